@@ -1,0 +1,174 @@
+#include "engine/deck.h"
+
+#include <cassert>
+#include <utility>
+
+#include "engine/blinds.h"
+#include "engine/rigging.h"
+#include "engine/seats.h"
+
+void NewDeck(Table& t) {
+    PokerVar& pv = t.pv;
+    int i = 1;
+    for (int suit = kHearts; suit <= kSpades; ++suit)
+        for (int rank = 2; rank <= kAce; ++rank) pv.Deck[static_cast<std::size_t>(i++)] = MakeCard(rank, suit);
+    pv.DeckCount = 52;
+    if (pv.RiggedGame) RemoveRiggedCards(pv);
+}
+
+void ShuffleOnce(Table& t) {
+    PokerVar& pv = t.pv;
+    const int n = pv.DeckCount;
+    if (n >= 2) {
+        for (int i = 1; i <= n; ++i) {
+            int j;
+            do {
+                j = t.Random(n) + 1;
+            } while (j == i);
+            std::swap(pv.Deck[static_cast<std::size_t>(i)], pv.Deck[static_cast<std::size_t>(j)]);
+        }
+    }
+    pv.NextCard = 1;
+}
+
+void ShuffleDeck(Table& t) {
+    t.Reseed();
+    for (int pass = 0; pass < 4; ++pass) ShuffleOnce(t);
+}
+
+void StartHand(Table& t) {
+    PokerVar& pv = t.pv;
+    t.Reseed();
+    for (int s : AllSeats()) {
+        pv.SeatCards[s] = {};
+        pv.PlayerRec[s] = {};
+        pv.HandNet[s] = Money();
+    }
+    pv.Board = {};
+    pv.SortedBoard = {};
+    pv.InHand = pv.Playing;
+    CountPlayers(pv);
+    t.OnHandStart();
+    pv.DealSeat = 0;
+    pv.Pot = Money();
+    pv.RaisesThisRound = 0;
+    if (pv.BetLimits.Ante > Money()) CollectAntes(t);
+    ++pv.TotalHands;
+    if (!pv.RiggedGame) {
+        pv.DeckCount = 52;
+    } else if (!pv.RiggedKindsOn) {
+        pv.DeckCount = pv.DeckCountSaved;
+    } else {
+        BuildRiggedKinds(t);
+    }
+    const int passes = t.Random(3) + 3;
+    for (int pass = 0; pass < passes; ++pass) ShuffleOnce(t);
+    pv.CardsDealt = 0;
+    DealCards(t, 2);
+    pv.StateModified = 1;
+}
+
+void DealCards(Table& t, int n) {
+    PokerVar& pv = t.pv;
+    for (int i = 0; i < n; ++i) {
+        ++pv.CardsDealt;
+        if (pv.CardsDealt < 3)
+            DealHoleCard(t, pv.CardsDealt);
+        else
+            DealBoardCard(t, pv.CardsDealt);
+    }
+    SetStreet(pv);
+}
+
+namespace {
+
+// The next card of the deck. The cards in play always outnumber what one
+// hand deals; should a damaged state ever leave too few, no card is dealt
+// rather than reading past the deck.
+TCardRec takeDeckCard(PokerVar& pv) {
+    if (pv.NextCard < 1 || pv.NextCard > pv.DeckCount || pv.NextCard > 52) return TCardRec{};
+    return pv.Deck[pv.NextCard++];
+}
+
+}  // namespace
+
+void DealHoleCard(Table& t, int k) {
+    PokerVar& pv = t.pv;
+    pv.DealSeat = pv.Dealer;
+    for (int i = 0; i < pv.NumPlaying; ++i) {
+        const int s = NextInHand(pv, pv.DealSeat);
+        pv.DealSeat = static_cast<seat_t>(s);
+        if (s == 0) return;
+        pv.FaceUp = 1;
+        if (!pv.AutoDealRunning && pv.AutoPlay[s] && !pv.PlayWithAllCardsUp) pv.FaceUp = 0;
+        const TCardRec& rigged = pv.RigHole[s][static_cast<std::size_t>(k)];
+        pv.SeatCards[s][static_cast<std::size_t>(k)] =
+            (pv.RiggedGame && rigged.Rank) ? rigged : takeDeckCard(pv);
+        if (pv.ShowTable) t.OnCardDealt(s, k);
+    }
+}
+
+void DealBoardCard(Table& t, int k) {
+    PokerVar& pv = t.pv;
+    const auto b = static_cast<std::size_t>(k - 2);
+    const TCardRec& rigged = pv.RigBoard[b];
+    pv.Board[b] = (pv.RiggedGame && rigged.Rank) ? rigged : takeDeckCard(pv);
+    pv.Board[b].OnBoard = 1;
+    for (int s : AllSeats())
+        if (pv.InHand[s]) pv.SeatCards[s][static_cast<std::size_t>(k)] = pv.Board[b];
+    if (pv.ShowTable) t.OnCardDealt(kBoardSeat, k);
+}
+
+void SetStreet(PokerVar& pv) {
+    pv.Street = pv.CardsDealt > 2 ? static_cast<std::uint8_t>(pv.CardsDealt - 3) : 1;
+}
+
+int CardsForStreet(int street) {
+    static constexpr int kCards[] = {2, 5, 6, 7};
+    assert(street >= 1 && street <= 4);
+    return kCards[street - 1];
+}
+
+void RemoveRiggedCards(PokerVar& pv) {
+    for (int s : AllSeats())
+        for (const TCardRec& c : pv.RigHole[s])
+            if (c.Rank) RemoveCard(pv, c);
+    for (const TCardRec& c : pv.RigBoard)
+        if (c.Rank) RemoveCard(pv, c);
+    pv.DeckCountSaved = pv.DeckCount;
+}
+
+void RemoveCard(PokerVar& pv, const TCardRec& card) {
+    const int i = FindCard(pv.Deck, pv.DeckCount, card);
+    if (i == 0) return;
+    std::swap(pv.Deck[static_cast<std::size_t>(i)], pv.Deck[pv.DeckCount]);
+    --pv.DeckCount;
+}
+
+int FindCard(const TCardRec* cards, int count, const TCardRec& card) {
+    for (int i = 0; i < count; ++i)
+        if (cards[i].sameCard(card)) return i + 1;
+    return 0;
+}
+
+bool HasRank(const PokerVar& pv, int seat, int rank) {
+    for (const TCardRec& c : pv.SortedCards[seat]) {
+        if (c.Rank == rank) return true;
+        if (c.Rank < rank) return false;
+    }
+    return false;
+}
+
+void CheckEnterRush(Table& t) {
+    if (t.ui.form->EnterOrLeftClick()) {
+        t.pv.AutoEnter = 1;
+        if (t.pv.RushThruPlay) t.pv.DelaysOn = 0;
+    }
+}
+
+void CardDealDelay(Table& t) {
+    const PokerVar& pv = t.pv;
+    if (!pv.DelaysOn || pv.DelayForCard == 0) return;
+    t.ui.messages->SoundCardPlaced();
+    t.ui.form->Pause(pv.FaceUp ? pv.DelayForCard : static_cast<std::uint16_t>(pv.DelayForCard / 3));
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Money: every amount of the table is the 6-byte real of the game files.
+// A Money value always holds a number that the 6-byte form represents
+// exactly; arithmetic is done in extended precision and rounded back to
+// that form (nearest, ties away from zero) when the result is stored.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class Money {
+public:
+    using Bytes = std::array<std::uint8_t, 6>;
+
+    constexpr Money() = default;
+    // Rounds v to the nearest 6-byte value (ties away from zero). Values
+    // beyond the largest magnitude saturate; tiny ones become 0.
+    Money(long double v);  // NOLINT: implicit by design, amounts are numbers
+    Money(double v) : Money(static_cast<long double>(v)) {}
+    Money(int v) : Money(static_cast<long double>(v)) {}
+
+    double value() const { return v_; }
+    long double ext() const { return v_; }
+    explicit operator double() const { return v_; }
+
+    // Exact conversion to and from the file form: byte 0 the exponent biased
+    // by 129 (0 = zero), bytes 1..5 a 39-bit fraction, little-endian, with
+    // the sign in the top bit of byte 5.
+    Bytes toBytes() const;
+    static Money fromBytes(const Bytes& b);
+    static Money fromBytes(const std::uint8_t* b);
+
+    // Cut towards zero to whole cents (split-pot shares and the rake).
+    Money truncCents() const;
+
+    friend Money operator+(Money a, Money b) { return Money(a.ext() + b.ext()); }
+    friend Money operator-(Money a, Money b) { return Money(a.ext() - b.ext()); }
+    friend Money operator*(Money a, Money b) { return Money(a.ext() * b.ext()); }
+    friend Money operator/(Money a, Money b) { return Money(a.ext() / b.ext()); }
+    Money operator-() const { return Money(-ext()); }
+    Money& operator+=(Money o) { return *this = *this + o; }
+    Money& operator-=(Money o) { return *this = *this - o; }
+
+    friend bool operator==(Money a, Money b) { return a.v_ == b.v_; }
+    friend auto operator<=>(Money a, Money b) { return a.v_ <=> b.v_; }
+
+private:
+    double v_ = 0.0;  // any 40-bit significand fits a double exactly
+};
+
+// Fixed-point text with the given number of decimals, a leading minus when
+// negative, no separators ("20.00", "-7.50", "2000" with 0 decimals).
+std::string MoneyText(Money m, int decimals);

@@ -1,0 +1,52 @@
+#pragma once
+// The table's one random generator and the clock it is seeded from.
+
+#include <cstdint>
+
+// Time of day in UTC, to the millisecond.
+struct ClockTime {
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
+// The clock the engine reads. Tests replace it to fix the seed.
+class IClock {
+public:
+    virtual ~IClock() = default;
+    virtual ClockTime Now() = 0;
+};
+
+// The system clock in UTC.
+class SystemClock final : public IClock {
+public:
+    ClockTime Now() override;
+};
+
+// A clock for tests and benchmarks: starts at a given time and moves on by a
+// fixed number of milliseconds at every reading (0 = stands still).
+class SteppingClock final : public IClock {
+public:
+    explicit SteppingClock(std::uint32_t startMillis = 0, std::uint32_t stepMillis = 0)
+        : now_(startMillis), step_(stepMillis) {}
+    ClockTime Now() override;
+
+private:
+    std::uint32_t now_;
+    std::uint32_t step_;
+};
+
+class RandomGenerator {
+public:
+    // seed := seed * 134775813 + 1 (mod 2^32), then the high 32 bits of n * seed:
+    // a value 0..n-1 (0 when n is 0).
+    std::uint32_t Draw(std::uint32_t n) {
+        seed_ = seed_ * 134775813u + 1u;
+        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(n) * seed_) >> 32);
+    }
+    // Seed := ((hour * 60 + minute) * 60 + second) * 1000 + millisecond.
+    void SeedFromClock(IClock& clock);
+    std::uint32_t seed() const { return seed_; }
+    void setSeed(std::uint32_t s) { seed_ = s; }
+
+private:
+    std::uint32_t seed_ = 0;
+};

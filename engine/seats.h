@@ -1,0 +1,45 @@
+#pragma once
+// Walking the table: counting players, next and previous seats, the dealer,
+// betting-order numbers and a seat's position in the round. Seats are
+// 1..10 and every walk wraps; 0 means no seat.
+
+#include <cstdint>
+
+#include "engine/pokervar.h"
+
+// NumPlaying := seats playing; NumInHand := those also in the hand.
+void CountPlayers(PokerVar& pv);
+// CountPlayers, then true when anybody is seated.
+bool AnySeated(PokerVar& pv);
+// First seat in the hand among the ten after seat (seat itself last); 0 if none.
+int NextInHand(const PokerVar& pv, int seat);
+// First seated seat among the ten after seat (0 starts at 1); 0 if none.
+int NextSeated(const PokerVar& pv, int seat);
+// First seated seat among the ten before seat, backwards (0 starts at 10); 0 if none.
+int PrevSeated(const PokerVar& pv, int seat);
+// Dealer := two seated seats before the lowest seated seat; returns it.
+int PickDealer(PokerVar& pv);
+// The hand-start move of the button: to PermanentBuck (or the next seated
+// seat after it) with StopTheBuck, else to the next seated seat after Dealer.
+void MoveDealer(PokerVar& pv);
+// FirstToAct := NextInHand(Dealer); returns it.
+int SetFirstToAct(PokerVar& pv);
+// ClosingSeat := the nearest seat in the hand before seat (backwards).
+void SetClosingSeat(PokerVar& pv, int seat);
+// Numbers the seats in the hand after r 1, 2, ... (r keeps 0, seats out of
+// the hand 0); returns the count + 1.
+int BettingOrder(const PokerVar& pv, int r, SeatArray<std::uint8_t>& order);
+// Seats flagged and played by the live player.
+int CountLivePlayers(const PokerVar& pv, const SeatArray<flag>& flags);
+// Some seat in the hand, flagged in Winner, is played by the live player.
+bool LiveWinnerInHand(const PokerVar& pv);
+// A blind that will still get its option this round.
+bool IsLiveBlind(const PokerVar& pv, int seat);
+// The seat's betting-order position for its street record.
+std::uint8_t OrderPosition(const PokerVar& pv, int seat);
+// Players still to act after the seat in this round, blinds with their option included.
+std::uint8_t BlindRelativePosition(const PokerVar& pv, int seat);
+// Money won so far: Stakes - OrgStakes.
+Money NetResult(const PokerVar& pv, int seat);
+// out[s] := a[s] and b[s]; out may be a or b.
+void AndFlags(const SeatArray<flag>& a, const SeatArray<flag>& b, SeatArray<flag>& out);

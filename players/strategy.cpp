@@ -1,0 +1,6 @@
+#include "players/strategy.h"
+
+void SetDefaultStrategies(PokerVar& /*pv*/) {
+    // Not built yet: the default strategy tables come with the computer
+    // players.
+}

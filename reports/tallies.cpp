@@ -1,0 +1,5 @@
+#include "reports/tallies.h"
+
+void ClearAllReports(Table& /*t*/) {
+    // Not built yet: comes with the statistics.
+}
