@@ -1,0 +1,7 @@
+#include "players/decide.h"
+
+std::uint8_t ComputerDecide(Table& t, Money& amount) {
+    amount = Money();
+    (void)t;
+    return 1;
+}
