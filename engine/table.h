@@ -25,6 +25,10 @@ struct Table {
     std::function<void(int seat, int card)> OnCardDealt;
     // Called once at every hand start; must move the dealer button.
     std::function<void()> OnHandStart;
+    // The computer player's decision for CurrentSeat as a code 1..4 (drop,
+    // call, stay with nothing due, bet or raise). Empty: the computer
+    // player's own engine decides. Tests script the decisions through it.
+    std::function<int(Table&)> DecisionSource;
 
     // Seeds the generator from the clock.
     void Reseed() { rng.SeedFromClock(*clock); }

@@ -111,6 +111,10 @@ public:
     virtual bool EnterOrLeftClick() = 0;
     // Drops every pending key and mouse message of the main window.
     virtual void FlushInput() = 0;
+    // Hides the seat's winner image and gives its list the normal colours.
+    virtual void ClearWinnerAt(int seat) = 0;
+    // Hides the seat's information list.
+    virtual void HideInfoList(int seat) = 0;
 };
 
 // Exit codes of a bet pad.

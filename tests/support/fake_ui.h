@@ -161,6 +161,8 @@ public:
     bool EscOrRightClick() override { return poll(escPolls); }
     bool EnterOrLeftClick() override { return poll(enterPolls); }
     void FlushInput() override { rec("FlushInput"); }
+    void ClearWinnerAt(int seat) override { rec("ClearWinnerAt", seat); }
+    void HideInfoList(int seat) override { rec("HideInfoList", seat); }
 
 private:
     void rec(const std::string& s) { log.push_back(s); }

@@ -1,0 +1,59 @@
+#pragma once
+// The hand driver: plays one hand from the deal to the payout, seat by seat,
+// asking the live player through a bet pad and a computer player through
+// its decision source, dealing the streets between rounds and running the
+// board out when fewer than two players can still bet.
+
+#include "engine/table.h"
+
+// Plays one hand: refuses with an error box when nobody is seated, removes
+// broke players, then starts the hand, runs the betting rounds, shows down,
+// tallies and takes the time fee. HandActive and RoundActive are clear on
+// return.
+void PlayHand(Table& t);
+// Whether an AutoDeal run may start; explains a refusal to the user.
+bool CanAutoDeal(Table& t);
+// Removes seated players whose bank is 0 or less (not with "Marker okay");
+// false when no hand may be played (AutoDeal is then stopped).
+bool RemoveBrokePlayers(Table& t);
+// Clears scores, winners and (in money play) the pot records, and the table.
+void ResetTableForHand(Table& t);
+// Rebuilds the hand labels and shows the winners and the result.
+void ShowHandResult(Table& t);
+
+// The computer decision codes: 1 drop, 2 stay with a call due, 3 stay with
+// nothing due, 4 bet or raise.
+enum : int { kDecideDrop = 1, kDecideCall = 2, kDecideStay = 3, kDecideRaise = 4 };
+// The bet kind of the amount correction for a decision code (1 check or
+// fold, 3 call, 2 bet, 4 raise); an unknown code counts as a drop.
+int BetKindForDecision(int code);
+// The computer decision for CurrentSeat: Table::DecisionSource when set,
+// else the computer player's own engine.
+int DecideForCurrentSeat(Table& t);
+
+// Steps of a hand, in the order a hand runs them. They drive the run flags
+// and turn variables of the table state and are used only by PlayHand and
+// by tests.
+void BeginHand(Table& t);
+void HandLoop(Table& t);
+void BettingRound(Table& t);
+void StartBettingRound(Table& t);
+void NextTurn(PokerVar& pv);
+// Round 1 with live blinds: the last blind gets its option before the
+// round closes; the round ends when one player is left.
+void ApplyLiveBlindRule(PokerVar& pv);
+// After a fold: recount and renumber the betting order.
+void UpdateBettingOrders(PokerVar& pv);
+void ComputerPlayerActs(Table& t);
+void ShowComputerAction(Table& t);
+void ShowSeatAfterAction(Table& t);
+// Deals the flop (after the hole cards) or the next single card.
+void DealNextStreet(Table& t);
+// True unless at least two seats in the hand have a bank above 0.
+bool FewerThanTwoCanBet(const PokerVar& pv);
+// Deals the remaining cards without betting ("Dealing to Showdown").
+void DealToShowdown(Table& t);
+void TallyRoundEnd(Table& t);
+void EndOfHandTallies(Table& t);
+// Clears the seat's display; the caller takes it out of play.
+void RemovePlayerFromTable(Table& t, int seat);
