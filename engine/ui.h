@@ -115,7 +115,26 @@ public:
     virtual void ClearWinnerAt(int seat) = 0;
     // Hides the seat's information list.
     virtual void HideInfoList(int seat) = 0;
+    // Shows the Continue window with the caption and runs the event loop
+    // until the user continues; then drops pending input of the main window.
+    virtual void WaitContinue(const std::string& caption) = 0;
+    // Empties the hint section of the status bar.
+    virtual void ClearHintSection() = 0;
+    // Redraws the information list of every seated seat.
+    virtual void RefreshInfoLists() = 0;
+    // The hourglass cursor on (true) or the normal cursor back (false).
+    virtual void SetBusyCursor(bool busy) = 0;
+    // Shows the floating Deal window.
+    virtual void ShowDealWindow() = 0;
+    // Screen size in pixels.
+    virtual int ScreenWidth() = 0;
+    virtual int ScreenHeight() = 0;
+    // Moves a window (kWinNoLimitPad .. kWinDealWindow) to a screen position.
+    virtual void PlaceWindow(int window, std::int32_t top, std::int32_t left) = 0;
 };
+
+// Windows whose positions are saved with the game.
+enum : int { kWinNoLimitPad = 1, kWinLimitPad, kWinPotPanel, kWinDealWindow };
 
 // Exit codes of a bet pad.
 enum : int { kPadClosed = 0, kPadDecision = 13, kPadQuit = 27 };

@@ -163,6 +163,19 @@ public:
     void FlushInput() override { rec("FlushInput"); }
     void ClearWinnerAt(int seat) override { rec("ClearWinnerAt", seat); }
     void HideInfoList(int seat) override { rec("HideInfoList", seat); }
+    void WaitContinue(const std::string& caption) override { rec("WaitContinue " + caption); }
+    void ClearHintSection() override { rec("ClearHintSection"); }
+    void RefreshInfoLists() override { rec("RefreshInfoLists"); }
+    void SetBusyCursor(bool busy) override { rec("SetBusyCursor", busy ? 1 : 0); }
+    void ShowDealWindow() override { rec("ShowDealWindow"); }
+    int ScreenWidth() override { return screenWidth; }
+    int ScreenHeight() override { return screenHeight; }
+    void PlaceWindow(int window, std::int32_t top, std::int32_t left) override {
+        rec("PlaceWindow " + std::to_string(window) + " " + std::to_string(top) + " " +
+            std::to_string(left));
+    }
+    int screenWidth = 1024;
+    int screenHeight = 768;
 
 private:
     void rec(const std::string& s) { log.push_back(s); }
