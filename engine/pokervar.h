@@ -17,6 +17,7 @@
 #include "engine/onebased.h"
 #include "engine/rig_types.h"
 #include "engine/shortstring.h"
+#include "players/decision_types.h"
 #include "players/strategy_types.h"
 #include "reports/report_types.h"
 
@@ -193,6 +194,8 @@ struct PokerVar {
     FileNameText StateFileName = "DuRiRarivo.PKR";
     std::uint8_t Decision = 0;
     std::uint16_t BluffLoop = 0;
+    // The computer player's working variables (not saved).
+    TComputerWork ComputerWork;
 
     // Rigging
     flag RiggedGame = 0;
