@@ -131,6 +131,9 @@ public:
     virtual int ScreenHeight() = 0;
     // Moves a window (kWinNoLimitPad .. kWinDealWindow) to a screen position.
     virtual void PlaceWindow(int window, std::int32_t top, std::int32_t left) = 0;
+    // Gives every seat flagged in Winner its list's normal colours again
+    // (the winner images stay).
+    virtual void ResetWinnerColors() = 0;
 };
 
 // Windows whose positions are saved with the game.

@@ -170,6 +170,7 @@ public:
     void ShowDealWindow() override { rec("ShowDealWindow"); }
     int ScreenWidth() override { return screenWidth; }
     int ScreenHeight() override { return screenHeight; }
+    void ResetWinnerColors() override { rec("ResetWinnerColors"); }
     void PlaceWindow(int window, std::int32_t top, std::int32_t left) override {
         rec("PlaceWindow " + std::to_string(window) + " " + std::to_string(top) + " " +
             std::to_string(left));

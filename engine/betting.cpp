@@ -1,0 +1,211 @@
+#include "engine/betting.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/seats.h"
+
+namespace {
+
+TStreetRec& streetRec(PokerVar& pv, int seat) { return pv.PlayerRec[seat][pv.Street]; }
+const TStreetRec& streetRec(const PokerVar& pv, int seat) { return pv.PlayerRec[seat][pv.Street]; }
+
+bool moneyPlay(const PokerVar& pv) { return pv.MarkerOkay == 0; }
+
+// Whole amounts of 10 or more without decimals, everything else with two.
+std::string messageMoney(Money m) {
+    const bool whole = m >= Money(10) && std::trunc(m.ext()) == m.ext();
+    return MoneyText(m, whole ? 0 : 2);
+}
+
+}  // namespace
+
+void NewBettingRound(PokerVar& pv) {
+    pv.BetAmount = Money();
+    pv.LastRaise = Money();
+    pv.PotOpen = 0;
+    pv.LastRaiser = 0;
+    pv.RaiseMade = 0;
+    pv.RaisesThisRound = 0;
+    pv.ClosingSeat = 0;
+    pv.ToCall.fill(Money());
+}
+
+void RecordAction(PokerVar& pv, int seat) {
+    const std::uint8_t order = OrderPosition(pv, seat);
+    const std::uint8_t blindPos = BlindRelativePosition(pv, seat);
+    const bool otherCheckRaised = pv.RaiseMade && OtherCheckRaised(pv, seat);
+    TStreetRec& r = streetRec(pv, seat);
+    r.OrderPos = order;
+    r.BlindPos = blindPos;
+    r.OwedAtAct = pv.ToCall[seat];
+    r.PotAtAct = pv.Pot;
+    r.FacedAtAct = r.RaisesFaced;
+    if (pv.RaiseMade) r.OtherCheckRaised = otherCheckRaised ? 1 : 0;
+}
+
+bool OtherCheckRaised(const PokerVar& pv, int seat) {
+    for (int s : AllSeats())
+        if (s != seat && pv.InHand[s] && streetRec(pv, s).CheckRaised) return true;
+    return false;
+}
+
+void CheckOrFold(PokerVar& pv, int seat) {
+    const bool fold = pv.ToCall[seat] > Money() ||
+                      (pv.BetOrGetOut && !pv.BlindsOn && pv.Street == 1 && pv.NumInHand > 1);
+    TStreetRec& r = streetRec(pv, seat);
+    ++r.ActionCount;
+    if (fold) {
+        pv.InHand[seat] = 0;
+        --pv.NumInHand;
+        r.Action = kActFold;
+    } else {
+        r.Action = kActCheck;
+    }
+}
+
+void PutIn(PokerVar& pv, int seat, Money amount) {
+    pv.Stakes[seat] -= amount;
+    pv.HandNet[seat] -= amount;
+    pv.ToCall[seat] = Money();
+    streetRec(pv, seat).PutIn += amount;
+    pv.Pot += amount;
+}
+
+void CallBet(PokerVar& pv, int seat, Money amount) {
+    TStreetRec& r = streetRec(pv, seat);
+    ++r.ActionCount;
+    if (!pv.RaiseMade) {
+        ++r.CallsNoRaise;
+    } else {
+        r.RaisesCalled = static_cast<std::uint8_t>(r.RaisesCalled + r.FacedAtAct);
+        r.RaisesFaced = 0;
+        if (r.Action == kActNone || r.Action == kActCheck) r.ActedIntoRaise = 1;
+    }
+    r.Action = kActCall;
+    PutIn(pv, seat, amount);
+}
+
+void RaiseBet(Table& t, int seat, Money amount) {
+    PokerVar& pv = t.pv;
+    TStreetRec& r = streetRec(pv, seat);
+    pv.LastRaise = amount - pv.ToCall[seat];
+    ++r.ActionCount;
+    if (!pv.PotOpen) {
+        r.Action = kActOpen;
+        r.BetOrRaised = 1;
+        pv.PotOpen = 1;
+        pv.FirstToAct = static_cast<seat_t>(seat);
+        if (pv.ShowTable) t.ui.screen->ShowRole(seat);
+    } else {
+        if (r.Action == kActNone) {
+            if (pv.RaiseMade) r.ActedIntoRaise = 1;
+        } else if (r.Action == kActCheck) {
+            if (pv.RaiseMade) r.ActedIntoRaise = 1;
+            r.CheckRaised = 1;
+        }
+        r.Action = kActRaise;
+        r.BetOrRaised = 1;
+        for (int s : AllSeats())
+            if (s != seat && pv.InHand[s]) ++streetRec(pv, s).RaisesFaced;
+        r.RaisesFaced = 0;
+        pv.RaiseMade = 1;
+        pv.LastRaiser = static_cast<seat_t>(seat);
+        BettingOrder(pv, pv.LastRaiser, pv.OrderFromRaiser);
+        ++pv.RaisesThisRound;
+        if (pv.ShowTable) t.ui.screen->ShowRaiser(seat);
+    }
+    PutIn(pv, seat, amount);
+    for (int s : AllSeats())
+        if (s != seat && pv.InHand[s]) pv.ToCall[s] += pv.LastRaise;
+    SetClosingSeat(pv, seat);
+}
+
+bool IsBroke(PokerVar& pv, int seat) {
+    if (!moneyPlay(pv) || pv.Stakes[seat] > Money()) return false;
+    streetRec(pv, seat).Action = kActAllIn;
+    return true;
+}
+
+void GoAllIn(Table& t, int seat) {
+    PokerVar& pv = t.pv;
+    pv.BetAmount = pv.Stakes[seat];
+    if (pv.ToCall[seat] >= pv.BetAmount)
+        CallBet(pv, seat, pv.BetAmount);
+    else
+        RaiseBet(t, seat, pv.BetAmount);
+    streetRec(pv, seat).AllIn = 1;
+}
+
+void ApplyAction(Table& t, int seat, Money amount) {
+    PokerVar& pv = t.pv;
+    RecordAction(pv, seat);
+    pv.BetOk = 1;
+    if (amount <= Money()) {
+        CheckOrFold(pv, seat);
+    } else if (moneyPlay(pv) && pv.Stakes[seat] <= amount) {
+        GoAllIn(t, seat);
+    } else if (pv.ToCall[seat] > amount) {
+        pv.BetOk = 0;
+        t.ui.messages->SimpleBeep();
+        streetRec(pv, seat).Action = kActBadBet;
+    } else if (pv.ToCall[seat] == amount) {
+        CallBet(pv, seat, amount);
+    } else {
+        RaiseBet(t, seat, amount);
+    }
+}
+
+void TopBettor(const PokerVar& pv, int& seat, Money& amount) {
+    if (pv.RaisesThisRound > 0) {
+        seat = pv.LastRaiser;
+    } else if (pv.Street >= 2) {
+        seat = pv.FirstToAct;
+    } else {
+        seat = 0;
+        Money best = Money(-1);
+        for (int s : AllSeats()) {
+            if (pv.InHand[s] && streetRec(pv, s).PutIn > best) {
+                best = streetRec(pv, s).PutIn;
+                seat = s;
+            }
+        }
+        amount = seat ? best : Money();
+        return;
+    }
+    amount = seat >= 1 && seat <= kSeats ? streetRec(pv, seat).PutIn : Money();
+}
+
+void RefundUncalled(Table& t) {
+    PokerVar& pv = t.pv;
+    if (!pv.PotOpen || pv.NumInHand == 1) return;
+    int top = 0;
+    Money topAmount;
+    TopBettor(pv, top, topAmount);
+    if (top < 1 || top > kSeats) return;
+    Money second;
+    for (int s : AllSeats())
+        if (s != top && pv.InHand[s] && streetRec(pv, s).PutIn > second) second = streetRec(pv, s).PutIn;
+    const Money refund = topAmount - second;
+    if (refund <= Money()) return;
+    pv.Stakes[top] += refund;
+    pv.HandNet[top] += refund;
+    pv.Pot -= refund;
+    streetRec(pv, top).PutIn -= refund;
+    if (pv.ShowTable) {
+        std::string text = "Refund $" + messageMoney(refund) + " to Player # " + std::to_string(top);
+        if (text.size() > 80) text.resize(80);
+        t.ui.screen->TimedMessage(text, pv.DelayForMessages);
+        t.ui.screen->ShowPot();
+        t.ui.screen->RefreshSeat(top);
+    }
+}
+
+Money MinNonNeg(Money a, Money b) {
+    const Money m = a < b ? a : b;
+    return m < Money() ? Money() : m;
+}
+
+Money MaxReal(Money a, Money b) { return a > b ? a : b; }
+
+Money NonNeg(Money x) { return x < Money() ? Money() : x; }

@@ -1,0 +1,182 @@
+#include "engine/sidepots.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/driver.h"
+#include "engine/seats.h"
+#include "engine/startup.h"
+#include "engine/winners.h"
+
+namespace {
+
+Money& roundPutIn(PokerVar& pv, int seat) { return pv.PlayerRec[seat][pv.Street].PutIn; }
+Money roundPutIn(const PokerVar& pv, int seat) { return pv.PlayerRec[seat][pv.Street].PutIn; }
+
+// Whole amounts of 10 or more without decimals, everything else with two.
+std::string messageMoney(Money m) {
+    const bool whole = m >= Money(10) && std::trunc(m.ext()) == m.ext();
+    return MoneyText(m, whole ? 0 : 2);
+}
+
+// PotCount as a usable pot number 1..9, whatever the block holds.
+int potCount(PokerVar& pv) {
+    if (pv.PotCount < 1) pv.PotCount = 1;
+    if (pv.PotCount > kMaxPots) pv.PotCount = kMaxPots;
+    return pv.PotCount;
+}
+
+// Every seat dealt into the hand contends for the main pot until it folds,
+// also one that never put money in during a round (all in by its ante, or
+// when every round was checked).
+void openMainPotToHand(PokerVar& pv) {
+    for (int s : AllSeats())
+        if (pv.InHand[s]) pv.Pots[1].Eligible[s] = 1;
+}
+
+// A contender of the pot being filled that is all in and put nothing in
+// this round cannot win this round's money: that money needs a pot of its
+// own, contested by the current pot's other contenders.
+void openPotForRoundAfterAllIn(PokerVar& pv) {
+    const int current = potCount(pv);
+    if (current >= kMaxPots) return;
+    bool roundMoney = false;
+    for (int s : AllSeats())
+        if (pv.Playing[s] && roundPutIn(pv, s) != Money()) roundMoney = true;
+    if (!roundMoney) return;
+    auto shutOut = [&](int s) {
+        return pv.InHand[s] && pv.Pots[current].Eligible[s] && roundPutIn(pv, s) == Money() &&
+               pv.Stakes[s] <= Money();
+    };
+    bool any = false;
+    for (int s : AllSeats()) any = any || shutOut(s);
+    if (!any) return;
+    TPotRec& next = pv.Pots[current + 1];
+    for (int s : AllSeats()) next.Eligible[s] = pv.Pots[current].Eligible[s] && !shutOut(s) ? 1 : 0;
+    pv.PotCount = static_cast<std::uint8_t>(current + 1);
+}
+
+}  // namespace
+
+void AwardToWinners(Table& t, Money amount) {
+    PokerVar& pv = t.pv;
+    if (amount <= Money()) return;
+    const Money share =
+        pv.NumWinners > 1 ? Money(amount.ext() / pv.NumWinners).truncCents() : amount;
+    for (int s : AllSeats()) {
+        if (!pv.Winner[s]) continue;
+        pv.Stakes[s] += share;
+        pv.HandNet[s] += share;
+        if (pv.ShowTable) t.ui.screen->RefreshSeat(s);
+    }
+}
+
+Money SmallestRoundAmount(const PokerVar& pv) {
+    Money least;
+    for (int s : AllSeats()) {
+        const Money in = roundPutIn(pv, s);
+        if (pv.InHand[s] && in != Money() && (least == Money() || in < least)) least = in;
+    }
+    return least;
+}
+
+Money CollectFolded(PokerVar& pv, SeatArray<flag>& eligible) {
+    Money total;
+    for (int s : AllSeats()) {
+        if (pv.Playing[s] && !pv.InHand[s] && roundPutIn(pv, s) != Money()) {
+            total += roundPutIn(pv, s);
+            roundPutIn(pv, s) = Money();
+            eligible[s] = 0;
+        }
+    }
+    return total;
+}
+
+void BuildSidePots(PokerVar& pv) {
+    openMainPotToHand(pv);
+    for (int n = potCount(pv); n >= 1; --n) AndFlags(pv.Pots[n].Eligible, pv.InHand, pv.Pots[n].Eligible);
+    openPotForRoundAfterAllIn(pv);
+    TPotRec& current = pv.Pots[potCount(pv)];
+    current.Amount += CollectFolded(pv, current.Eligible);
+    for (;;) {
+        bool more = false;
+        Money added;
+        const Money m = SmallestRoundAmount(pv);
+        TPotRec& pot = pv.Pots[pv.PotCount];
+        for (int s : AllSeats()) {
+            if (!pv.InHand[s] || roundPutIn(pv, s) == Money()) continue;
+            roundPutIn(pv, s) -= m;
+            added += m;
+            pot.Eligible[s] = 1;
+            if (roundPutIn(pv, s) != Money()) more = true;
+        }
+        pot.Amount += added;
+        if (!more) break;
+        // Nine pots are all there is: a level beyond the ninth joins pot 9.
+        if (pv.PotCount < kMaxPots) ++pv.PotCount;
+    }
+}
+
+void DropLosersFromLowerPots(Table& t, int n) {
+    PokerVar& pv = t.pv;
+    const SeatArray<flag> winners = pv.Winner;
+    for (int s : AllSeats()) {
+        if (!pv.Pots[n].Eligible[s] || winners[s]) continue;
+        if (pv.ShowTable) {
+            if (pv.RefreshInfoOnAction) t.ui.screen->ClearSeatAction(s);
+            t.ui.screen->BlankSeatCards(s, 1, 2);
+        }
+        for (int k = 1; k < n; ++k) pv.Pots[k].Eligible[s] = 0;
+    }
+}
+
+void ShowdownSidePots(Table& t) {
+    PokerVar& pv = t.pv;
+    ITableScreen& screen = *t.ui.screen;
+    const SeatArray<flag> inHand = pv.InHand;
+    openMainPotToHand(pv);
+    const int count = potCount(pv);
+    for (int n = count; n >= 1; --n) {
+        TPotRec& pot = pv.Pots[n];
+        pv.InHand = pot.Eligible;
+        if (!pv.AutoDealRunning) screen.ShowHands(0);
+        if (pv.ShowTable && count > 1) {
+            std::string text = "Side Pot #" + std::to_string(n) + ":  $" + messageMoney(pot.Amount);
+            if (text.size() > 80) text.resize(80);
+            screen.TimedMessage(text, pv.DelayForMessages);
+        }
+        ClearWinners(pv);
+        DetermineWinners(pv);
+        if (pv.ShowTable) ShowHandResult(t);
+        AwardToWinners(t, pot.Amount);
+        if (pv.DelaysOn && count > 1) WaitDelay(t, pv.DelayForPayoffs);
+        if (n > 1) {
+            if (pv.ShowTable) t.ui.form->ResetWinnerColors();
+            DropLosersFromLowerPots(t, n);
+        }
+    }
+    pv.InHand = inHand;
+    if (!pv.AutoDealRunning) {
+        screen.ShowFlaggedHands(inHand.items.data());
+        if (pv.ShowTable) ShowHandResult(t);
+    }
+    if (count > 1) {
+        ClearWinners(pv);
+        DetermineWinners(pv);
+    }
+}
+
+void ShowdownSinglePot(Table& t) {
+    PokerVar& pv = t.pv;
+    if (!pv.AutoDealRunning) t.ui.screen->ShowHands(pv.TurnAllUp);
+    DetermineWinners(pv);
+    if (pv.ShowTable) ShowHandResult(t);
+    AwardToWinners(t, pv.Pot);
+}
+
+void Showdown(Table& t) {
+    if (t.pv.MarkerOkay)
+        ShowdownSinglePot(t);
+    else
+        ShowdownSidePots(t);
+}
