@@ -51,6 +51,8 @@ extern const OneBased<const char*, 5> TieHeaders;
 extern const OneBased<const char*, 7> ExtHeaders;
 extern const SeatArray<const char*> DefaultNames;
 inline constexpr const char* CategoryError = "Error";
+// Ten blanks: both hand labels of a seat when the scores are cleared.
+inline constexpr const char* BlankLabel = "          ";
 inline constexpr const char* StateFileExt = "PKR";
 inline constexpr const char* StopPrompt = "Stop?";
 inline constexpr const char* BadOrderText = "Bad A-2 order!";

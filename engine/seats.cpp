@@ -1,5 +1,7 @@
 #include "engine/seats.h"
 
+#include "engine/handeval.h"
+
 namespace {
 
 // Normalises a seat argument taken from the block (a damaged file can hold
@@ -139,4 +141,10 @@ Money NetResult(const PokerVar& pv, int seat) { return pv.Stakes[seat] - pv.OrgS
 void AndFlags(const SeatArray<flag>& a, const SeatArray<flag>& b, SeatArray<flag>& out) {
     const SeatArray<flag> ca = a, cb = b;
     for (int s : AllSeats()) out[s] = (ca[s] && cb[s]) ? 1 : 0;
+}
+
+void EvaluateAll(PokerVar& pv) {
+    ClearScores(pv);
+    EvaluateBoard(pv);
+    EvaluateAllSeats(pv);
 }

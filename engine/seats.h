@@ -43,3 +43,6 @@ std::uint8_t BlindRelativePosition(const PokerVar& pv, int seat);
 Money NetResult(const PokerVar& pv, int seat);
 // out[s] := a[s] and b[s]; out may be a or b.
 void AndFlags(const SeatArray<flag>& a, const SeatArray<flag>& b, SeatArray<flag>& out);
+// Start of a betting round: clears the scores, then evaluates the board and
+// every seat in the hand.
+void EvaluateAll(PokerVar& pv);

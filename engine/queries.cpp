@@ -1,0 +1,171 @@
+#include "engine/queries.h"
+
+namespace {
+
+bool anySuit(int suit) { return suit < kHearts || suit > kSpades; }
+
+int boardCount(const PokerVar& pv) {
+    const int k = pv.CardsDealt - 2;
+    return k < 0 ? 0 : (k > 5 ? 5 : k);
+}
+
+template <std::size_t N>
+bool anyHoleCard(const OneBased<TCardRec, N>& cards, int count) {
+    for (int i = 1; i <= count && i <= static_cast<int>(N); ++i)
+        if (cards[static_cast<std::size_t>(i)].OnBoard == 0) return true;
+    return false;
+}
+
+// Hole cards in a window's card list; see HoleCardsInStraight.
+int holeCardsInWindow(const OneBased<TCardRec, 5>& cards, int count, int top, int m, std::uint8_t& rank) {
+    rank = 0;
+    if (count < m) return 0;
+    const bool wheel = top <= 5;
+    int holes = 0;
+    for (int i = 1; i <= count && i <= 5; ++i) {
+        const TCardRec& c = cards[static_cast<std::size_t>(i)];
+        if (c.OnBoard != 0) continue;
+        ++holes;
+        // In a wheel the ace stands first; the next hole card names the draw.
+        if (holes == 1 || (wheel && rank == kAce)) rank = c.Rank;
+    }
+    return holes;
+}
+
+}  // namespace
+
+bool BothHoleCardsAbove(const PokerVar& pv, int seat, int rank) {
+    return pv.SeatCards[seat][1].Rank > rank && pv.SeatCards[seat][2].Rank > rank;
+}
+
+bool FirstFacingBet(const PokerVar& pv) {
+    const int seat = pv.CurrentSeat;
+    if (seat < 1 || seat > kSeats || pv.Street < 1 || pv.Street > 4 || !pv.RaiseMade) return false;
+    const TStreetRec& r = pv.PlayerRec[seat][pv.Street];
+    return r.Action < kActOpen || (r.Action == kActFold && r.ActionCount == 1);
+}
+
+bool HasHoleCard(const PokerVar& pv, int seat, int rank, int suit) {
+    for (std::size_t k = 1; k <= 2; ++k) {
+        const TCardRec& c = pv.SeatCards[seat][k];
+        if (c.Rank == rank && (anySuit(suit) || c.Suit == suit)) return true;
+    }
+    return false;
+}
+
+bool BoardHasCard(const PokerVar& pv, int rank, int suit) {
+    const int k = boardCount(pv);
+    for (int i = 1; i <= k; ++i) {
+        const TCardRec& c = pv.Board[static_cast<std::size_t>(i)];
+        if (c.Rank == rank && (anySuit(suit) || c.Suit == suit)) return true;
+    }
+    return false;
+}
+
+bool BeatsBoard(const PokerVar& pv, int seat) { return pv.Score[seat].Score > pv.BoardScore.Score; }
+
+std::uint8_t PocketPairRank(const PokerVar& pv, int seat) {
+    const THoleCards& h = pv.HoleCards[seat];
+    return h[1].Rank == h[2].Rank ? h[1].Rank : 0;
+}
+
+std::uint8_t OverpairRank(const PokerVar& pv, int seat) {
+    const std::uint8_t p = PocketPairRank(pv, seat);
+    return p != 0 && FirstBoardCardAbove(pv, p, 0) == 0 ? p : 0;
+}
+
+std::uint8_t FirstBoardCardAbove(const PokerVar& pv, int rank, int suit) {
+    const int k = boardCount(pv);
+    for (int i = 1; i <= k; ++i) {
+        const TCardRec& c = pv.SortedBoard[static_cast<std::size_t>(i)];
+        if (c.Rank > rank && (anySuit(suit) || c.Suit == suit)) return c.Rank;
+    }
+    return 0;
+}
+
+std::uint8_t OvercardToPair(const PokerVar& pv, int seat) {
+    return FirstBoardCardAbove(pv, pv.SeatEval[seat].PairCards[1].Rank, 0);
+}
+
+std::uint8_t HolePairRank(const PokerVar& pv, int seat) {
+    const THandEvalRec& e = pv.SeatEval[seat];
+    return e.PairRank != 0 && anyHoleCard(e.PairCards, 2) ? e.PairRank : 0;
+}
+
+std::uint8_t HoleTwoPairsRank(const PokerVar& pv, int seat) {
+    const THandEvalRec& e = pv.SeatEval[seat];
+    return e.TwoPairHigh != 0 && anyHoleCard(e.TwoPairCards, 4) ? e.TwoPairHigh : 0;
+}
+
+std::uint8_t HoleTripsRank(const PokerVar& pv, int seat) {
+    const THandEvalRec& e = pv.SeatEval[seat];
+    return e.TripsRank != 0 && anyHoleCard(e.TripsCards, 3) ? e.TripsRank : 0;
+}
+
+std::uint8_t HoleFoursRank(const PokerVar& pv, int seat) {
+    const THandEvalRec& e = pv.SeatEval[seat];
+    return e.FoursRank != 0 && anyHoleCard(e.FoursCards, 4) ? e.FoursRank : 0;
+}
+
+std::uint8_t HoleFullHouseRank(const PokerVar& pv, int seat) {
+    const THandEvalRec& e = pv.SeatEval[seat];
+    if (e.FullTrips == 0) return 0;
+    for (const TCardRec& c : e.FullCards)
+        if (c.OnBoard == 0 && c.Rank != 0) return c.Rank;
+    return 0;
+}
+
+int HoleCardsInFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
+    const THandEvalRec& e = pv.SeatEval[seat];
+    rank = 0;
+    if (e.FlushCount < m) return 0;
+    int holes = 0;
+    for (int i = 1; i <= e.FlushCount && i <= 5; ++i) {
+        const TCardRec& c = e.FlushCards[static_cast<std::size_t>(i)];
+        if (c.OnBoard != 0) continue;
+        if (holes++ == 0) rank = c.Rank;
+    }
+    return holes;
+}
+
+int HoleCardsInStraight(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
+    const THandEvalRec& e = pv.SeatEval[seat];
+    return holeCardsInWindow(e.StraightCards, e.StraightCount, e.StraightTop, m, rank);
+}
+
+int HoleCardsInStrFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
+    const THandEvalRec& e = pv.SeatEval[seat];
+    return holeCardsInWindow(e.StrFlushCards, e.StrFlushCount, e.StrFlushTop, m, rank);
+}
+
+bool HandUsesHoleCard(const PokerVar& pv, int seat) {
+    std::uint8_t rank = 0;
+    switch (pv.Score[seat].Second) {
+    case kHighCard: return true;
+    case kOnePair: return HolePairRank(pv, seat) != 0;
+    case kTwoPairs: return HoleTwoPairsRank(pv, seat) != 0;
+    case kTrips: return HoleTripsRank(pv, seat) != 0;
+    case kStraight: return HoleCardsInStraight(pv, seat, 5, rank) != 0;
+    case kFlush: return HoleCardsInFlush(pv, seat, 5, rank) != 0;
+    case kFullHouse: return HoleFullHouseRank(pv, seat) != 0;
+    case kFours: return HoleFoursRank(pv, seat) != 0;
+    case kStraightFlush: return HoleCardsInStrFlush(pv, seat, 5, rank) != 0;
+    default: return false;  // not evaluated: nothing is made of the hole cards
+    }
+}
+
+int CountRank(const TCardRec* cards, int n, int rank) {
+    int count = 0;
+    for (int i = 0; i < n; ++i) count += cards[i].Rank == rank;
+    return count;
+}
+
+std::uint8_t HighestUnpairedRank(const PokerVar& pv, int seat) {
+    const int n = pv.CardsDealt > 7 ? 7 : pv.CardsDealt;
+    const TSevenCards& c = pv.SortedCards[seat];
+    for (int i = 1; i <= n; ++i) {
+        const std::uint8_t r = c[static_cast<std::size_t>(i)].Rank;
+        if (CountRank(c, n, r) == 1) return r;
+    }
+    return 0;
+}

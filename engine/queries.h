@@ -1,0 +1,56 @@
+#pragma once
+// Read-only questions about a seat's cards, the board and the seat's last
+// evaluation. Ranks are 2..14 with 0 for none; a suit outside 3..6 means any
+// suit. A card with OnBoard = 0 is a hole card.
+
+#include <cstdint>
+
+#include "engine/pokervar.h"
+
+// Both hole cards (SeatCards 1 and 2) rank above rank.
+bool BothHoleCardsAbove(const PokerVar& pv, int seat, int rank);
+// The seat to act faces a raise it has not answered on this street: RaiseMade
+// and its Action is below OPEN, or it is a FOLD as its only action.
+bool FirstFacingBet(const PokerVar& pv);
+// Hole card 1 or 2 has the rank (and the suit, when 3..6).
+bool HasHoleCard(const PokerVar& pv, int seat, int rank, int suit);
+// A dealt board card has the rank (and the suit, when 3..6); false before the flop.
+bool BoardHasCard(const PokerVar& pv, int rank, int suit);
+// The seat's score is above BoardScore.
+bool BeatsBoard(const PokerVar& pv, int seat);
+// Rank of the seat's saved hole cards when they pair, else 0.
+std::uint8_t PocketPairRank(const PokerVar& pv, int seat);
+// The pocket pair's rank when no dealt board card ranks above it, else 0.
+std::uint8_t OverpairRank(const PokerVar& pv, int seat);
+// Highest dealt board card above rank (of the suit, when 3..6); 0 when none.
+std::uint8_t FirstBoardCardAbove(const PokerVar& pv, int rank, int suit);
+// Highest dealt board card above the seat's one pair (any board card when it
+// has no one pair); 0 when none.
+std::uint8_t OvercardToPair(const PokerVar& pv, int seat);
+// The combination's rank when a hole card is part of it, else 0.
+std::uint8_t HolePairRank(const PokerVar& pv, int seat);
+std::uint8_t HoleTwoPairsRank(const PokerVar& pv, int seat);
+std::uint8_t HoleTripsRank(const PokerVar& pv, int seat);
+std::uint8_t HoleFoursRank(const PokerVar& pv, int seat);
+// Rank of the first hole card among the full house's five cards (triple
+// first); 0 when none or no full house.
+std::uint8_t HoleFullHouseRank(const PokerVar& pv, int seat);
+// Hole cards among the top cards of the flush suit when FlushCount >= m,
+// else 0; rank := the highest of them (0 when none).
+int HoleCardsInFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank);
+// Hole cards in the best straight window when StraightCount >= m, else 0;
+// rank := the first hole card's rank, in a wheel window the first one that
+// is not the ace (a lone ace gives 14).
+int HoleCardsInStraight(const PokerVar& pv, int seat, int m, std::uint8_t& rank);
+// As HoleCardsInStraight on the straight-flush window.
+int HoleCardsInStrFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank);
+// The seat's made hand (by its category) uses a hole card; high card always does.
+bool HandUsesHoleCard(const PokerVar& pv, int seat);
+// How many of the first n cards have the rank.
+int CountRank(const TCardRec* cards, int n, int rank);
+template <std::size_t N>
+int CountRank(const OneBased<TCardRec, N>& cards, int n, int rank) {
+    return CountRank(cards.items.data(), n < static_cast<int>(N) ? n : static_cast<int>(N), rank);
+}
+// The highest rank that occurs once among the seat's CardsDealt sorted cards; 0 when none.
+std::uint8_t HighestUnpairedRank(const PokerVar& pv, int seat);
