@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/seats.h"
+#include "engine/winners.h"
 #include "reports/classes.h"
 
 namespace {
@@ -29,7 +30,7 @@ void TallyExtendedAtStreet(PokerVar& pv, TSeatCategoryCounts& res, TSeatCategory
 
 // A folded seat's hand against the leader's equal score: true when it would
 // have won or tied.
-bool FoldedHandHolds(PokerVar& pv, int seat);
+bool FoldedHandHolds(const PokerVar& pv, int seat);
 
 }  // namespace
 
@@ -204,8 +205,23 @@ bool AskClearReports(Table& t) {
 
 namespace {
 
-bool FoldedHandHolds(PokerVar& /*pv*/, int /*seat*/) {
-    return false;  // filled in with the showdown tie-breaks
+bool FoldedHandHolds(const PokerVar& pv, int seat) {
+    const int leader = pv.LeaderSeat;
+    if (leader < 1 || leader > kSeats) return false;  // no leader: nothing to compare with
+    std::uint8_t better = 0;
+    switch (pv.LeaderScore / 100) {
+        case kHighCard: better = TieBreakHighCard(pv, leader, seat); break;
+        case kOnePair: better = TieBreakPair(pv, leader, seat); break;
+        case kTwoPairs: better = TieBreakTwoPairs(pv, leader, seat); break;
+        case kTrips: better = TieBreakTrips(pv, leader, seat); break;
+        case kStraight:
+        case kStraightFlush: better = TieBreakStraight(pv, leader, seat); break;
+        case kFlush: better = TieBreakFlush(pv, leader, seat); break;
+        case kFullHouse: better = TieBreakFullHouse(pv, leader, seat); break;
+        case kFours: better = TieBreakFours(pv, leader, seat); break;
+        default: break;
+    }
+    return better == 0 || better == seat;
 }
 
 }  // namespace

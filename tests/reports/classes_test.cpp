@@ -1,0 +1,237 @@
+#include "reports/classes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// "AsKh" -> ace of spades, king of hearts. Suits h d c s.
+std::vector<TCardRec> Cards(const std::string& text) {
+    std::vector<TCardRec> out;
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        const int rank = static_cast<int>(std::string(RankChars).find(text[i])) + 2;
+        const int suit = static_cast<int>(std::string("hdcs").find(text[i + 1])) + kHearts;
+        out.push_back(MakeCard(rank, suit));
+    }
+    return out;
+}
+
+bool Matches(const std::string& pattern, const std::string& cards) {
+    const auto list = Cards(cards);
+    return MatchPattern(pattern, list.data(), static_cast<int>(list.size()));
+}
+
+TEST(ClassPatternTest, SymbolsMatchTheirHands) {
+    struct Case {
+        const char* pattern;
+        const char* cards;
+        bool match;
+    } cases[] = {
+        // Different suits: the second card is rejected by the suit check.
+        {"A~K", "AsKs", false}, {"A~K", "AsKh", true}, {"~AK", "AsKs", true},
+        {"$AK", "AsKs", true},  {"$AK", "AsKh", false}, {"AK$", "AsKs", false}, {"AK$", "AsKh", false},
+        // Same-rank runs: RR a pair, Rr two different ranks.
+        {"RR", "AsAh", true}, {"RR", "7d7c", true}, {"RR", "AsKh", false},
+        {"Rr", "AsAh", false}, {"Rr", "AsKh", true}, {"R~R", "AsKh", true}, {"R~R", "AsKs", false},
+        // P pairs the card before; alone it takes any card.
+        {"AP", "AsAh", true}, {"AP", "KsKh", false}, {"AP", "AsKh", false}, {"P", "7d2c", true},
+        {"AKP", "AsKh", false},
+        // Straight and inside runs.
+        {"SS", "KsQh", true}, {"SS", "5s4h", true}, {"SS", "As2h", false}, {"SS", "KsJh", false},
+        {"II", "Ks9h", true}, {"II", "Ks8h", false}, {"III", "KsTd9h", true}, {"III", "KsTd8h", false},
+        // At-least / at-most modes with the retry after a failed P or S.
+        {"G9P", "9s9h", true}, {"G9P", "AsAh", true}, {"G9P", "8s8h", false}, {"G9P", "As9h", false},
+        {"L8P", "8s8h", true}, {"L8P", "2s2h", true}, {"L8P", "9s9h", false}, {"L8P", "8s3h", false},
+        {"GTS", "KsQh", true}, {"GTS", "Ks5h", false},
+        {"GTs", "Ts2h", true}, {"GTs", "As3h", true}, {"GTs", "9s2h", false},
+        {"GTE2", "Ks2h", true}, {"GTE2", "Ks3h", false},
+        // Same-suit runs.
+        {"FF", "AsKs", true}, {"FF", "AsKh", false}, {"Af", "AsKh", true}, {"AF", "AsKh", false},
+        {"AF", "AsKs", true},
+        // Characters outside the language fail when reached, never before.
+        {"ak", "AsKh", false}, {"Ap", "AsAh", false}, {"A#", "AsKh", false}, {"#A", "AsKh", false},
+        {"A", "AsKh", true}, {"", "AsKh", true},
+        // Longer card lists: a passed-over card is lost; runs restart one card on.
+        {"sss", "AsKh9d8c7s", true}, {"SSS", "KsQhJd5c2s", true}, {"AQ", "AsKhQd", true},
+        {"QA", "AsKhQd", false}, {"FFF", "AsKhQsJd9s", true}, {"RRR", "AsAhKdKcKs", true},
+        {"ARR", "AsAhKdKc", true}, {"ARR", "AsAhAdKc", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Matches(c.pattern, c.cards), c.match) << c.pattern << " on " << c.cards;
+}
+
+TEST(ClassPatternTest, AnyBytesMatchSafelyAgainstAnyCardCount) {
+    std::mt19937 gen(20261214);
+    std::uniform_int_distribution<int> byte(0, 255), len(0, 7), count(0, 7), rank(2, 14), suit(3, 6);
+    const std::string symbols = "$23456789AEFGIJKLPQRSTaefgijklpqrst~RrSsIiFf";
+    for (int round = 0; round < 20000; ++round) {
+        std::string pattern;
+        const int l = len(gen);
+        for (int k = 0; k < l; ++k)
+            pattern += round % 2 ? static_cast<char>(byte(gen))
+                                 : symbols[static_cast<std::size_t>(byte(gen)) % symbols.size()];
+        // The list is exactly n cards long, so a read past it shows under the sanitizers.
+        std::vector<TCardRec> cards(static_cast<std::size_t>(count(gen)));
+        for (auto& c : cards) c = MakeCard(rank(gen), suit(gen));
+        std::sort(cards.begin(), cards.end(), [](auto a, auto b) { return a.Rank > b.Rank; });
+        const PatternMatch m = MatchPatternDetail(pattern, cards.data(), static_cast<int>(cards.size()));
+        EXPECT_LE(m.failedFirst, static_cast<int>(pattern.size()));
+        if (cards.empty()) {
+            EXPECT_EQ(m.matched, pattern.empty());
+        }
+    }
+}
+
+TEST(ClassPatternTest, ValidatePatternCodesAndRewrites) {
+    struct Case {
+        const char* in;
+        int maximum;
+        bool ok;
+        int code;
+        const char* out;
+    } cases[] = {
+        {"9A", 2, false, kBadOrderCode, "9A"},
+        {"9a", 2, false, kBadOrderCode, "9A"},
+        {"a9kq", 5, false, kBadOrderCode, "A9Kq"},
+        {"AKQ", 2, false, kTooManyCardsCode, "AKQ"},
+        {"A K", 2, true, 0, "AK"},
+        {"ak", 2, true, 0, "AK"},
+        {"AKP", 2, true, 0, "AKP"},
+        {"AA", 2, true, 0, "AA"},
+        {"g9p", 2, true, 0, "G9p"},
+        {"$ t 9", 2, true, 0, "$T9"},
+        {"RRS", 2, false, kTooManyCardsCode, "RRS"},
+        {"AKQJT", 5, true, 0, "AKQJT"},
+        {"AKQJT9", 5, false, kTooManyCardsCode, "AKQJT9"},
+        {"lie", 2, true, 0, "Lie"},
+    };
+    for (const auto& c : cases) {
+        TClassPattern p(c.in);
+        std::uint8_t code = 99;
+        EXPECT_EQ(ValidatePattern(p, c.maximum, code), c.ok) << c.in;
+        EXPECT_EQ(code, c.code) << c.in;
+        EXPECT_EQ(p.str(), c.out) << c.in;
+    }
+    TClassPattern akp("AKP");
+    std::uint8_t code = 0;
+    ASSERT_TRUE(ValidatePattern(akp, 2, code));
+    for (const char* hand : {"AsKh", "AsKs"}) EXPECT_FALSE(Matches(akp.str(), hand));
+}
+
+// Every class a two-card hand should fall into, computed from the layout of
+// the default table: unpaired off-suit 1..78, pairs 79..91, suited 92..169.
+int ExpectedDefaultClass(const TCardRec& hi, const TCardRec& lo) {
+    if (hi.Rank == lo.Rank) return 79 + (14 - hi.Rank);
+    int index = 0;
+    for (int x = 14; x > hi.Rank; --x) index += x - 2;
+    index += hi.Rank - lo.Rank;
+    return hi.Suit == lo.Suit ? 91 + index : index;
+}
+
+struct DefaultClassesTest : ::testing::Test {
+    PokerVar pv;
+    void SetUp() override { BuildDefaultClasses(pv); }
+};
+
+TEST_F(DefaultClassesTest, TableReadsInItsOrder) {
+    pv.MultiClassLimit = 7;
+    BuildDefaultClasses(pv);
+    EXPECT_EQ(pv.MultiClassLimit, 0);
+    const std::pair<int, const char*> entries[] = {
+        {1, "A~K"}, {12, "A~2"}, {13, "K~Q"}, {78, "3~2"}, {79, "AA"}, {85, "88"},
+        {91, "22"}, {92, "$AK"}, {159, "$72"}, {169, "$32"},
+    };
+    for (const auto& [k, text] : entries) EXPECT_EQ(pv.HoleClasses[static_cast<std::size_t>(k)].str(), text);
+}
+
+TEST_F(DefaultClassesTest, EveryTwoCardHandMatchesExactlyOneClass) {
+    std::vector<TCardRec> deck;
+    for (int suit = kHearts; suit <= kSpades; ++suit)
+        for (int rank = 2; rank <= 14; ++rank) deck.push_back(MakeCard(rank, suit));
+    int hands = 0;
+    std::vector<int> perClass(kHoleClasses + 1, 0);
+    for (std::size_t a = 0; a < deck.size(); ++a) {
+        for (std::size_t b = a + 1; b < deck.size(); ++b) {
+            TCardRec hi = deck[a], lo = deck[b];
+            if (lo.Rank > hi.Rank) std::swap(hi, lo);
+            const TCardRec list[2] = {hi, lo};
+            int matched = 0, first = 0;
+            for (int k = 1; k <= kHoleClasses; ++k) {
+                if (MatchPattern(pv.HoleClasses[static_cast<std::size_t>(k)].view(), list, 2)) {
+                    ++matched;
+                    if (first == 0) first = k;
+                }
+            }
+            ASSERT_EQ(matched, 1) << int(hi.Rank) << "/" << int(hi.Suit) << " " << int(lo.Rank) << "/"
+                                  << int(lo.Suit);
+            EXPECT_EQ(first, ExpectedDefaultClass(hi, lo));
+            pv.HoleCards[3][1] = hi;
+            pv.HoleCards[3][2] = lo;
+            EXPECT_EQ(MatchClass(pv, 3, 1), first);
+            EXPECT_EQ(MatchClass(pv, 3, first + 1), 0);
+            ++perClass[static_cast<std::size_t>(first)];
+            ++hands;
+        }
+    }
+    EXPECT_EQ(hands, 1326);
+    // 12 combinations of each off-suit hand, 6 of each pair, 4 of each suited hand.
+    for (int k = 1; k <= kHoleClasses; ++k)
+        EXPECT_EQ(perClass[static_cast<std::size_t>(k)], k <= 78 ? 12 : k <= 91 ? 6 : 4) << k;
+}
+
+TEST_F(DefaultClassesTest, NamedHandsFindTheirClass) {
+    struct Case {
+        const char* cards;
+        int cls;
+    } cases[] = {{"AsKs", 92}, {"AsKh", 1}, {"7d2c", 68}, {"8h8c", 85}, {"3s2s", 169}, {"AdAc", 79}};
+    for (const auto& c : cases) {
+        const auto list = Cards(c.cards);
+        pv.HoleCards[1][1] = list[0];
+        pv.HoleCards[1][2] = list[1];
+        EXPECT_EQ(MatchClass(pv, 1, 1), c.cls) << c.cards;
+    }
+}
+
+TEST_F(DefaultClassesTest, EmptyEntryEndsTheTableAndSearchesStopPastTheLast) {
+    const auto list = Cards("7d2c");
+    pv.HoleCards[2][1] = list[0];
+    pv.HoleCards[2][2] = list[1];
+    pv.HoleClasses[10] = "";
+    EXPECT_EQ(MatchClass(pv, 2, 1), 0);
+    EXPECT_EQ(MatchClass(pv, 2, 11), 68);
+    EXPECT_EQ(MatchClass(pv, 2, 170), 0);
+    EXPECT_EQ(MatchClass(pv, 2, 255), 0);
+}
+
+// A class that fails on its first symbol hides only classes that would fail
+// the same way: a G or L pattern comes back to its first position through the
+// retry, and a run of another length is another symbol.
+TEST_F(DefaultClassesTest, SkippingAfterAFirstSymbolFailureKeepsResults) {
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* cards;
+        int cls;
+    } cases[] = {
+        {"GTS", "GTs", "Ks5h", 2},
+        {"RR", "R~R", "AsKh", 2},
+        {"SS", "S", "Ks5h", 2},
+        {"A", "AK", "KsQh", 0},
+        {"Q", "QQ", "KsQh", 1},
+    };
+    for (const auto& c : cases) {
+        pv.HoleClasses[1] = c.first;
+        pv.HoleClasses[2] = c.second;
+        pv.HoleClasses[3] = "";
+        const auto list = Cards(c.cards);
+        pv.HoleCards[4][1] = list[0];
+        pv.HoleCards[4][2] = list[1];
+        EXPECT_EQ(MatchClass(pv, 4, 1), c.cls) << c.first << " " << c.second;
+    }
+}
+
+}  // namespace
