@@ -1,0 +1,79 @@
+#pragma once
+// Cards written as text ("Ah Kd Tc 2s") and a table dealt from such texts,
+// for the tests of the evaluator, the labels, the queries and the winners.
+
+#include <cstring>
+#include <initializer_list>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/cards.h"
+#include "engine/pokervar.h"
+#include "engine/seats.h"
+
+namespace hands {
+
+inline TCardRec Card(const std::string& t) {
+    const char* ranks = "23456789TJQKA";
+    const char* suits = "hdcs";
+    const char* r = t.size() == 2 ? std::strchr(ranks, t[0]) : nullptr;
+    const char* s = t.size() == 2 ? std::strchr(suits, t[1]) : nullptr;
+    if (!r || !s) throw std::invalid_argument("bad card " + t);
+    return MakeCard(static_cast<int>(r - ranks) + 2, static_cast<int>(s - suits) + kHearts);
+}
+
+inline std::vector<TCardRec> Cards(const std::string& text) {
+    std::vector<TCardRec> out;
+    std::istringstream in(text);
+    for (std::string t; in >> t;) out.push_back(Card(t));
+    return out;
+}
+
+inline std::string Text(const TCardRec& c) {
+    if (c.Rank < 2 || c.Rank > 14) return "--";
+    return std::string(1, RankChars[c.Rank - 2]) + "hdcs"[(c.Suit - kHearts) & 3];
+}
+
+// The listed cards of a card array, space-separated, up to the first empty one.
+template <std::size_t N>
+std::string Text(const OneBased<TCardRec, N>& cards) {
+    std::string s;
+    for (const TCardRec& c : cards) {
+        if (!c.Rank) break;
+        s += (s.empty() ? "" : " ") + Text(c);
+    }
+    return s;
+}
+
+// Deals hole cards to the given seats and the board to all of them, sets
+// CardsDealt, InHand and the saved hole cards, and evaluates everything.
+inline void Deal(PokerVar& pv, std::initializer_list<std::pair<int, const char*>> holes, const std::string& board) {
+    const std::vector<TCardRec> b = Cards(board);
+    pv.CardsDealt = static_cast<std::uint8_t>(2 + b.size());
+    pv.Street = static_cast<std::uint8_t>(pv.CardsDealt >= 5 ? pv.CardsDealt - 3 : 1);
+    pv.Board = TFiveCards{};
+    for (std::size_t k = 0; k < b.size(); ++k) {
+        pv.Board[k + 1] = b[k];
+        pv.Board[k + 1].OnBoard = 1;
+    }
+    for (int s : AllSeats()) {
+        pv.InHand[s] = 0;
+        pv.SeatCards[s] = TSevenCards{};
+    }
+    for (const auto& [seat, text] : holes) {
+        const std::size_t s = static_cast<std::size_t>(seat);
+        const std::vector<TCardRec> h = Cards(text);
+        pv.InHand[s] = 1;
+        for (std::size_t k = 0; k < h.size() && k < 2; ++k) pv.SeatCards[s][k + 1] = h[k];
+        for (std::size_t k = 0; k < b.size(); ++k) pv.SeatCards[s][k + 3] = pv.Board[k + 1];
+        const bool firstHigher = h[0].Rank >= h[1].Rank;
+        pv.HoleCards[s][1] = firstHigher ? h[0] : h[1];
+        pv.HoleCards[s][2] = firstHigher ? h[1] : h[0];
+    }
+    EvaluateAll(pv);
+}
+
+}  // namespace hands
