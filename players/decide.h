@@ -16,6 +16,21 @@
 //   4 bet or raise (the round limit over what is owed).
 // amount receives the amount the engine itself arrived at (what the seat
 // would put in, the call included); the hand driver does not use it.
-// Draws from t's generator; writes only the decision's working variables,
-// BluffLoop and amount.
+// Draws from t's generator; writes only the decision's working variables
+// (pv.ComputerWork, pv.Decision), BluffLoop and amount.
 std::uint8_t ComputerDecide(Table& t, Money& amount);
+
+// The decision proper: leaves pv.Decision (0 drop, 1 stay, 2 bet or raise)
+// and the capped EngineBetAmount. Needs the board summaries and BetUnit set.
+void CoreDecision(Table& t);
+// The street routines run by CoreDecision for Street 1..4.
+void DecidePreflop(Table& t);
+void DecideFlop(Table& t);
+void DecideTurn(Table& t);
+void DecideRiver(Table& t);
+// A blind in an unraised first round that wants to play mostly just
+// completes or checks. Draws once when it applies.
+void BlindRule(Table& t);
+// A tight player with a hidden strong hand stays instead of dropping.
+// onTurn: the stay rules must hold as well.
+void TrapStay(PokerVar& pv, bool onTurn);

@@ -1,0 +1,294 @@
+#include "players/assess.h"
+
+#include "engine/queries.h"
+#include "players/boardread.h"
+#include "players/traits.h"
+
+namespace {
+
+struct HoleView {
+    int high, low;
+    bool suited, connected;
+    int top;
+    int score;
+};
+
+HoleView Hole(const PokerVar& pv) {
+    const int seat = pv.CurrentSeat;
+    const auto& ev = pv.SeatEval[seat];
+    return HoleView{pv.SortedCards[seat][1].Rank,
+                    pv.SortedCards[seat][2].Rank,
+                    ev.FlushCount == 2,
+                    ev.StraightCount == 2 && ev.StraightGaps == 0,
+                    ev.StraightTop,
+                    pv.Score[seat].Score};
+}
+
+bool SetGroup(PokerVar& pv, int group, int strength) {
+    pv.ComputerWork.HoleGroup = group;
+    pv.ComputerWork.StrengthClass = static_cast<std::uint8_t>(strength);
+    return true;
+}
+
+void Lift(std::uint8_t& c) { ++c; }
+void Drop(std::uint8_t& c) {
+    if (c > 1) --c;
+}
+
+bool HoldsKingOrAce(const PokerVar& pv, int seat) {
+    return HasHoleCard(pv, seat, 13, 0) || HasHoleCard(pv, seat, 14, 0);
+}
+
+// The class of a made hand that uses a hole card and is not below the board.
+void GradeMadeHand(PokerVar& pv, int s, int b) {
+    auto& w = pv.ComputerWork;
+    const int seat = pv.CurrentSeat;
+    const int cat = s / 100 * 100, rank = s % 100;
+    const int bcat = b / 100 * 100, brank = b % 100;
+    auto& c = w.StrengthClass;
+    switch (cat) {
+        case 200:
+            if (TopBoardCardPaired(pv, seat) || HasOverpair(pv, seat))
+                c = 3;
+            else if (HoldsKingOrAce(pv, seat) || SecondBoardCardPaired(pv, seat) ||
+                     (w.Math == 1 && ThirdBoardCardPaired(pv, seat)) || s >= 210 + w.Math)
+                c = 2;
+            break;
+        case 300:
+            if (TopBoardCardPaired(pv, seat) || HasOverpair(pv, seat))
+                c = 3;
+            else if (HasHoleCard(pv, seat, rank, 0) && (b < 200 || (bcat == 200 && brank < rank)))
+                c = 3;
+            else if (HoldsKingOrAce(pv, seat))
+                c = 2;
+            break;
+        case 400:
+            c = 4;
+            break;
+        case 500:
+            c = b < 200 ? 4 : b < 300 ? 3 : 2;
+            break;
+        case 600:
+            c = b < 300 ? 4 : 2;
+            break;
+        case 700:
+        case 800:
+        case 900:
+            c = 4;
+            break;
+        default:
+            break;
+    }
+}
+
+// A made hand that improves along with the draw: one class more.
+void ThirdBoardCardBonus(PokerVar& pv, int s, int b) {
+    auto& w = pv.ComputerWork;
+    if (pv.CardsDealt >= 5 && s >= 200 + pv.SortedBoard[3].Rank && w.UsesHoleCard && b < 300)
+        Lift(w.StrengthClass);
+}
+
+void DrawBonuses(PokerVar& pv, int s, int b) {
+    auto& w = pv.ComputerWork;
+    const int seat = pv.CurrentSeat;
+    const auto& ev = pv.SeatEval[seat];
+    const Money ratio = w.PotOddsRatio;
+    const bool flop = pv.CardsDealt == 5, turn = pv.CardsDealt == 6;
+    if (ev.FlushCount == 4 && OwnFlushDraw(pv, seat, 4)) {
+        if (w.Math == 1 || w.Math == 2)
+            Lift(w.StrengthClass);
+        else if (w.Math == 3 && ((flop && ratio >= Money(2.5)) || (turn && ratio >= Money(5.0))))
+            Lift(w.StrengthClass);
+        ThirdBoardCardBonus(pv, s, b);
+    }
+    if (ev.StraightCount >= 4 && s / 100 * 100 != 500 && OwnStraightDraw(pv, seat, 4)) {
+        if (ev.StraightGaps == 0) {
+            if (w.Math == 1 || w.Math == 2)
+                Lift(w.StrengthClass);
+            else if (w.Math == 3 && ((flop && ratio >= Money(3.0)) || (turn && ratio >= Money(6.0))))
+                Lift(w.StrengthClass);
+        } else if (w.Math == 1 || (w.Math == 3 && s >= 200)) {
+            Lift(w.StrengthClass);
+        }
+        ThirdBoardCardBonus(pv, s, b);
+    }
+}
+
+void BoardDrawsAgainst(PokerVar& pv, int s) {
+    auto& w = pv.ComputerWork;
+    const int seat = pv.CurrentSeat;
+    if (w.BoardFlushCount >= 3) {
+        if (s < 700 && !OwnFlushDraw(pv, seat, w.BoardFlushCount)) Drop(w.StrengthClass);
+    } else if (w.BoardStraightCount >= 4 ||
+               (w.BoardStraightCount == 3 && w.BoardStraightEnds == 2)) {
+        if (s < 600 && !OwnStraightDraw(pv, seat, w.BoardStraightCount)) Drop(w.StrengthClass);
+    }
+}
+
+}  // namespace
+
+bool IsHoleGroup12(PokerVar& pv) {
+    const HoleView h = Hole(pv);
+    if (h.low >= 13 || h.score >= 212 || (h.suited && h.low >= 12) ||
+        (h.suited && h.high == 14 && h.low == 11))
+        return SetGroup(pv, 12, 4);
+    return false;
+}
+
+bool IsHoleGroup34(PokerVar& pv) {
+    const HoleView h = Hole(pv);
+    if (h.score >= 209 || h.low >= 11 || (h.suited && h.connected && h.top >= 7) ||
+        (h.suited && h.low >= 10))
+        return SetGroup(pv, 34, 3);
+    return false;
+}
+
+bool IsHoleGroup56(PokerVar& pv) {
+    const HoleView h = Hole(pv);
+    if (h.score >= 206 || (h.high >= 11 && (h.low >= 10 || (h.low >= 9 && h.suited))) ||
+        (h.suited && h.high == 14) || (h.suited && h.connected && h.top >= 5) ||
+        (h.suited && h.high == 10 && h.low == 8) || (h.high == 10 && h.low == 9))
+        return SetGroup(pv, 56, 2);
+    return false;
+}
+
+bool IsHoleGroup78(PokerVar& pv) {
+    const HoleView h = Hole(pv);
+    if (!(h.score > 200 || h.suited || h.connected || h.high == 14 ||
+          (h.high == 13 && h.low >= 9)))
+        return false;
+    auto& w = pv.ComputerWork;
+    const int seat = pv.CurrentSeat;
+    pv.ComputerWork.HoleGroup = 78;
+    const long double cheap =
+        pv.BetLimits.limit(pv.Street).ext() * w.BetUnit.ext();  // one limit fixed, half otherwise
+    const bool cheapCall = pv.ToCall[seat].ext() <= cheap;
+    if (w.Math == 1) {
+        if (!pv.RaiseMade || cheapCall) w.StrengthClass = 2;
+    } else if (w.Math == 2 || w.Math == 3) {
+        if (!pv.RaiseMade) {
+            if (seat == pv.ClosingSeat || (pv.PotOpen && pv.OrderFromFirst[seat] >= w.Math))
+                w.StrengthClass = 3;
+        } else if (pv.OrderFromRaiser[seat] >= w.Math + 1 || seat == pv.ClosingSeat ||
+                   cheapCall) {
+            w.StrengthClass = 3;
+        }
+    }
+    return true;
+}
+
+bool OvercardsOnQuietBoard(const PokerVar& pv) {
+    const auto& w = pv.ComputerWork;
+    return !pv.RaiseMade && BothHoleCardsAbove(pv, pv.CurrentSeat, pv.SortedBoard[1].Rank) &&
+           pv.BoardScore.Score < 200 && w.BoardFlushCount < 3 && w.BoardStraightCount < 3;
+}
+
+void PromoteClassOne(PokerVar& pv) {
+    auto& w = pv.ComputerWork;
+    const int seat = pv.CurrentSeat;
+    if (w.StrengthClass == 1 && !w.StayFlag[seat]) return;
+    const int s = pv.Score[seat].Score;
+    bool promote = false;
+    if (pv.Street == 1 || w.UsesHoleCard) {
+        switch (s / 100 * 100) {
+            case 200:
+                if (pv.Street == 1) {
+                    promote = true;
+                } else if (pv.Street == 2 || pv.Street == 3) {
+                    const bool paired =
+                        HasOverpair(pv, seat) || TopBoardCardPaired(pv, seat) ||
+                        (!pv.RaiseMade && SecondBoardCardPaired(pv, seat));
+                    if (paired) promote = BeatsBoard(pv, seat);
+                }
+                break;
+            case 300:
+                if (!pv.RaiseMade)
+                    promote = TwoPairsUseHole(pv, seat);
+                else if (s >= 312 && TwoPairsUseHole(pv, seat))
+                    promote = BeatsBoard(pv, seat);
+                break;
+            case 400:
+                promote = TripsUseHole(pv, seat);
+                break;
+            case 700:
+            case 800:
+            case 900:
+                promote = true;
+                break;
+            default:
+                break;
+        }
+    }
+    if (!promote && pv.Street < 4) {
+        const int n = pv.Street == 1 ? 2 : 4;
+        if (OwnStraightDraw(pv, seat, n)) promote = true;
+        if (OwnFlushDraw(pv, seat, n)) promote = true;
+    }
+    if (promote) Lift(w.StrengthClass);
+}
+
+void AdjustStrengthClass(Table& t) {
+    PokerVar& pv = t.pv;
+    auto& w = pv.ComputerWork;
+    const int seat = pv.CurrentSeat;
+    const int s = pv.Score[seat].Score, b = pv.BoardScore.Score;
+    if (StrongVsBoard(pv, seat)) Lift(w.StrengthClass);
+    if (w.Math == 1) PromoteClassOne(pv);
+    if (w.StrengthClass > 4) w.StrengthClass = 4;
+
+    // Low trips on a drawing or paired board.
+    bool tripsTest = w.Math == 2 || w.Math == 3;
+    if (w.Math == 1) tripsTest = CoinFlip(t) || CoinFlip(t);
+    if (tripsTest && s >= 400 && s <= 409 + w.Math && w.StrengthClass >= 3 &&
+        (w.BoardStraightCount >= 3 || w.BoardFlushCount >= 3 || b > 200 + s % 100))
+        Drop(w.StrengthClass);
+
+    if (pv.Street == 4 && w.StrengthClass > 1 && RiverCaution(pv, seat)) Drop(w.StrengthClass);
+    if (w.StrengthClass >= 2 && pv.Decision == 0) pv.Decision = 1;
+    if (w.StrengthClass == 4) pv.Decision = 2;
+}
+
+void AssessStrength(Table& t) {
+    PokerVar& pv = t.pv;
+    auto& w = pv.ComputerWork;
+    const int seat = pv.CurrentSeat;
+    w.HoleGroup = 0;
+    w.StrengthClass = 1;
+    if (w.Math == 0) {
+        if (w.StayFlag[seat]) w.StrengthClass = 3;
+        return;
+    }
+
+    if (pv.Street == 1)
+        w.AlertNoticed = 1;
+    else
+        AlertCheck(t);
+    if (w.AlertNoticed == 0) {
+        // Missed the situation: the pot odds keep their last value.
+        if (w.StayFlag[seat]) w.StrengthClass = 2;
+        AdjustStrengthClass(t);
+        return;
+    }
+
+    const int s = pv.Score[seat].Score, b = pv.BoardScore.Score;
+    if (pv.CardsDealt <= 2) {
+        if (!IsHoleGroup12(pv) && !IsHoleGroup34(pv) && !IsHoleGroup56(pv) && !IsHoleGroup78(pv) &&
+            w.StayFlag[seat])
+            w.StrengthClass = 2;
+    } else {
+        if (w.UsesHoleCard && b <= s) GradeMadeHand(pv, s, b);
+        PotOdds(pv);
+        if (pv.Street < 4) DrawBonuses(pv, s, b);
+        BoardDrawsAgainst(pv, s);
+    }
+
+    if ((pv.Street == 2 || pv.Street == 3) && w.StrengthClass == 1) {
+        if (OvercardsOnQuietBoard(pv)) w.StrengthClass = 2;
+        if ((w.Math == 2 || w.Math == 3) && w.StrengthClass == 1) {
+            const bool playable = (s >= 209 + w.Math && w.UsesHoleCard) ||
+                                  OwnFlushDraw(pv, seat, 4) || OwnStraightDraw(pv, seat, 4);
+            if (playable && !BoardThreat(pv, b)) w.StrengthClass = 2;
+        }
+    }
+    AdjustStrengthClass(t);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Grading the deciding seat's hand into a strength class 1..4 (weak,
+// playable, strong, very strong) from its cards, the board, its draws and
+// its Math and Alert traits.
+
+#include "engine/table.h"
+
+// Sets StrengthClass and HoleGroup; after the flop also PotOddsRatio. With
+// Math 1 or more a class of 2 lifts a drop to a stay and a class of 4 makes
+// a bet or raise.
+void AssessStrength(Table& t);
+// Pre-flop hole-card groups: true when the seat's cards belong to the
+// group, which then sets StrengthClass and HoleGroup.
+bool IsHoleGroup12(PokerVar& pv);
+bool IsHoleGroup34(PokerVar& pv);
+bool IsHoleGroup56(PokerVar& pv);
+bool IsHoleGroup78(PokerVar& pv);
+// No raise yet, both hole cards above the top board card, and a board that
+// is unpaired and draws to neither a flush nor a straight with three cards.
+bool OvercardsOnQuietBoard(const PokerVar& pv);
+// The final adjustments of the class; sets Decision from it.
+void AdjustStrengthClass(Table& t);
+// Math 1: lifts the class by one for hands worth playing on.
+void PromoteClassOne(PokerVar& pv);

@@ -1,0 +1,111 @@
+#include "players/stayrules.h"
+
+#include "engine/queries.h"
+#include "players/boardread.h"
+
+namespace {
+
+const TStayItem& Item(const PokerVar& pv, int street, int item) {
+    return pv.StayRules[pv.CurrentSeat][street][item];
+}
+
+bool ValidStreet(const PokerVar& pv) { return pv.Street >= 1 && pv.Street <= 4; }
+
+// One of the first count cards of the list is a hole card.
+template <std::size_t N>
+bool HoleCardAmong(const OneBased<TCardRec, N>& cards, int count) {
+    if (count > static_cast<int>(N)) count = static_cast<int>(N);
+    for (int i = 1; i <= count; ++i)
+        if (cards[i].OnBoard == 0) return true;
+    return false;
+}
+
+// A combination rule holds only when the combination exists.
+bool RankReaches(int found, int rank) { return found != 0 && found >= rank; }
+
+bool ItemHolds(const PokerVar& pv, int item, int v) {
+    const int seat = pv.CurrentSeat;
+    const auto& ev = pv.SeatEval[seat];
+    const int street = pv.Street;
+    const int rank = Item(pv, street, item).Rank;
+    switch (item) {
+        case 1: {
+            // A count above the seat's cards (only a damaged file holds one)
+            // cannot be met.
+            const int dealt = pv.CardsDealt < 7 ? pv.CardsDealt : 7;
+            return v <= dealt && pv.SortedCards[seat][v].Rank >= rank;
+        }
+        case 2:
+            return StraightRuleHolds(pv, v, 0, Item(pv, street, 2).Rank);
+        case 3:
+            return StraightRuleHolds(pv, v, rank, Item(pv, street, 2).Rank);
+        case 4:
+            return ev.FlushCount >= v && rank <= ev.FlushTop &&
+                   HoleCardAmong(ev.FlushCards, ev.FlushCount);
+        case 5:
+            return RankReaches(HolePairRank(pv, seat), rank);
+        case 6: {
+            if (ev.PairRank == 0) return false;
+            const int k = HighestUnpairedRank(pv, seat);
+            return k != 0 && k >= rank && HasHoleCard(pv, seat, k, 0) &&
+                   !AnyBoardCardAbove(pv, k, 0);
+        }
+        case 7:
+            return RankReaches(HoleTwoPairsRank(pv, seat), rank);
+        case 8:
+            return RankReaches(HoleTripsRank(pv, seat), rank);
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::uint8_t GetStayRule(const PokerVar& pv, int item) {
+    if (!ValidStreet(pv)) return 0;
+    const std::uint8_t v = Item(pv, pv.Street, item).Value;
+    return v == 255 ? 2 : v;
+}
+
+bool StraightRuleHolds(const PokerVar& pv, int count, int holes, int rank) {
+    const auto& ev = pv.SeatEval[pv.CurrentSeat];
+    return ev.StraightCount >= count && ev.StraightGaps <= holes && ev.StraightTop >= rank &&
+           ev.StraightCount > 0 && HoleCardAmong(ev.StraightCards, ev.StraightCount);
+}
+
+void RiverBetRules(PokerVar& pv) {
+    const int seat = pv.CurrentSeat;
+    if (pv.ToCall[seat] == Money()) return;
+    const int score = pv.Score[seat].Score;
+    if (score > 900) return;
+    for (int k = 1; k <= 7; ++k) {
+        const TStayItem& item = Item(pv, 4, k);
+        if (item.Value != 255) continue;
+        const int t = 900 - 100 * k;
+        if (score / 100 * 100 == t && score >= t + item.Rank) return;
+    }
+    pv.ComputerWork.StayFlag[seat] = 0;
+}
+
+void StayRulesSatisfied(PokerVar& pv) {
+    const int seat = pv.CurrentSeat;
+    auto& flagOut = pv.ComputerWork.StayFlag[seat];
+    flagOut = 1;
+    if (pv.Street == 4) {
+        RiverBetRules(pv);
+        return;
+    }
+    if (pv.ToCall[seat] == Money()) return;
+    if (pv.Score[seat].Score > 700) return;
+    static constexpr int kOrder[] = {1, 2, 3, 4, 8, 7, 5, 6};
+    for (int item : kOrder) {
+        const int v = GetStayRule(pv, item);
+        if (v != 0 && ItemHolds(pv, item, v)) return;
+    }
+    flagOut = 0;
+}
+
+bool StayingOnDraw(const PokerVar& pv, int score) {
+    const auto& w = pv.ComputerWork;
+    return score < 210 + w.Math && w.StrengthClass >= 2 && pv.Street >= 1 && pv.Street <= 3;
+}
