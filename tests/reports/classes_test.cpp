@@ -7,18 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "reports/card_text.h"
 
-// "AsKh" -> ace of spades, king of hearts. Suits h d c s.
-std::vector<TCardRec> Cards(const std::string& text) {
-    std::vector<TCardRec> out;
-    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-        const int rank = static_cast<int>(std::string(RankChars).find(text[i])) + 2;
-        const int suit = static_cast<int>(std::string("hdcs").find(text[i + 1])) + kHearts;
-        out.push_back(MakeCard(rank, suit));
-    }
-    return out;
-}
+namespace {
 
 bool Matches(const std::string& pattern, const std::string& cards) {
     const auto list = Cards(cards);
