@@ -1,0 +1,219 @@
+#include "engine/sidepots.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/betting.h"
+#include "engine/blinds.h"
+#include "money_fixture.h"
+
+namespace {
+
+struct SidePotsTest : MoneyTableTest, ::testing::Test {
+    struct Pot {
+        double amount;
+        std::set<int> eligible;
+    };
+    void expectPots(const std::vector<Pot>& pots) {
+        ASSERT_EQ(pv.PotCount, pots.size());
+        for (std::size_t n = 1; n <= pots.size(); ++n) {
+            EXPECT_EQ(pv.Pots[n].Amount, Money(pots[n - 1].amount)) << "pot " << n;
+            std::set<int> eligible;
+            for (int s : AllSeats())
+                if (pv.Pots[n].Eligible[s]) eligible.insert(s);
+            EXPECT_EQ(eligible, pots[n - 1].eligible) << "pot " << n;
+        }
+        for (int s : AllSeats()) EXPECT_EQ(pv.PlayerRec[s][pv.Street].PutIn, Money()) << s;
+    }
+    // One betting round's money: (seat, amount) pairs; a seat whose amount
+    // equals its bank goes all in.
+    void round(int street, std::initializer_list<std::pair<int, double>> bets, std::initializer_list<int> folded = {}) {
+        pv.Street = static_cast<std::uint8_t>(street);
+        for (auto [s, a] : bets) putIn(s, a);
+        for (int s : folded) fold(s);
+        BuildSidePots(pv);
+    }
+    void scores(std::initializer_list<std::pair<int, int>> byseat) {
+        for (auto [s, score] : byseat) pv.Score[s].Score = static_cast<std::uint16_t>(score);
+    }
+    std::vector<Money> banks() {
+        std::vector<Money> b;
+        for (int s : AllSeats()) b.push_back(pv.Stakes[s]);
+        return b;
+    }
+};
+
+TEST_F(SidePotsTest, TiedWinnersShareWholeCents) {
+    struct Case {
+        double amount;
+        std::vector<int> winners;
+        double share;
+    } cases[] = {
+        {10, {1, 2}, 5},       {10, {1, 2, 3}, 3.33}, {0.30, {2, 7}, 0.15}, {20.01, {1, 2}, 10},
+        {0.29, {1, 2}, 0.14},  {7.55, {4}, 7.55},      {0.02, {1, 2, 3}, 0}, {0, {1}, 0},
+        {-5, {1}, 0},
+    };
+    for (const Case& c : cases) {
+        seat({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {7, 100}});
+        pv.Pot = Money(c.amount);
+        pv.Winner.fill(0);
+        for (int s : c.winners) pv.Winner[s] = 1;
+        pv.NumWinners = static_cast<std::uint8_t>(c.winners.size());
+        AwardToWinners(t, Money(c.amount));
+        for (int s : AllSeats()) {
+            const bool won = pv.Winner[s] != 0;
+            if (!pv.Playing[s]) continue;
+            EXPECT_EQ(pv.Stakes[s], Money(100) + (won ? Money(c.share) : Money())) << c.amount << " seat " << s;
+            EXPECT_EQ(pv.HandNet[s], won ? Money(c.share) : Money());
+        }
+        EXPECT_EQ(pv.Pot, Money(c.amount));
+    }
+}
+
+TEST_F(SidePotsTest, RoundMoneyIsLayeredByAllInLevels) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, double>> banks, bets;
+        std::vector<int> folded;
+        std::vector<Pot> pots;
+    } cases[] = {
+        {"one all-in", {{1, 50}, {2, 500}, {3, 500}}, {{1, 50}, {2, 100}, {3, 100}}, {},
+         {{150, {1, 2, 3}}, {100, {2, 3}}}},
+        {"a folded seat's money joins the pot being filled", {{1, 50}, {2, 500}, {3, 500}, {4, 500}},
+         {{1, 50}, {2, 100}, {3, 100}, {4, 20}}, {4}, {{170, {1, 2, 3}}, {100, {2, 3}}}},
+        {"two all-in levels", {{1, 20}, {2, 50}, {3, 500}, {4, 500}},
+         {{1, 20}, {2, 50}, {3, 100}, {4, 100}}, {}, {{80, {1, 2, 3, 4}}, {90, {2, 3, 4}}, {100, {3, 4}}}},
+        {"equal amounts keep one pot", {{1, 500}, {2, 500}, {3, 500}}, {{1, 30}, {2, 30}, {3, 30}}, {},
+         {{90, {1, 2, 3}}}},
+        {"nobody bet: every seat in the hand contends for the main pot", {{1, 500}, {2, 500}, {3, 500}}, {}, {2},
+         {{0, {1, 3}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seat({});
+        for (auto [s, b] : c.banks) {
+            pv.Playing[s] = pv.InHand[s] = 1;
+            pv.Stakes[s] = Money(b);
+        }
+        CountPlayers(pv);
+        for (auto [s, a] : c.bets) putIn(s, a);
+        for (int s : c.folded) fold(s);
+        BuildSidePots(pv);
+        expectPots(c.pots);
+    }
+}
+
+TEST_F(SidePotsTest, LaterRoundsFillThePotTheAllInSeatCannotWin) {
+    // A side pot is open: the next round's bets go into it.
+    seat({{1, 50}, {2, 500}, {3, 500}});
+    round(1, {{1, 50}, {2, 100}, {3, 100}});
+    round(2, {{2, 30}, {3, 30}});
+    expectPots({{150, {1, 2, 3}}, {160, {2, 3}}});
+
+    // The all-in was matched exactly: the next round's money still may not
+    // go to it, so it opens a pot of its own.
+    seat({{1, 50}, {2, 500}, {3, 500}, {4, 500}});
+    round(1, {{1, 50}, {2, 50}, {3, 50}, {4, 50}});
+    round(2, {{2, 100}, {3, 100}, {4, 100}}, {4});
+    expectPots({{200, {1, 2, 3}}, {300, {2, 3}}});
+
+    // All in by the ante: the main pot holds the antes, the blinds and bets
+    // go to a pot among the others.
+    seat({{1, 0.5}, {2, 500}, {3, 500}});
+    pv.BetLimits.Ante = Money(1);
+    CollectAntes(t);
+    round(1, {{2, 10}, {3, 10}});
+    expectPots({{2.5, {1, 2, 3}}, {20, {2, 3}}});
+}
+
+TEST_F(SidePotsTest, TenDifferentAllInLevelsStayWithinNinePots) {
+    seat({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}});
+    round(1, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}});
+    expectPots({{10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                {9, {2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                {8, {3, 4, 5, 6, 7, 8, 9, 10}},
+                {7, {4, 5, 6, 7, 8, 9, 10}},
+                {6, {5, 6, 7, 8, 9, 10}},
+                {5, {6, 7, 8, 9, 10}},
+                {4, {7, 8, 9, 10}},
+                {3, {8, 9, 10}},
+                {3, {9, 10}}});
+    // A later round cannot open a tenth pot either.
+    pv.Stakes[10] = Money(5);
+    round(2, {{10, 5}});
+    EXPECT_EQ(pv.PotCount, 9);
+    EXPECT_EQ(pv.Pots[9].Amount, Money(8));
+}
+
+TEST_F(SidePotsTest, ShowdownPaysEveryPotAmongItsOwnContendersLastFirst) {
+    struct Case {
+        const char* name;
+        int a, b, c;  // scores; below 100 equal scores tie
+        double wonA, wonB, wonC;
+        int overallWinners;
+    } cases[] = {
+        {"all-in seat best", 900, 500, 400, 150, 100, 0, 1},
+        {"deep stack best", 100, 500, 400, 0, 250, 0, 1},
+        {"side pot split", 90, 50, 50, 150, 50, 50, 1},
+        {"everything split", 50, 50, 50, 50, 100, 100, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seat({{1, 50}, {2, 500}, {3, 500}});
+        ft.fake.log.clear();
+        pv.DelayForMessages = 700;
+        round(1, {{1, 50}, {2, 100}, {3, 100}});
+        scores({{1, c.a}, {2, c.b}, {3, c.c}});
+        const auto before = banks();
+        Showdown(t);
+        EXPECT_EQ(pv.Stakes[1] - before[0], Money(c.wonA));
+        EXPECT_EQ(pv.Stakes[2] - before[1], Money(c.wonB));
+        EXPECT_EQ(pv.Stakes[3] - before[2], Money(c.wonC));
+        EXPECT_EQ(ft.fake.calls("TimedMessage"),
+                  (std::vector<std::string>{"TimedMessage Side Pot #2:  $100 700",
+                                            "TimedMessage Side Pot #1:  $150 700"}));
+        EXPECT_EQ(pv.NumWinners, c.overallWinners);
+        EXPECT_EQ(pv.InHand[1] + pv.InHand[2] + pv.InHand[3], 3);
+    }
+}
+
+TEST_F(SidePotsTest, AContenderLeftAloneWinsItsPotWhateverItHolds) {
+    seat({{1, 50}, {2, 500}, {3, 500}});
+    round(1, {{1, 50}, {2, 100}, {3, 100}});
+    round(2, {}, {3});
+    scores({{1, 300}, {2, 101}, {3, 900}});
+    const auto before = banks();
+    Showdown(t);
+    EXPECT_EQ(pv.Stakes[2] - before[1], Money(100));
+    EXPECT_EQ(pv.Stakes[1] - before[0], Money(150));
+    EXPECT_EQ(pv.Stakes[3], before[2]);
+}
+
+TEST_F(SidePotsTest, EveryoneCheckedAndTheAntesStillGoToTheBestHand) {
+    seat({{1, 100}, {2, 100}, {3, 100}});
+    pv.BetLimits.Ante = Money(1);
+    CollectAntes(t);
+    for (int street = 1; street <= 4; ++street) round(street, {});
+    scores({{1, 200}, {2, 700}, {3, 300}});
+    Showdown(t);
+    EXPECT_EQ(pv.Stakes[2], Money(102));
+    EXPECT_EQ(pv.Winner[2], 1);
+    EXPECT_EQ(pv.NumWinners, 1);
+    EXPECT_TRUE(ft.fake.calls("TimedMessage").empty());
+}
+
+TEST_F(SidePotsTest, CreditPlayPaysThePotTotalOnce) {
+    seat({{1, -20}, {2, 500}, {3, 500}});
+    pv.MarkerOkay = 1;
+    pv.Pot = Money(300);
+    scores({{1, 800}, {2, 500}, {3, 400}});
+    Showdown(t);
+    EXPECT_EQ(pv.Stakes[1], Money(280));
+    EXPECT_EQ(pv.Stakes[2], Money(500));
+    EXPECT_TRUE(ft.fake.calls("TimedMessage").empty());
+}
+
+}  // namespace
