@@ -144,7 +144,7 @@ TEST(PlayersAssess, LowTripsOnASuitedBoard) {
         const bool second = !first && copy.Draw(1000) + 1 < 501;
         auto a = Assess(sc, "Tc Td", "Th 7h 2h", Traits(1, 1, 0, 1, 1, 1, 1));
         EXPECT_EQ(a.strength, first || second ? 3 : 4) << v;
-        EXPECT_EQ(sc.table().rng.seed(), first ? RandomGenerator(copy).seed() : copy.seed());
+        EXPECT_EQ(sc.table().rng.seed(), copy.seed());  // the second flip only after a false first
         lost += first || second;
     }
     EXPECT_GT(lost, 0);
