@@ -19,12 +19,18 @@ bool isRankLetter(char c) {
 
 int rankOfLetter(char c) {
     switch (c) {
-        case 'T': return 10;
-        case 'J': return 11;
-        case 'Q': return 12;
-        case 'K': return 13;
-        case 'A': return 14;
-        default: return c - '0';
+        case 'T':
+            return 10;
+        case 'J':
+            return 11;
+        case 'Q':
+            return 12;
+        case 'K':
+            return 13;
+        case 'A':
+            return 14;
+        default:
+            return c - '0';
     }
 }
 
@@ -44,15 +50,33 @@ int stepsAfter(std::string_view token, std::size_t pos) {
         const char b = token[j - 1];
         bool counts = false;
         switch (c) {
-            case 'R': counts = b != 'R'; break;
-            case 'r': counts = b != 'r'; break;
-            case 'F': counts = b != 'f'; break;
-            case 'f': counts = b != 'F'; break;
-            case 'S': counts = b != 's'; break;
-            case 's': counts = b != 'S'; break;
-            case 'I': counts = b != 'i'; break;
-            case 'i': counts = b != 'I'; break;
-            default: counts = isCountedRankLetter(c) && isCountedRankLetter(b) && b != c; break;
+            case 'R':
+                counts = b != 'R';
+                break;
+            case 'r':
+                counts = b != 'r';
+                break;
+            case 'F':
+                counts = b != 'f';
+                break;
+            case 'f':
+                counts = b != 'F';
+                break;
+            case 'S':
+                counts = b != 's';
+                break;
+            case 's':
+                counts = b != 'S';
+                break;
+            case 'I':
+                counts = b != 'i';
+                break;
+            case 'i':
+                counts = b != 'I';
+                break;
+            default:
+                counts = isCountedRankLetter(c) && isCountedRankLetter(b) && b != c;
+                break;
         }
         if (counts) ++steps;
     }
@@ -88,7 +112,8 @@ enum class RankMode { Exact, OrHigher, OrLower };
 const CharSet& KindSymbols() {
     static const CharSet set = [] {
         CharSet s;
-        for (int c = 0; c < 256; ++c) s[static_cast<std::size_t>(c)] = IsKindSymbol(static_cast<char>(c));
+        for (int c = 0; c < 256; ++c)
+            s[static_cast<std::size_t>(c)] = IsKindSymbol(static_cast<char>(c));
         return s;
     }();
     return set;
@@ -111,7 +136,8 @@ void BuildRiggedKinds(Table& t) {
     pv.RigHole = {};
     pv.RigBoard = {};
     // Results unused: a pattern that fits nothing leaves its cards unrigged.
-    for (int s : AllSeats()) MatchKindsPattern(t, pv.RigRecord.Kinds[s].view(), pv.RigHole[s].items);
+    for (int s : AllSeats())
+        MatchKindsPattern(t, pv.RigRecord.Kinds[s].view(), pv.RigHole[s].items);
     MatchKindsPattern(t, pv.RigRecord.Kinds[kBoardKinds].view(), pv.RigBoard.items);
     pv.DeckCountSaved = pv.DeckCount;
 }
@@ -125,7 +151,8 @@ bool MatchKindsPattern(Table& t, std::string_view pattern, std::span<TCardRec> o
         while (i < pattern.size() && (pattern[i] == ',' || pattern[i] == ' ')) ++i;
         if (i >= pattern.size()) break;
         std::size_t len = 0;
-        while (i + len < pattern.size() && len < kMaxTokenLength && IsKindSymbol(pattern[i + len])) ++len;
+        while (i + len < pattern.size() && len < kMaxTokenLength && IsKindSymbol(pattern[i + len]))
+            ++len;
         if (len == 0) {
             // A character outside the pattern language (only a damaged file
             // brings one) is skipped.
@@ -137,7 +164,9 @@ bool MatchKindsPattern(Table& t, std::string_view pattern, std::span<TCardRec> o
     }
 
     const int n = static_cast<int>(count);
-    for (int k = 0; k < n; ++k) std::swap(tokens[static_cast<std::size_t>(k)], tokens[static_cast<std::size_t>(t.Random(n))]);
+    for (int k = 0; k < n; ++k)
+        std::swap(tokens[static_cast<std::size_t>(k)],
+                  tokens[static_cast<std::size_t>(t.Random(n))]);
 
     for (int sweep = 0; sweep < 3; ++sweep) {
         for (std::size_t k = 0; k < count; ++k)
@@ -265,7 +294,9 @@ bool MatchKind(PokerVar& pv, std::string_view token, std::span<TCardRec> out) {
                 {
                     const int x = rankOfLetter(c);
                     switch (mode) {
-                        case RankMode::Exact: low = high = x; break;
+                        case RankMode::Exact:
+                            low = high = x;
+                            break;
                         case RankMode::OrHigher:
                             low = x;
                             high = first ? 14 : prevRank;

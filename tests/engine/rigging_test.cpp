@@ -77,15 +77,21 @@ bool restZero(const std::vector<TCardRec>& c, std::size_t from) {
 const std::vector<KindCase>& kindCases() {
     static const std::vector<KindCase> cases = {
         {"AK", 2, true, [](auto& c) { return c[0].Rank == 14 && c[1].Rank == 13; }},
-        {"A$K", 2, true, [](auto& c) { return c[0].Rank == 14 && c[1].Rank == 13 && sameSuit(c, 2); }},
-        {"$AK", 2, true, [](auto& c) { return c[0].Rank == 14 && c[1].Rank == 13 && sameSuit(c, 2); }},
-        {"A~K", 2, true, [](auto& c) { return c[0].Rank == 14 && c[1].Rank == 13 && c[0].Suit != c[1].Suit; }},
+        {"A$K", 2, true,
+         [](auto& c) { return c[0].Rank == 14 && c[1].Rank == 13 && sameSuit(c, 2); }},
+        {"$AK", 2, true,
+         [](auto& c) { return c[0].Rank == 14 && c[1].Rank == 13 && sameSuit(c, 2); }},
+        {"A~K", 2, true,
+         [](auto& c) { return c[0].Rank == 14 && c[1].Rank == 13 && c[0].Suit != c[1].Suit; }},
         {"RR", 2, true, [](auto& c) { return c[0].Rank == c[1].Rank; }},
         {"RRR", 5, true,
-         [](auto& c) { return c[0].Rank == c[1].Rank && c[1].Rank == c[2].Rank && restZero(c, 3); }},
+         [](auto& c) {
+             return c[0].Rank == c[1].Rank && c[1].Rank == c[2].Rank && restZero(c, 3);
+         }},
         {"RRrr", 5, true,
          [](auto& c) {
-             return c[0].Rank == c[1].Rank && c[2].Rank == c[3].Rank && c[0].Rank > c[2].Rank && restZero(c, 4);
+             return c[0].Rank == c[1].Rank && c[2].Rank == c[3].Rank && c[0].Rank > c[2].Rank &&
+                    restZero(c, 4);
          }},
         {"RRRrr", 5, true,
          [](auto& c) {
@@ -96,7 +102,8 @@ const std::vector<KindCase>& kindCases() {
         {"PP", 2, true, [](auto& c) { return c[0].Rank == c[1].Rank; }},
         {"FF", 2, true, [](auto& c) { return sameSuit(c, 2) && descending(c, 2); }},
         {"FFFFF", 5, true, [](auto& c) { return sameSuit(c, 5) && descending(c, 5); }},
-        {"AF", 2, true, [](auto& c) { return c[0].Rank == 14 && sameSuit(c, 2) && c[1].Rank < 14; }},
+        {"AF", 2, true,
+         [](auto& c) { return c[0].Rank == 14 && sameSuit(c, 2) && c[1].Rank < 14; }},
         {"SS", 2, true, [](auto& c) { return c[0].Rank >= 3 && c[1].Rank == c[0].Rank - 1; }},
         {"SSSSS", 5, true,
          [](auto& c) {
@@ -105,13 +112,16 @@ const std::vector<KindCase>& kindCases() {
              return c[0].Rank >= 6;  // never the five-high wheel
          }},
         {"II", 2, true,
-         [](auto& c) { return c[1].Rank < c[0].Rank && c[0].Rank - c[1].Rank <= (c[0].Rank > 5 ? 4 : 3); }},
+         [](auto& c) {
+             return c[1].Rank < c[0].Rank && c[0].Rank - c[1].Rank <= (c[0].Rank > 5 ? 4 : 3);
+         }},
         {"AIII", 5, true,
          [](auto& c) {
              return c[0].Rank == 14 && descending(c, 4) && c[3].Rank >= 10 && restZero(c, 4);
          }},
         {"GT", 2, true, [](auto& c) { return c[0].Rank >= 10 && c[1].Rank == 0; }},
-        {"GQJ", 2, true, [](auto& c) { return c[0].Rank >= 12 && c[1].Rank >= 11 && c[1].Rank <= c[0].Rank; }},
+        {"GQJ", 2, true,
+         [](auto& c) { return c[0].Rank >= 12 && c[1].Rank >= 11 && c[1].Rank <= c[0].Rank; }},
         {"L9", 2, true, [](auto& c) { return c[0].Rank >= 2 && c[0].Rank <= 9 && c[1].Rank == 0; }},
         {"AKQ", 2, true, [](auto& c) { return c[0].Rank == 14 && c[1].Rank == 13; }},
         {"AKE", 2, true, [](auto& c) { return c[0].Rank == 14 && c[1].Rank == 13; }},
@@ -238,11 +248,9 @@ TEST_F(RiggingTest, PatternAlternatives) {
         std::set<std::string> shapes;  // rank letters of the cards drawn, "-" unrigged
     };
     const Case cases[] = {
-        {"A K", 2, {"A-", "K-"}},
-        {"AA, KK, QQ", 2, {"AA", "KK", "QQ"}},
-        {"A", 5, {"A----"}},
-        {"$A$K$Q$JT", 5, {"AKQ--", "JT---"}},
-        {"#AA", 2, {"AA"}},      // a stray character is skipped
+        {"A K", 2, {"A-", "K-"}},    {"AA, KK, QQ", 2, {"AA", "KK", "QQ"}},
+        {"A", 5, {"A----"}},         {"$A$K$Q$JT", 5, {"AKQ--", "JT---"}},
+        {"#AA", 2, {"AA"}},  // a stray character is skipped
         {"A\x01K", 2, {"A-", "K-"}},
     };
     for (const Case& c : cases) {
@@ -306,8 +314,10 @@ TEST_F(RiggingTest, StoreDealAfterAFlopEnding) {
     pv.RigRecord.Kinds[2] = "RR";
     pv.RigRecord.RiggedBoard[5] = MakeCard(3, kHearts);
     StoreDealInRig(pv);
-    EXPECT_EQ(cardsText(pv.RigRecord.RiggedHole[2]), cardsText(std::vector{pv.SeatCards[2][1], pv.SeatCards[2][2]}));
-    EXPECT_EQ(cardsText(pv.RigRecord.RiggedHole[6]), cardsText(std::vector{pv.SeatCards[6][1], pv.SeatCards[6][2]}));
+    EXPECT_EQ(cardsText(pv.RigRecord.RiggedHole[2]),
+              cardsText(std::vector{pv.SeatCards[2][1], pv.SeatCards[2][2]}));
+    EXPECT_EQ(cardsText(pv.RigRecord.RiggedHole[6]),
+              cardsText(std::vector{pv.SeatCards[6][1], pv.SeatCards[6][2]}));
     EXPECT_EQ(cardsText(pv.RigRecord.RiggedHole[1]), "-- --");
     for (std::size_t b = 1; b <= 3; ++b) {
         EXPECT_EQ(pv.RigRecord.RiggedBoard[b], pv.Board[b]);
@@ -357,8 +367,9 @@ TEST(RigTextTest, LeadingRunRemoveBlanksDeleteChars) {
         int index, count;
         const char* out;
     };
-    const Case cases[] = {{"ABCDE", 2, 2, "ADE"}, {"ABCDE", 5, 1, "ABCD"}, {"ABCDE", 4, 9, "ABC"},
-                          {"ABCDE", 0, 2, "ABCDE"}, {"ABCDE", 6, 1, "ABCDE"}, {"ABCDE", 1, 0, "ABCDE"}};
+    const Case cases[] = {{"ABCDE", 2, 2, "ADE"},   {"ABCDE", 5, 1, "ABCD"},
+                          {"ABCDE", 4, 9, "ABC"},   {"ABCDE", 0, 2, "ABCDE"},
+                          {"ABCDE", 6, 1, "ABCDE"}, {"ABCDE", 1, 0, "ABCDE"}};
     for (const Case& c : cases) {
         std::string x = c.in;
         DeleteChars(x, c.index, c.count);

@@ -1,0 +1,55 @@
+#pragma once
+// The file layer of the saved games: name rules, finding an existing file
+// whatever the case of its extension, reading a file's beginning for reading
+// only, and replacing a file in one step so that a failed save never
+// destroys the last good one.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Longest file name the game files work with.
+inline constexpr std::size_t kMaxFileName = 79;
+
+// The first 79 characters of name.
+std::string CutFileName(std::string_view name);
+
+// name with its extension (the text after the last "." of the last path
+// element) replaced by ext; a name without one gets "." + ext appended.
+std::string ForceExtension(std::string_view name, std::string_view ext);
+
+// The file an existing-file lookup of name finds: name itself when it
+// exists; else a file of the same folder whose name differs only in the
+// case of the extension (the first in name order); else name unchanged.
+std::string ResolveExistingName(const std::string& name);
+
+// True when name (as resolved above) is a file that can be opened for
+// reading. Never shows a message.
+bool CanOpenForReading(const std::string& name);
+
+struct FilePrefix {
+    bool opened = false;              // false: the file could not be opened for reading
+    std::vector<std::uint8_t> bytes;  // what came, at most the bytes asked for
+    bool closed = true;               // false: closing failed
+};
+// Opens the resolved name for reading only and reads up to maxBytes from
+// its start; an I/O error ends the bytes where it happened.
+FilePrefix ReadFilePrefix(const std::string& name, std::size_t maxBytes);
+
+enum class WriteOutcome {
+    Written,       // every byte is in place under the name
+    CreateFailed,  // nothing could be created (or the old file may not be written)
+    WriteFailed,   // not every byte could be written
+    CloseFailed,   // the new file could not be closed
+    ReplaceFailed  // the new file could not take the old one's place
+};
+// Writes bytes under a temporary name in the same folder and renames it over
+// the resolved name only when every byte is written and closed. On any
+// failure the old file is as it was and the temporary file is gone.
+WriteOutcome ReplaceFile(const std::string& name, std::span<const std::uint8_t> bytes);
+
+// Removes the resolved name; true when it was removed.
+bool EraseFile(const std::string& name);

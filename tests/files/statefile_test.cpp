@@ -1,0 +1,569 @@
+#include "files/statefile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "file_fixture.h"
+
+namespace {
+
+const std::string kSignature = std::string("DuRiRarivo--Game State File FV1.01") + '\x1a';
+
+// Offsets and sizes of the 96 blocks as the file format lays them down.
+struct BlockPlace {
+    int block;
+    std::size_t offset, size;
+};
+const std::vector<BlockPlace>& places() {
+    static const std::vector<BlockPlace> p = {
+        {1, 35, 170},     {2, 205, 60},   {3, 265, 60},     {4, 325, 1},    {5, 326, 1},
+        {6, 327, 10},     {7, 337, 1},    {8, 338, 1},      {9, 339, 1},    {10, 340, 4},
+        {11, 344, 1},     {12, 345, 1},   {13, 346, 1},     {14, 347, 1},   {15, 348, 1},
+        {16, 349, 1},     {17, 350, 54},  {18, 404, 10},    {19, 414, 10},  {20, 424, 10},
+        {21, 434, 40},    {22, 474, 40},  {23, 514, 40},    {24, 554, 40},  {25, 594, 40},
+        {26, 634, 40},    {27, 674, 40},  {28, 714, 40},    {29, 754, 40},  {30, 794, 40},
+        {31, 834, 40},    {32, 874, 40},  {33, 914, 40},    {34, 954, 1},   {35, 955, 1},
+        {36, 956, 1},     {37, 957, 1},   {38, 958, 1},     {39, 959, 1},   {40, 960, 6},
+        {41, 966, 1},     {42, 967, 4},   {43, 971, 1},     {44, 972, 4},   {45, 976, 1},
+        {46, 977, 1},     {47, 978, 1},   {48, 979, 1},     {49, 980, 6},   {50, 986, 1},
+        {51, 987, 1},     {52, 988, 1},   {53, 989, 5760},  {54, 6749, 1},  {55, 6750, 1},
+        {56, 6751, 1},    {57, 6752, 40}, {58, 6792, 40},   {59, 6832, 40}, {60, 6872, 40},
+        {61, 6912, 2},    {62, 6914, 2},  {63, 6916, 1},    {64, 6917, 1},  {65, 6918, 1},
+        {66, 6919, 1},    {67, 6920, 1},  {68, 6921, 1486}, {69, 8407, 1},  {70, 8408, 1},
+        {71, 8409, 1},    {72, 8410, 1},  {73, 8411, 6},    {74, 8417, 1},  {75, 8418, 1},
+        {76, 8419, 1352}, {77, 9771, 1},  {78, 9772, 1},    {79, 9773, 4},  {80, 9777, 1},
+        {81, 9778, 1},    {82, 9779, 1},  {83, 9780, 1},    {84, 9781, 1},  {85, 9782, 1},
+        {86, 9783, 1},    {87, 9784, 1},  {88, 9785, 2},    {89, 9787, 2},  {90, 9789, 1},
+        {91, 9790, 1},    {92, 9791, 1},  {93, 9792, 24},   {94, 9816, 80}, {95, 9896, 640},
+        {96, 10536, 685},
+    };
+    return p;
+}
+
+// Builds the expected bytes of every block while setting its variables to
+// values that differ from block to block.
+struct GoldenState {
+    std::array<ByteVec, 97> expected;
+
+    static void le32(ByteVec& v, std::int32_t x) {
+        for (int k = 0; k < 4; ++k)
+            v.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(x) >> (8 * k)));
+    }
+    static void le16(ByteVec& v, std::uint16_t x) {
+        v.push_back(static_cast<std::uint8_t>(x));
+        v.push_back(static_cast<std::uint8_t>(x >> 8));
+    }
+    static void money(ByteVec& v, Money m) {
+        for (std::uint8_t b : m.toBytes()) v.push_back(b);
+    }
+    static void text(ByteVec& v, const std::string& s, std::size_t max) {
+        v.push_back(static_cast<std::uint8_t>(s.size()));
+        for (std::size_t i = 0; i < max; ++i)
+            v.push_back(i < s.size() ? static_cast<std::uint8_t>(s[i]) : 0);
+    }
+    static void card(ByteVec& v, const TCardRec& c) {
+        v.insert(v.end(), {c.Rank, c.Suit, c.Marked, c.OnBoard});
+    }
+
+    void byte(int block, std::uint8_t& var, std::uint8_t value) {
+        var = value;
+        expected[static_cast<std::size_t>(block)] = {value};
+    }
+    void word(int block, std::uint16_t& var, std::uint16_t value) {
+        var = value;
+        le16(expected[static_cast<std::size_t>(block)], value);
+    }
+    void long32(int block, std::int32_t& var, std::int32_t value) {
+        var = value;
+        le32(expected[static_cast<std::size_t>(block)], value);
+    }
+    void amount(int block, Money& var, Money value) {
+        var = value;
+        money(expected[static_cast<std::size_t>(block)], value);
+    }
+    void seatBytes(int block, SeatArray<std::uint8_t>& var, int base) {
+        for (int s : AllSeats()) {
+            var[s] = static_cast<std::uint8_t>(base + s);
+            expected[static_cast<std::size_t>(block)].push_back(var[s]);
+        }
+    }
+    void counts(int block, TSeatCounts& var) {
+        for (int s : AllSeats()) {
+            var[s] = (s % 2 ? -1 : 1) * (block * 100000 + s * 101);
+            le32(expected[static_cast<std::size_t>(block)], var[s]);
+        }
+    }
+    void reserved(int block, std::size_t size) {
+        expected[static_cast<std::size_t>(block)].assign(size, 0);
+    }
+
+    void fill(PokerVar& pv) {
+        for (int s : AllSeats()) {
+            const std::string name =
+                "Seat" + std::string(1, static_cast<char>('A' + s)) + std::string(s - 1, 'x');
+            pv.PlayerName[s] = name;
+            text(expected[1], name, 16);
+        }
+        for (int s : AllSeats()) {
+            pv.OrgStakes[s] = Money(1000 + s * 1.25);
+            money(expected[2], pv.OrgStakes[s]);
+            pv.Stakes[s] = Money(-300.5 + s * 77);
+            money(expected[3], pv.Stakes[s]);
+        }
+        reserved(4, 1);
+        byte(5, pv.MarkerOkay, 5);
+        for (int s : AllSeats()) {
+            pv.Standard[s] = static_cast<std::uint8_t>(2 + (s * 3) % 13);
+            expected[6].push_back(pv.Standard[s]);
+        }
+        byte(7, pv.PokerManager, 7);
+        byte(8, pv.CheckRaiseOkay, 8);
+        byte(9, pv.RefreshInfoOnAction, 9);
+        pv.ExtTallyOn = {1, 0, 1, 1};
+        expected[10] = {1, 0, 1, 1};
+        byte(11, pv.KeepExtended, 11);
+        byte(12, pv.RiggedGame, 12);
+        byte(13, pv.Reserved2, 13);
+        byte(14, pv.BlindsOn, 14);
+        byte(15, pv.KeepHole, 15);
+        byte(16, pv.Reserved12, 16);
+        TBetLimits& b = pv.BetLimits;
+        Money* limits[] = {&b.Limit1,           &b.Limit2, &b.Limit3, &b.Limit4, &b.Ante,
+                           &b.DealerPaysAmount, &b.Blind1, &b.Blind2, &b.Blind3};
+        for (int k = 0; k < 9; ++k) {
+            *limits[k] = Money(10 + k * 2.5);
+            money(expected[17], *limits[k]);
+        }
+        seatBytes(18, pv.Playing, 180);
+        seatBytes(19, pv.InHand, 190);
+        seatBytes(20, pv.AutoPlay, 200);
+        counts(21, pv.TotalWins);
+        counts(22, pv.ShowdownWins);
+        counts(23, pv.ShowdownLosses);
+        counts(24, pv.OtherWins);
+        for (int k = 1; k <= 9; ++k) counts(24 + k, pv.WinningHands[static_cast<std::size_t>(k)]);
+        byte(34, pv.Dealer, 7);
+        byte(35, pv.DelaysOn, 35);
+        byte(36, pv.Reserved5, 36);
+        byte(37, pv.MaximumRaises, 37);
+        byte(38, pv.MaxRaises2Players, 38);
+        byte(39, pv.RakePercent, 39);
+        amount(40, pv.MaximumRake, Money(2.75));
+        byte(41, pv.AutoDealRunning, 41);
+        long32(42, pv.NumberToAutodeal, 4242);
+        byte(43, pv.ClearReportsFirst, 43);
+        long32(44, pv.TotalHands, 0x01020304);
+        byte(45, pv.RushThruPlay, 45);
+        byte(46, pv.ShowBestFive, 46);
+        byte(47, pv.SoundOn, 47);
+        byte(48, pv.DealsPerHalfHourLive, 48);
+        amount(49, pv.RakeHalfHour, Money(4.5));
+        byte(50, pv.FixedLimits, 50);
+        byte(51, pv.TurnAllUp, 51);
+        byte(52, pv.PlayWithAllCardsUp, 52);
+        for (int s : AllSeats())
+            for (std::size_t c = 1; c <= 9; ++c)
+                for (std::size_t h = 0; h < 2; ++h) {
+                    TLastCardRec& r = pv.LastCardTally[s][c][h];
+                    const std::int32_t base =
+                        s * 10000 + static_cast<int>(c) * 100 + static_cast<int>(h) * 10;
+                    r = TLastCardRec{base + 1, base + 2,          base + 3,           base + 4,
+                                     base + 5, Money(base * 0.5), Money(-base * 0.25)};
+                    for (std::int32_t x : {r.Had, r.Won, r.Lost, r.Folded, r.FoldedWin})
+                        le32(expected[53], x);
+                    money(expected[53], r.MoneyWon);
+                    money(expected[53], r.MoneyLost);
+                }
+        byte(54, pv.Reserved7, 54);
+        byte(55, pv.Reserved8, 55);
+        byte(56, pv.SpareOption, 56);
+        counts(57, pv.StayedFor5);
+        counts(58, pv.StayedFor6);
+        counts(59, pv.StayedFor7);
+        counts(60, pv.Showdowns);
+        word(61, pv.DelayForCard, 6100);
+        word(62, pv.DelayForBet, 6200);
+        byte(63, pv.LiveBlinds, 63);
+        byte(64, pv.Reserved9, 64);
+        byte(65, pv.SpeedyAutodeal, 65);
+        byte(66, pv.StopTheBuck, 66);
+        byte(67, pv.PermanentBuck, 3);
+        TRigRecord& rig = pv.RigRecord;
+        // 25 different cards: card i has rank 2 + i % 13 and suit 3 + i / 13.
+        auto nth = [](int i) { return MakeCard(2 + i % 13, kHearts + i / 13); };
+        for (int s : AllSeats())
+            for (std::size_t c = 1; c <= 2; ++c) {
+                rig.RiggedHole[s][c] = nth((s - 1) * 2 + static_cast<int>(c) - 1);
+                card(expected[68], rig.RiggedHole[s][c]);
+            }
+        for (std::size_t k = 1; k <= 5; ++k) {
+            rig.RiggedBoard[k] = nth(19 + static_cast<int>(k));
+            rig.RiggedBoard[k].OnBoard = 1;
+            card(expected[68], rig.RiggedBoard[k]);
+        }
+        for (std::size_t k = 1; k <= kBoardKinds; ++k) {
+            const std::string pattern =
+                k == 11 ? std::string(125, 'S') : "AK, RR, $" + std::to_string(k);
+            rig.Kinds[k] = pattern;
+            text(expected[68], pattern, 125);
+        }
+        byte(69, pv.Reserved6, 69);
+        byte(70, pv.MoneyLostIncludesFolds, 70);
+        byte(71, pv.PotOpenShowdownsOnly, 71);
+        byte(72, pv.BetOrGetOut, 72);
+        amount(73, pv.FirstRoundFirstRaise, Money(7.25));
+        byte(74, pv.DealerPaysOn, 74);
+        byte(75, pv.DealerPays, 75);
+        for (std::size_t k = 1; k <= kHoleClasses; ++k) {
+            const std::string pattern = "C" + std::to_string(k * 37);
+            pv.HoleClasses[k] = pattern;
+            text(expected[76], pattern, 7);
+        }
+        byte(77, pv.MultiClassLimit, 77);
+        byte(78, pv.UseFixedLimitPad, 78);
+        long32(79, pv.RiggedSeedNumber, -7979);
+        reserved(80, 1);
+        byte(81, pv.NewDeckNewDealer, 81);
+        byte(82, pv.NewDealerSeat, 9);
+        byte(83, pv.Autodeal1Player, 83);
+        byte(84, pv.RiggedKindsOn, 84);
+        byte(85, pv.ShowUndealtCards, 85);
+        reserved(86, 1);
+        byte(87, pv.Reserved3, 87);
+        word(88, pv.DelayForMessages, 8800);
+        word(89, pv.DelayForPayoffs, 8900);
+        byte(90, pv.Reserved13, 90);
+        byte(91, pv.EnlargePlayersInfo, 91);
+        reserved(92, 1);
+        for (std::size_t w = 1; w <= 3; ++w) {
+            pv.WindowPos[w] =
+                TWindowPos{static_cast<std::int32_t>(100 * w + 1), -static_cast<std::int32_t>(w)};
+            le32(expected[93], pv.WindowPos[w].Top);
+            le32(expected[93], pv.WindowPos[w].Left);
+        }
+        for (int s : AllSeats()) {
+            const auto v = [&](int k) { return static_cast<std::uint8_t>(s * 8 + k); };
+            pv.Styles[s] = TStyleRec{v(0), v(1), v(2), v(3), v(4), v(5), v(6), v(7)};
+            for (int k = 0; k < 8; ++k) expected[94].push_back(v(k));
+        }
+        for (int s : AllSeats())
+            for (std::size_t st = 1; st <= 4; ++st)
+                for (std::size_t it = 1; it <= 8; ++it) {
+                    const auto v = static_cast<std::uint8_t>(s * 13 + st * 5 + it);
+                    pv.StayRules[s][st][it] = TStayItem{v, static_cast<std::uint8_t>(v ^ 0x5A)};
+                    expected[95].push_back(v);
+                    expected[95].push_back(static_cast<std::uint8_t>(v ^ 0x5A));
+                }
+        reserved(96, 685);
+    }
+};
+
+struct StateFileTest : ::testing::Test {
+    ScratchDir dir;
+    FakeTable ft;
+    PokerVar& pv = ft.pv();
+    Table& t = ft.table;
+    std::string path = dir.file("game.PKR");
+
+    void SetUp() override { GiveReportTables(pv, false, true); }
+
+    ByteVec goldenFile() {
+        GoldenState g;
+        g.fill(pv);
+        EXPECT_TRUE(WriteStateFile(t, path, "DuRiRarivo"));
+        return ReadBytes(path);
+    }
+    std::vector<std::string> errors() const { return ft.fake.calls("ShowError"); }
+};
+
+TEST_F(StateFileTest, GoldenLayoutAndRoundTrip) {
+    GoldenState g;
+    g.fill(pv);
+    ASSERT_TRUE(WriteStateFile(t, path, "DuRiRarivo"));
+    const ByteVec file = ReadBytes(path);
+    ASSERT_EQ(file.size(), 11221u);
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 35), kSignature);
+
+    std::size_t next = 35;
+    for (const BlockPlace& p : places()) {
+        SCOPED_TRACE("block " + std::to_string(p.block));
+        EXPECT_EQ(p.offset, next);
+        next = p.offset + p.size;
+        const ByteVec& want = g.expected[static_cast<std::size_t>(p.block)];
+        ASSERT_EQ(want.size(), p.size);
+        EXPECT_EQ(ByteVec(file.begin() + static_cast<long>(p.offset),
+                          file.begin() + static_cast<long>(p.offset + p.size)),
+                  want);
+    }
+    EXPECT_EQ(next, 11221u);
+
+    // Poison the ignored blocks: none of it may reach the table.
+    ByteVec poisoned = file;
+    for (int block : {4, 80, 86, 92, 96}) {
+        const BlockPlace& p = places()[static_cast<std::size_t>(block - 1)];
+        std::fill_n(poisoned.begin() + static_cast<long>(p.offset), p.size, 0xEE);
+    }
+    WriteBytes(path, poisoned);
+
+    FakeTable other;
+    GiveReportTables(other.pv(), false, true);
+    ASSERT_TRUE(ReadStateFile(other.table, path, "DuRiRarivo"));
+    EXPECT_TRUE(other.fake.log.empty());
+    const PokerVar& r = other.pv();
+    EXPECT_EQ(r.PlayerName, pv.PlayerName);
+    EXPECT_EQ(r.Stakes, pv.Stakes);
+    EXPECT_EQ(r.BetLimits, pv.BetLimits);
+    EXPECT_EQ(r.WinningHands, pv.WinningHands);
+    EXPECT_EQ(r.LastCardTally, pv.LastCardTally);
+    EXPECT_EQ(r.RigRecord, pv.RigRecord);
+    EXPECT_EQ(r.HoleClasses, pv.HoleClasses);
+    EXPECT_EQ(r.WindowPos, pv.WindowPos);
+    EXPECT_EQ(r.Styles, pv.Styles);
+    EXPECT_EQ(r.StayRules, pv.StayRules);
+    EXPECT_EQ(r.ExtTallyOn, pv.ExtTallyOn);
+    EXPECT_EQ(r.Dealer, 7);
+    EXPECT_EQ(r.TotalHands, 0x01020304);
+
+    // Every saved variable came back to its place: saving the loaded table
+    // gives the original file, reserved blocks zero again.
+    const std::string again = dir.file("again.PKR");
+    ASSERT_TRUE(WriteStateFile(other.table, again, "DuRiRarivo"));
+    EXPECT_EQ(ReadBytes(again), file);
+}
+
+TEST_F(StateFileTest, DefaultsSaveToTheFullSize) {
+    ASSERT_TRUE(WriteStateFile(t, path, "DuRiRarivo"));
+    const ByteVec file = ReadBytes(path);
+    EXPECT_EQ(file.size(), kStateFileBytes);
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 35), kSignature);
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(StateFileTest, RefusedAndShortFiles) {
+    const ByteVec good = goldenFile();
+    ByteVec otherVersion = good;
+    otherVersion[33] = '2';  // FV1.02
+    struct Case {
+        const char* what;
+        ByteVec bytes;
+        bool result;
+        std::string message;
+        bool stayRulesLoaded;
+    };
+    const std::string name = path;
+    const Case cases[] = {
+        {"whole", good, true, "", true},
+        {"longer",
+         [&] {
+             ByteVec b = good;
+             b.resize(good.size() + 500, 0xCC);
+             return b;
+         }(),
+         true, "", true},
+        {"last byte missing", ByteVec(good.begin(), good.end() - 1), false,
+         "Error loading file " + name, true},
+        {"ends inside the rules", ByteVec(good.begin(), good.begin() + 9900), false,
+         "Error loading file " + name, false},
+        {"ends inside the signature", ByteVec(good.begin(), good.begin() + 20), false,
+         "Error loading file " + name, false},
+        {"empty", ByteVec{}, false, "Error loading file " + name, false},
+        {"another version", otherVersion, false, "Error!  NOT a " + kSignature, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, c.bytes);
+        FakeTable fresh;
+        GiveReportTables(fresh.pv(), false, true);
+        const auto namesBefore = fresh.pv().PlayerName;
+        EXPECT_EQ(ReadStateFile(fresh.table, path, "DuRiRarivo"), c.result);
+        const auto shown = fresh.fake.calls("ShowError");
+        if (c.message.empty()) {
+            EXPECT_TRUE(shown.empty());
+        } else {
+            EXPECT_EQ(shown, std::vector<std::string>{"ShowError " + c.message});
+        }
+        EXPECT_EQ(fresh.pv().StayRules == pv.StayRules, c.stayRulesLoaded);
+        const bool signatureAccepted = c.bytes.size() >= 35 && c.bytes[33] == '1';
+        EXPECT_EQ(fresh.pv().PlayerName == namesBefore, !signatureAccepted);
+    }
+}
+
+TEST_F(StateFileTest, MissingFileIsNotFound) {
+    EXPECT_FALSE(ReadStateFile(t, dir.file("nothing.PKR"), "DuRiRarivo"));
+    EXPECT_EQ(errors(),
+              std::vector<std::string>{"ShowError Can't find file " + dir.file("nothing.PKR")});
+    EXPECT_FALSE(FileExists(dir.file("nothing.PKR")));
+    EXPECT_FALSE(FileExists(dir.path));  // a folder is no game
+}
+
+TEST_F(StateFileTest, HoleCardTalliesNeedTheirTables) {
+    struct Case {
+        bool tables;
+        flag expected;
+    };
+    for (const Case c : {Case{false, 0}, Case{true, 1}}) {
+        pv.ExtTallyOn = {1, 1, 0, 1};
+        ASSERT_TRUE(WriteStateFile(t, path, "DuRiRarivo"));
+        FakeTable fresh;
+        GiveReportTables(fresh.pv(), false, c.tables);
+        ASSERT_TRUE(ReadStateFile(fresh.table, path, "DuRiRarivo"));
+        EXPECT_EQ(fresh.pv().ExtTallyOn[0], c.expected);
+        EXPECT_EQ(fresh.pv().ExtTallyOn[1], 1);
+        EXPECT_EQ(fresh.pv().ExtTallyOn[3], 1);
+    }
+}
+
+TEST_F(StateFileTest, HostileBytesAreKeptInsideTheTables) {
+    const ByteVec good = goldenFile();
+    struct Case {
+        const char* what;
+        std::size_t offset;
+        std::uint8_t value;
+        std::function<bool(const PokerVar&)> holds;
+    };
+    const Case cases[] = {
+        {"name length 255", 35, 255,
+         [](const PokerVar& p) { return p.PlayerName[1].length() == 16; }},
+        {"standard 0", 327, 0, [](const PokerVar& p) { return p.Standard[1] == 13; }},
+        {"standard 15", 336, 15, [](const PokerVar& p) { return p.Standard[10] == 13; }},
+        {"dealer 200", 954, 200, [](const PokerVar& p) { return p.Dealer == 10; }},
+        {"dealer 0 kept", 954, 0, [](const PokerVar& p) { return p.Dealer == 0; }},
+        {"button seat 11", 6920, 11, [](const PokerVar& p) { return p.PermanentBuck == 1; }},
+        {"new dealer 0", 9779, 0, [](const PokerVar& p) { return p.NewDealerSeat == 10; }},
+        {"new dealer 255", 9779, 255, [](const PokerVar& p) { return p.NewDealerSeat == 10; }},
+        {"rigged rank 15", 6921, 15,
+         [](const PokerVar& p) { return p.RigRecord.RiggedHole[1][1] == TCardRec{}; }},
+        {"rigged suit 9", 6922, 9,
+         [](const PokerVar& p) { return p.RigRecord.RiggedHole[1][1] == TCardRec{}; }},
+        {"rigged twice", 6921 + 4, 2,  // seat 1's second card made equal to its first (2 of hearts)
+         [](const PokerVar& p) {
+             return p.RigRecord.RiggedHole[1][1] == MakeCard(2, kHearts) &&
+                    p.RigRecord.RiggedHole[1][2] == TCardRec{};
+         }},
+        {"pattern length 200", 6921 + 100, 200,
+         [](const PokerVar& p) { return p.RigRecord.Kinds[1].length() == 125; }},
+        {"class length 99", 8419, 99,
+         [](const PokerVar& p) { return p.HoleClasses[1].length() == 7; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ByteVec bytes = good;
+        bytes[c.offset] = c.value;
+        if (std::string(c.what) == "rigged twice") bytes[c.offset + 1] = kHearts;
+        WriteBytes(path, bytes);
+        FakeTable fresh;
+        ASSERT_TRUE(ReadStateFile(fresh.table, path, "DuRiRarivo"));
+        EXPECT_TRUE(c.holds(fresh.pv()));
+    }
+}
+
+TEST_F(StateFileTest, NamesAreCutTo79Characters) {
+    const std::string longName = dir.path + "/" + std::string(120, 'n') + ".PKR";
+    const std::string cut = longName.substr(0, 79);
+    GiveReportTables(pv, true, false);
+    pv.KeepExtended = 1;
+    ASSERT_TRUE(WriteStateFile(t, longName, "DuRiRarivo"));
+    EXPECT_TRUE(Exists(cut));
+    EXPECT_EQ(ReadBytes(cut).size(), 11221u);
+    // The companion name comes from the cut name, shortened so that it never
+    // falls back onto the state file.
+    EXPECT_TRUE(Exists(cut.substr(0, 75) + ".PKX"));
+    EXPECT_EQ(ReadBytes(cut).size(), 11221u);
+    EXPECT_TRUE(FileExists(longName));
+    EXPECT_TRUE(ReadStateFile(t, longName, "DuRiRarivo"));
+
+    EXPECT_FALSE(ReadStateFile(t, dir.path + "/" + std::string(120, 'm') + ".PKR", "DuRiRarivo"));
+    EXPECT_EQ(errors().back(), "ShowError Can't find file " +
+                                   (dir.path + "/" + std::string(120, 'm')).substr(0, 79));
+}
+
+TEST_F(StateFileTest, ExtensionCaseDoesNotHideTheFile) {
+    struct Case {
+        std::vector<std::string> onDisk;  // written in this order, each with its own dealer
+        std::string lookedFor;
+        int dealerFound;  // 0: not found
+    };
+    const Case cases[] = {
+        {{"DuRiRarivo.pkr"}, "DuRiRarivo.PKR", 1},
+        {{"game.PKR"}, "game.pkr", 1},
+        {{"game.pkr", "game.PKR"}, "game.PKR", 2},  // the exact name wins
+        {{"game.PKR", "game.pkr"}, "game.pkr", 2},
+        {{"GAME.pkr"}, "game.PKR", 0},  // only the extension's case may differ
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lookedFor);
+        ScratchDir d;
+        for (std::size_t i = 0; i < c.onDisk.size(); ++i) {
+            pv.Dealer = static_cast<seat_t>(i + 1);
+            WriteBytes(d.file(c.onDisk[i]), {});
+            ASSERT_TRUE(WriteStateFile(t, d.file(c.onDisk[i]), "DuRiRarivo"));
+        }
+        FakeTable fresh;
+        EXPECT_EQ(FileExists(d.file(c.lookedFor)), c.dealerFound != 0);
+        EXPECT_EQ(ReadStateFile(fresh.table, d.file(c.lookedFor), "DuRiRarivo"),
+                  c.dealerFound != 0);
+        if (c.dealerFound) {
+            EXPECT_EQ(fresh.pv().Dealer, c.dealerFound);
+        }
+    }
+    // A save goes to the file a load would find: no second file appears.
+    ScratchDir d;
+    ASSERT_TRUE(WriteStateFile(t, d.file("x.pkr"), "DuRiRarivo"));
+    ASSERT_TRUE(WriteStateFile(t, d.file("x.PKR"), "DuRiRarivo"));
+    EXPECT_TRUE(Exists(d.file("x.pkr")));
+    EXPECT_FALSE(Exists(d.file("x.PKR")));
+}
+
+TEST_F(StateFileTest, ReadOnlyFileLoads) {
+    const ByteVec good = goldenFile();
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    const int code = RunInChild(
+        [&] {
+            FakeTable fresh;
+            if (!FileExists(path)) return 1;
+            if (!ReadStateFile(fresh.table, path, "DuRiRarivo")) return 2;
+            if (!fresh.fake.log.empty()) return 3;
+            return fresh.pv().StayRules == pv.StayRules ? 0 : 4;
+        },
+        /*unprivileged=*/true);
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(StateFileTest, FailedSaveKeepsTheOldFile) {
+    const ByteVec good = goldenFile();
+    pv.PlayerName[1] = "Changed";
+
+    // The disk fills up half-way through the new file.
+    const int full = RunInChild(
+        [&] {
+            if (WriteStateFile(t, path, "DuRiRarivo")) return 1;
+            if (ft.fake.calls("ShowError") !=
+                std::vector<std::string>{"ShowError Error writing file " + path})
+                return 2;
+            return 0;
+        },
+        /*unprivileged=*/false, /*fileSizeLimit=*/5000);
+    EXPECT_EQ(full, 0);
+    EXPECT_EQ(ReadBytes(path), good);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1)
+        << "a temporary file was left";
+
+    // The folder may not be written.
+    ASSERT_EQ(::chmod(dir.path.c_str(), 0555), 0);
+    const int locked =
+        RunInChild([&] { return WriteStateFile(t, path, "DuRiRarivo") ? 1 : 0; }, true);
+    ::chmod(dir.path.c_str(), 0755);
+    EXPECT_EQ(locked, 0);
+    EXPECT_EQ(ReadBytes(path), good);
+
+    // No such folder: nothing is created.
+    EXPECT_FALSE(WriteStateFile(t, dir.file("none/game.PKR"), "DuRiRarivo"));
+    EXPECT_EQ(errors().back(), "ShowError Error writing file " + dir.file("none/game.PKR"));
+}
+
+}  // namespace
