@@ -58,6 +58,13 @@ void FinishDecision(Table& t) {
 
 }  // namespace
 
+void PrepareDecision(PokerVar& pv) {
+    pv.ComputerWork.BetUnit = pv.FixedLimits ? Money(1.0) : Money(0.5);
+    SummariseBoard(pv);
+    CopyTraits(pv);
+    pv.ComputerWork.UsesHoleCard = HandUsesHoleCard(pv, pv.CurrentSeat) ? 1 : 0;
+}
+
 void BlindRule(Table& t) {
     PokerVar& pv = t.pv;
     const auto& w = pv.ComputerWork;
