@@ -1,0 +1,81 @@
+#include "ui/messages.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QWidget>
+
+#include "ui/uitext.h"
+
+int QtMessages::run(const MessageSpec& spec) {
+    if (answerer) return answerer(spec);
+    QWidget* before = QApplication::activeWindow();
+    QMessageBox box(spec.icon, UiText(spec.caption), UiText(spec.text), spec.buttons,
+                    before);
+    box.setWindowModality(Qt::ApplicationModal);
+    if (spec.buttons & QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);
+    const int r = box.exec();
+    if (before) before->activateWindow();
+    switch (r) {
+        case QMessageBox::Yes: return kIdYes;
+        case QMessageBox::No: return kIdNo;
+        case QMessageBox::Cancel: return kIdCancel;
+        default: return spec.buttons & QMessageBox::Cancel ? kIdCancel : 1;
+    }
+}
+
+void QtMessages::ShowError(const std::string& text) {
+    SimpleBeep();
+    run({"Error", text, QMessageBox::Critical, QMessageBox::Ok});
+}
+
+void QtMessages::ShowNotice(const std::string& text) {
+    run({"Notice", text, QMessageBox::NoIcon, QMessageBox::Ok});
+}
+
+int QtMessages::MessageBoxYesNo(const std::string& text, const std::string& caption) {
+    // A box without Cancel cannot be dismissed any other way than Yes or No.
+    return run({caption, text, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No}) == kIdYes
+               ? kIdYes
+               : kIdNo;
+}
+
+int QtMessages::MessageBoxYesNoCancel(const std::string& text, const std::string& caption) {
+    const int r = run({caption, text, QMessageBox::NoIcon,
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel});
+    return r == kIdYes || r == kIdNo ? r : kIdCancel;
+}
+
+int QtMessages::Confirm(const std::string& text) {
+    return run({"Confirm", text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) == kIdYes
+               ? kIdYes
+               : kIdNo;
+}
+
+void QtMessages::ErrorDlg(const std::string& text) {
+    BeepTone();
+    run({"Error", text, QMessageBox::Critical, QMessageBox::Ok});
+}
+
+void QtMessages::Information(const std::string& text) {
+    run({"Information", text, QMessageBox::Information, QMessageBox::Ok});
+}
+
+void QtMessages::BeepTone() {
+    // The toolkit's beep stands in for the 900 Hz tone of BeepMillis; it
+    // returns at once and does nothing without a sound device.
+    ++beeps;
+    QApplication::beep();
+}
+
+void QtMessages::SimpleBeep() {
+    ++beeps;
+    QApplication::beep();
+}
+
+void QtMessages::SoundCheck() { sequence(); }
+void QtMessages::SoundBet() { sequence(); }
+void QtMessages::SoundRaise() { sequence(); }
+void QtMessages::SoundFold() { sequence(); }
+void QtMessages::SoundDealCard() { sequence(); }
+void QtMessages::SoundCardPlaced() { sequence(); }
+void QtMessages::SoundAlert() { sequence(); }

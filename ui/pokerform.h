@@ -1,0 +1,212 @@
+#pragma once
+// The main window: the table, its menus, keys and clicks, and the pauses
+// and input polls a hand uses. A hand runs synchronously inside the event
+// that starts it; while it runs the main window's own key and mouse input
+// is held in a queue of its own, which the polls peek at and take from.
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+#include "engine/table.h"
+#include "engine/ui.h"
+#include "ui/tablewidgets.h"
+
+class QtMessages;
+class TCardDeck;
+class TTableScreen;
+struct ProgramWindows;
+
+// One pending key or mouse message of the main window.
+struct InputMessage {
+    enum Kind { KeyDown, KeyUp, ButtonDown, ButtonUp, DoubleClick, MouseMove, Wheel };
+    Kind kind = KeyDown;
+    int key = 0;                           // key code: 13 Enter, 27 Esc, 89 Y, ...
+    Qt::MouseButton button = Qt::NoButton;  // for the button messages
+    bool isKey() const { return kind == KeyDown || kind == KeyUp; }
+};
+
+class TPokerForm : public QMainWindow, public IPokerForm {
+    Q_OBJECT
+public:
+    // screen: the screen size the window and the table are laid out for.
+    TPokerForm(Table& table, QtMessages& messages, QSize screen, QWidget* parent = nullptr);
+    ~TPokerForm() override;
+
+    // The other windows and the table screen, once they exist.
+    void Attach(ProgramWindows* windows, TTableScreen* screen);
+
+    // ---- Engine operations (pauses and polls, and the main window's own) ----
+    void Pause(std::uint16_t millis) override;
+    bool EscOrRightClick() override;
+    bool EnterOrLeftClick() override;
+    void FlushInput() override;
+    void ClearWinnerAt(int seat) override;
+    void HideInfoList(int seat) override;
+    void WaitContinue(const std::string& caption) override;
+    void ClearHintSection() override;
+    void RefreshInfoLists() override;
+    void SetBusyCursor(bool busy) override;
+    void ShowDealWindow() override;
+    int ScreenWidth() override { return screen_.width(); }
+    int ScreenHeight() override { return screen_.height(); }
+    void PlaceWindow(int window, std::int32_t top, std::int32_t left) override;
+    void ResetWinnerColors() override;
+
+    // Ends a Continue wait (the Continue window's close).
+    void EndWait() { WaitingContinue = 0; }
+    bool waitingContinue() const { return WaitingContinue != 0; }
+    // Plays one hand from a key, a click, the menu or the Deal button.
+    void PlayHandFromUI();
+    // Plays one hand for the AutoDeal window's idle pass.
+    void PlayHandFromIdle();
+    // A hand is being played (also while it waits for Continue).
+    bool HandRunning() const { return handDepth_ > 0; }
+    // The main window's key-up handler: Enter or Y plays a hand while the
+    // Deal window is hidden. Returns true when the key was consumed.
+    bool FormKeyUp(int key);
+    // A click on the table: handled as a key-up of Enter.
+    void FormClick();
+
+    // ---- Table view -------------------------------------------------------
+    int ClientHeight() const;
+    int ClientWidth() const;
+    static int CardBoxIndex(int position, int card);
+    CardPaintBox* CardBox(int index) const;  // 1..25; nullptr otherwise
+    CardPaintBox* SeatCardBox(int seat, int card) const;
+    CardPaintBox* BoardCardBox(int card) const;
+    void DrawBitmapInBox(const QImage* picture, CardPaintBox* box);
+    void DrawCardFace(const TCardRec& card, CardPaintBox* box);
+    void DrawSeatCardFace(const TCardRec& card, int position, int c);
+    void DrawSeatCardBack(int style, int position, int c);
+    void FixCardCorner(CardPaintBox* box);
+    void HatchBox(CardPaintBox* box);
+    void DrawHatchedBoardCard(const TCardRec& card, int i);
+    void BlankBox(CardPaintBox* box);
+    void FlopCard1Paint(CardPaintBox* box);
+    void ResetBoardMarks() { BoardMarked.fill(false); }
+    void DrawWinnerMark(CardPaintBox* box);
+    void MarkSeatCard(int seat, int card);
+    void MarkBoardCard(int i);
+
+    QLabel* WinSpot(int seat) const;
+    void ShowWinnerAt(int seat);
+    void SetInfoColors(int seat, const QColor& text, const QColor& background);
+
+    PlyrInfoList* InfoList(int seat) const;
+    void PlaceInfoList(int seat);
+    void PlaceInfoLists();
+    void RefreshInfoList(int seat);
+    QString PlyrInfoGetItem(int seat, int row);
+    void PlaceInfoLabel();
+    void ShowInfoLabel(bool shown);
+
+    void ClearStatusBar();
+    void SetStatusSection(int i, const std::string& text);
+    SectionHeader* statusHeader() const { return Panel1; }
+    PotPanelBox* potPanel() const { return PotPanel; }
+    QLabel* buckImage() const { return BuckImage; }
+    QLabel* infoLabel() const { return InfoLabel; }
+    // Moves the pot panel to (x, y) when that spot lies inside the table.
+    bool FormDragOver(int x, int y);
+    // The window positions stored before a save.
+    void StoreWindowPositions();
+    // Repaints every card box from its tag and every list (Clear table).
+    void RepaintTable();
+
+    // ---- Menu commands -----------------------------------------------------
+    void LoadaState1Click();
+    void SavetheState1Click();
+    void SaveTheStateAsClick();
+    void eXit1Click() { close(); }
+    void PlayPoker1Click();
+    void replayLastdeal1Click();
+    void AutoDeal1Click();
+    void autodealSettings1Click();
+    void usedealButton1Click();
+    void Namesandstakes2Click();
+    void StrategiesDVfiles2Click();
+    void Bettinglimits1Click();
+    void Actioncontrol1Click();
+    void Rigthegame1Click();
+    void Getnewdeck1Click();
+    void Cleartable1Click();
+    void Exposehands1Click();
+    void Togglenames1Click();
+    void rabbitHunt1Click();
+    void WinsandStays1Click();
+    void Lastcarddetails1Click();
+    void Extendedreports1Click();
+    void reportStandards1Click();
+    void hOlecardclasses1Click();
+    void eXtendedreportsON1Click();
+    void HolecarddetailsON1Click();
+    void Clearreports1Click();
+    void Machineinfo1Click();
+    void HelpTopics1Click();
+    void HelpontheWeb1Click();
+    void About1Click();
+    // Check marks of the menu items that carry one.
+    void MenuClick();
+    QAction* action(const QString& objectName) const;
+
+    // Chooses file names for Open and Save As; tests replace it. Returns an
+    // empty text when cancelled.
+    std::function<QString(bool save)> chooseFile;
+    // The support web page "Help on the Web" opens; none by default.
+    QString supportPage;
+
+    // The pending input of the main window, as the polls see it.
+    const std::deque<InputMessage>& pendingInput() const { return queue_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void FormCreate();
+    void buildTable();
+    void buildMenus();
+    // Takes the main window's pending input into the queue without
+    // dispatching it; other events go on as usual.
+    void collectInput();
+    bool poll(int key, Qt::MouseButton button);
+    bool FormCloseQuery();
+    // Menu commands that change the table wait until no hand is running.
+    bool Idle() const { return !HandRunning(); }
+    void afterCommand() { FlushInput(); }
+    void markModified(bool accepted);
+
+    Table& t_;
+    PokerVar& pv_;
+    QtMessages& msgs_;
+    QSize screen_;
+    ProgramWindows* w_ = nullptr;
+    TTableScreen* screenObj_ = nullptr;
+
+    QWidget* tableArea_ = nullptr;
+    std::array<CardPaintBox*, 25> boxes_{};
+    std::array<PlyrInfoList*, 10> lists_{};
+    std::array<QLabel*, 10> winSpots_{};
+    QImage WinnerImage;
+    QImage WinnerMark;
+    QImage BuckPicture;
+    QLabel* BuckImage = nullptr;
+    PotPanelBox* PotPanel = nullptr;
+    QLabel* InfoLabel = nullptr;
+    SectionHeader* Panel1 = nullptr;
+    std::array<bool, 5> BoardMarked{};
+    std::uint8_t WaitingContinue = 0;
+
+    std::deque<InputMessage> queue_;
+    bool capturing_ = false;
+    int handDepth_ = 0;
+    bool busyCursor_ = false;
+};

@@ -1,0 +1,344 @@
+#include "ui/smallwindows.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHideEvent>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <algorithm>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "engine/driver.h"
+#include "engine/startup.h"
+#include "engine/table.h"
+#include "ui/help.h"
+#include "ui/pokerform.h"
+#include "ui/tablecolors.h"
+#include "ui/uitext.h"
+
+namespace {
+
+// The Deal button's picture: a small fan of cards.
+QIcon dealPicture() {
+    QPixmap pm(60, 26);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 3; ++i) {
+        const QRectF card(14 + i * 10, 2 + (i == 1 ? 0 : 2), 16, 22);
+        p.setPen(Qt::black);
+        p.setBrush(i == 2 ? QColor(Qt::white) : QColor(20, 70, 150));
+        p.drawRoundedRect(card, 2, 2);
+    }
+    p.setPen(QColor(200, 0, 0));
+    p.setFont(DesignFont("Arial", 12, true));
+    p.drawText(QRectF(34, 4, 16, 20), Qt::AlignCenter, QString(QChar(0x2665)));
+    return QIcon(pm);
+}
+
+}  // namespace
+
+// ---- Deal window -------------------------------------------------------------
+
+TDealForm::TDealForm(Table& t, TPokerForm& form, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      t_(t),
+      form_(form) {
+    setObjectName("DealForm");
+    setWindowTitle("Deal");
+    setFixedSize(104, 36);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kSilver);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    move(350, 483);
+    DealButton = new QPushButton(this);
+    DealButton->setObjectName("DealButton");
+    DealButton->setGeometry(14, 2, 76, 33);
+    DealButton->setDefault(true);
+    DealButton->setIcon(dealPicture());
+    DealButton->setIconSize(QSize(60, 26));
+    DealButton->installEventFilter(this);
+}
+
+void TDealForm::DealButtonPress() {
+    hide();
+    form_.repaint();
+    form_.FormKeyUp(13);
+    show();
+    activateWindow();
+    DealButton->setFocus();
+}
+
+void TDealForm::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) t_.pv.UseDealButton = 1;
+    QDialog::showEvent(e);
+}
+
+void TDealForm::hideEvent(QHideEvent* e) {
+    if (!e->spontaneous()) t_.pv.UseDealButton = 0;
+    QDialog::hideEvent(e);
+}
+
+void TDealForm::closeEvent(QCloseEvent* e) {
+    t_.pv.UseDealButton = 0;
+    QDialog::closeEvent(e);
+}
+
+void TDealForm::keyPressEvent(QKeyEvent* e) {
+    // Enter plays on its release; Esc does not close the window.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TDealForm::keyReleaseEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        e->accept();
+        DealButtonPress();
+        return;
+    }
+    QDialog::keyReleaseEvent(e);
+}
+
+void TDealForm::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) DealButtonPress();
+}
+
+bool TDealForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DealButton) {
+        switch (event->type()) {
+            case QEvent::KeyPress: {
+                auto* k = static_cast<QKeyEvent*>(event);
+                if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space)
+                    return true;
+                break;
+            }
+            case QEvent::KeyRelease: {
+                auto* k = static_cast<QKeyEvent*>(event);
+                if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
+                    DealButtonPress();
+                    return true;
+                }
+                break;
+            }
+            case QEvent::MouseButtonRelease: {
+                auto* m = static_cast<QMouseEvent*>(event);
+                DealButton->setDown(false);
+                if (m->button() == Qt::LeftButton) DealButtonPress();
+                return true;
+            }
+            default: break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- AutoDeal window -------------------------------------------------------------
+
+TAutoDealForm::TAutoDealForm(Table& t, TPokerForm& form, QWidget* parent)
+    : TableDialog(t, "AutoDealForm", "AutoDeal", 0, parent), form_(form) {
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint);
+    setFixedSize(248, 67);
+    BtnAutodeal = new QPushButton("Cancel", this);
+    BtnAutodeal->setGeometry(8, 5, 76, 33);
+    HandNumLabel = new QLabel("Hand #", this);
+    HandNumLabel->move(100, 4);
+    HandNumLabel->resize(140, 18);
+    TargetLabel = new QLabel("Target", this);
+    TargetLabel->move(100, 24);
+    TargetLabel->resize(140, 18);
+    OvcMeter1 = new QProgressBar(this);
+    OvcMeter1->setGeometry(0, 47, 248, 20);
+    OvcMeter1->setRange(0, 100);
+    OvcMeter1->setTextVisible(true);
+    QPalette pal = OvcMeter1->palette();
+    pal.setColor(QPalette::Highlight, kLime);
+    OvcMeter1->setPalette(pal);
+    connect(BtnAutodeal, &QPushButton::clicked, this, &TAutoDealForm::BtnAutodealClick);
+    idle_.setInterval(0);
+    connect(&idle_, &QTimer::timeout, this, &TAutoDealForm::OnIdleAutodeal);
+}
+
+int TAutoDealForm::MeterPercent(std::int32_t totalHands, std::int32_t target) {
+    if (target == 0) return 0;
+    const double v = static_cast<double>(totalHands) * 100.0 / static_cast<double>(target);
+    return static_cast<int>(std::nearbyint(v));
+}
+
+void TAutoDealForm::UpdateMeter() {
+    const int v = MeterPercent(t_.pv.TotalHands, t_.pv.NumberToAutodeal);
+    OvcMeter1->setValue(std::clamp(v, 0, 100));
+}
+
+void TAutoDealForm::showEvent(QShowEvent* e) {
+    UpdateMeter();
+    TargetLabel->setText("Target " + QString::number(t_.pv.NumberToAutodeal));
+    BtnAutodeal->setFocus();
+    idle_.start();
+    TableDialog::showEvent(e);
+}
+
+void TAutoDealForm::OnIdleAutodeal() {
+    PokerVar& pv = t_.pv;
+    if (form_.HandRunning()) return;
+    if (!pv.AutoDealRunning) {
+        idle_.stop();
+        return;
+    }
+    if (pv.TotalHands >= pv.NumberToAutodeal) {
+        pv.AutoDealRunning = 0;
+        pv.ShowTable = 1;
+        idle_.stop();
+        ReportAutoDealsDone(t_);
+        accept();
+        return;
+    }
+    if (RemoveBrokePlayers(t_)) form_.PlayHandFromIdle();
+    HandNumLabel->setText(QString::number(pv.TotalHands));
+    UpdateMeter();
+}
+
+void TAutoDealForm::BtnAutodealClick() {
+    t_.pv.AutoDealRunning = 0;
+    reject();
+}
+
+void TAutoDealForm::done(int r) {
+    idle_.stop();
+    t_.pv.AutoDealRunning = 0;
+    TableDialog::done(r);
+}
+
+void TAutoDealForm::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F8) {
+        e->accept();
+        ToggleAutoDealView(t_);
+        return;
+    }
+    TableDialog::keyReleaseEvent(e);
+}
+
+// ---- Continue window ------------------------------------------------------------
+
+TContinueForm::TContinueForm(TPokerForm& form, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), form_(form) {
+    setObjectName("ContinueForm");
+    setFixedSize(104, 36);
+    BitBtn1 = new QPushButton("Continue", this);
+    BitBtn1->setGeometry(7, 1, 89, 33);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TContinueForm::done(int r) {
+    QDialog::done(r);
+    form_.EndWait();
+}
+
+void TContinueForm::closeEvent(QCloseEvent* e) {
+    QDialog::closeEvent(e);
+    form_.EndWait();
+}
+
+// ---- Notice window -------------------------------------------------------------
+
+TFlashForm::TFlashForm(int screenWidth, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                          Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      screenWidth_(screenWidth) {
+    setObjectName("FlashForm");
+    setWindowTitle("Notice");
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedHeight(20);
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(3, 0, 10, 20);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label1->setAutoFillBackground(true);
+    Label1->setBackgroundRole(QPalette::Button);
+}
+
+void TFlashForm::Flash(const QString& text) {
+    const int labelWidth = Label1->fontMetrics().horizontalAdvance(text) + 2;
+    Label1->setGeometry(3, 0, labelWidth, 20);
+    Label1->setText(text);
+    const int w = labelWidth + 14;
+    setFixedWidth(w);
+    move((screenWidth_ - w) / 2, 166);
+    show();
+    raise();
+    // Painted before the caller's busy pause; input stays pending for the
+    // table's polls.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
+}
+
+// ---- About box -------------------------------------------------------------
+
+TAboutBox::TAboutBox(Table& t, QWidget* parent) : TableDialog(t, "AboutBox", "About", 0, parent) {
+    setFixedSize(434, 245);
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(9, 8, 329, 228);
+    auto* icon = new QLabel(panel);
+    icon->setGeometry(7, 6, 66, 77);
+    QPixmap pm(66, 77);
+    pm.fill(kFeltGreen);
+    {
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::white);
+        p.setPen(Qt::black);
+        p.drawRoundedRect(QRectF(10, 10, 46, 57), 4, 4);
+        p.setPen(Qt::black);
+        p.setFont(DesignFont("Arial", 32));
+        p.drawText(QRectF(10, 10, 46, 57), Qt::AlignCenter, QString(QChar(0x2660)));
+    }
+    icon->setPixmap(pm);
+    const QFont titleFont = [] {
+        QFont f = DesignFont("Arial", 24, true);
+        f.setItalic(true);
+        return f;
+    }();
+    auto addTitle = [&](int x, int y, const QColor& c) {
+        auto* l = new QLabel("Corvale Series", panel);
+        l->setFont(titleFont);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, c);
+        l->setPalette(p);
+        l->move(x, y);
+        l->adjustSize();
+    };
+    addTitle(92, 12, Qt::blue);
+    addTitle(94, 14, Qt::cyan);
+    auto* product = new QLabel("Texas Hold'em table simulator", panel);
+    product->setFont(DesignFont("Arial", 12, true));
+    product->move(94, 48);
+    product->adjustSize();
+    auto* version = new QLabel("Version 1.0", panel);
+    version->setFont(DesignFont("Arial", 12, true));
+    version->move(94, 64);
+    version->adjustSize();
+    struct Btn {
+        const char* caption;
+        int y;
+        int topic;
+    };
+    for (const Btn& b : {Btn{"Contact", 10, 11}, Btn{"Copyrights", 91, 15}, Btn{"License", 132, 10}}) {
+        auto* button = new QPushButton(b.caption, this);
+        button->setGeometry(350, b.y, 75, 25);
+        const int topic = b.topic;
+        connect(button, &QPushButton::clicked, this, [topic] { OpenHelp(topic); });
+    }
+    auto* ok = new QPushButton("OK", this);
+    ok->setGeometry(350, 194, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}

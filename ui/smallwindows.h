@@ -1,0 +1,104 @@
+#pragma once
+// The small windows around the main window: the Deal window, the AutoDeal
+// window, the Continue window, the notice window and the About box.
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/formbase.h"
+
+class TPokerForm;
+
+// The floating Deal window: its one button plays a hand. Its visibility is
+// the option UseDealButton.
+class TDealForm : public QDialog {
+    Q_OBJECT
+public:
+    TDealForm(Table& t, TPokerForm& form, QWidget* parent);
+    // Hides the window, plays one hand as if Enter were released on the main
+    // window, then shows the window again with the focus.
+    void DealButtonPress();
+    QPushButton* dealButton() const { return DealButton; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Table& t_;
+    TPokerForm& form_;
+    QPushButton* DealButton = nullptr;
+};
+
+// Shown modally while AutoDeal plays one hand per idle pass of the event loop.
+class TAutoDealForm : public TableDialog {
+    Q_OBJECT
+public:
+    TAutoDealForm(Table& t, TPokerForm& form, QWidget* parent);
+    // The meter: TotalHands as a per cent of NumberToAutodeal, rounded half
+    // to even; 0 for a target of 0.
+    static int MeterPercent(std::int32_t totalHands, std::int32_t target);
+    void UpdateMeter();
+    // One idle pass: one hand, or the end of the run at its target.
+    void OnIdleAutodeal();
+    void BtnAutodealClick();
+    int meterValue() const { return OvcMeter1->value(); }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    TPokerForm& form_;
+    QPushButton* BtnAutodeal = nullptr;
+    QLabel* HandNumLabel = nullptr;
+    QLabel* TargetLabel = nullptr;
+    QProgressBar* OvcMeter1 = nullptr;
+    QTimer idle_;
+};
+
+// Ends a long wait of the main window: its button or its close box.
+class TContinueForm : public QDialog {
+    Q_OBJECT
+public:
+    TContinueForm(TPokerForm& form, QWidget* parent);
+    QPushButton* button() const { return BitBtn1; }
+
+protected:
+    void done(int r) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    TPokerForm& form_;
+    QPushButton* BitBtn1 = nullptr;
+};
+
+// The notice window of the timed table messages: shown without the focus,
+// painted at once, hidden by the caller after its pause.
+class TFlashForm : public QWidget {
+    Q_OBJECT
+public:
+    TFlashForm(int screenWidth, QWidget* parent);
+    void Flash(const QString& text);
+    QLabel* label() const { return Label1; }
+
+private:
+    int screenWidth_;
+    QLabel* Label1 = nullptr;
+};
+
+// About: the program's name and version, and three help topics.
+class TAboutBox : public TableDialog {
+    Q_OBJECT
+public:
+    TAboutBox(Table& t, QWidget* parent);
+};

@@ -1,0 +1,196 @@
+#include "ui/tablewidgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/screenlogic.h"
+#include "ui/tablecolors.h"
+#include "ui/uitext.h"
+
+CardPaintBox::CardPaintBox(QWidget* parent) : QWidget(parent), surface_(kCardWidth, kCardHeight, QImage::Format_RGB32) {
+    setFixedSize(kCardWidth, kCardHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Clicks on a card reach the table underneath.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    surface_.fill(kFeltGreen);
+}
+
+void CardPaintBox::DrawBitmap(const QImage* picture) {
+    tag_ = picture;
+    if (picture) {
+        if (picture->size() == surface_.size()) {
+            surface_ = picture->convertToFormat(QImage::Format_RGB32);
+        } else {
+            QPainter p(&surface_);
+            p.drawImage(surface_.rect(), *picture);
+        }
+    }
+    show();
+    PaintNow();
+}
+
+void CardPaintBox::Blank() {
+    surface_.fill(kFeltGreen);
+    tag_ = nullptr;
+    PaintNow();
+}
+
+void CardPaintBox::Redraw() {
+    if (tag_ && isVisible())
+        DrawBitmap(tag_);
+    else
+        Blank();
+}
+
+void CardPaintBox::PaintNow() {
+    if (isVisible()) repaint();
+}
+
+void CardPaintBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, surface_);
+}
+
+PlyrInfoList::PlyrInfoList(int seat, QWidget* parent)
+    : QWidget(parent), seat_(seat), text_(kSilver), background_(kFeltGreen) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PlyrInfoList::SetColors(const QColor& text, const QColor& background) {
+    text_ = text;
+    background_ = background;
+    if (isVisible()) repaint();
+}
+
+void PlyrInfoList::RefreshRows() {
+    for (int row = 0; row < 4; ++row) {
+        rows_[static_cast<std::size_t>(row)] = fetchRow ? fetchRow(seat_, row) : QString();
+        if (isVisible()) repaint(0, row * rowHeight_, width(), rowHeight_);
+    }
+}
+
+void PlyrInfoList::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), background_);
+    p.setPen(text_);
+    p.setFont(font());
+    for (int row = 0; row < 4; ++row) {
+        const QRect r(1, row * rowHeight_, width() - 2, rowHeight_);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   rows_[static_cast<std::size_t>(row)]);
+    }
+}
+
+SectionHeader::SectionHeader(QWidget* parent) : QWidget(parent) {
+    setFixedHeight(20);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+int SectionHeader::sectionWidth(int i) const {
+    if (i < 4) return widths_[static_cast<std::size_t>(i)];
+    int used = 0;
+    for (int w : widths_) used += w;
+    return std::max(0, width() - used);
+}
+
+void SectionHeader::SetSection(int i, const QString& text) {
+    if (i < 0 || i > 4) return;
+    texts_[static_cast<std::size_t>(i)] = text;
+    if (isVisible()) repaint();
+}
+
+void SectionHeader::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Button));
+    int x = 0;
+    for (int i = 0; i < 5; ++i) {
+        const int w = sectionWidth(i);
+        const QRect r(x, 0, w, height());
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.save();
+        p.setClipRect(r.adjusted(2, 1, -2, -1));
+        p.drawText(r.adjusted(4, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   texts_[static_cast<std::size_t>(i)]);
+        p.restore();
+        x += w;
+    }
+}
+
+int SectionHeader::borderAt(int x) const {
+    int edge = 0;
+    for (int i = 0; i < 4; ++i) {
+        edge += widths_[static_cast<std::size_t>(i)];
+        if (std::abs(x - edge) <= 2) return i;
+    }
+    return -1;
+}
+
+void SectionHeader::mousePressEvent(QMouseEvent* e) {
+    dragging_ = borderAt(static_cast<int>(e->position().x()));
+}
+
+void SectionHeader::mouseMoveEvent(QMouseEvent* e) {
+    const int x = static_cast<int>(e->position().x());
+    if (dragging_ >= 0) {
+        int start = 0;
+        for (int i = 0; i < dragging_; ++i) start += widths_[static_cast<std::size_t>(i)];
+        widths_[static_cast<std::size_t>(dragging_)] = std::max(0, x - start);
+        repaint();
+    } else {
+        setCursor(borderAt(x) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
+    }
+}
+
+void SectionHeader::mouseReleaseEvent(QMouseEvent*) { dragging_ = -1; }
+
+PotPanelBox::PotPanelBox(QWidget* parent) : QFrame(parent), caption_(kPotPanelEmpty) {
+    setFixedSize(106, 35);
+    setFont(DesignFont("System", 19, true));
+}
+
+void PotPanelBox::SetCaption(const QString& text) {
+    caption_ = text;
+    if (isVisible()) repaint();
+}
+
+void PotPanelBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, palette().color(QPalette::Button));
+    // A lowered inner bevel, three pixels wide.
+    for (int i = 0; i < 3; ++i) {
+        const QRect b = r.adjusted(i, i, -i - 1, -i - 1);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(b.topLeft(), b.topRight());
+        p.drawLine(b.topLeft(), b.bottomLeft());
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(b.bottomLeft(), b.bottomRight());
+        p.drawLine(b.topRight(), b.bottomRight());
+    }
+    p.setPen(Qt::black);
+    p.setFont(font());
+    p.drawText(r.adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+}
+
+void PotPanelBox::mousePressEvent(QMouseEvent* e) {
+    dragging_ = true;
+    setCursor(Qt::DragMoveCursor);
+    e->accept();
+}
+
+void PotPanelBox::mouseMoveEvent(QMouseEvent* e) {
+    if (dragging_ && dragOver) dragOver(mapToParent(e->position().toPoint()));
+}
+
+void PotPanelBox::mouseReleaseEvent(QMouseEvent*) {
+    dragging_ = false;
+    unsetCursor();
+}

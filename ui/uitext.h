@@ -1,0 +1,19 @@
+#pragma once
+// The edge between the table's byte texts and Qt: code page 1252 with the
+// suits as bytes 3..6, and the fonts the windows are designed with.
+
+#include <QFont>
+#include <QString>
+#include <string>
+
+// Table bytes to a Qt string: bytes 3..6 become the heart, diamond, club and
+// spade symbols, every other byte goes through code page 1252.
+QString UiText(const std::string& bytes);
+// A Qt string back to table bytes (characters outside code page 1252 become '?').
+std::string TableText(const QString& text);
+
+// Maps the font names the windows use ("System", "Small Fonts", "Arial") to
+// the nearest installed fonts. Call once after the application exists.
+void InstallFontSubstitutes();
+// A font by its design name and pixel height.
+QFont DesignFont(const QString& family, int pixelSize, bool bold = false);
