@@ -51,7 +51,12 @@ struct TallyTest : ::testing::Test {
         for (std::size_t k = 0; k < b.size(); ++k) pv.Board[k + 1] = b[k];
         EvaluateBoard(pv);
         EvaluateAllSeats(pv);
-        for (int s : foldedEarly) EvaluateSeat(pv, s);
+        // A seat that folded before the last card keeps the score of the cards it saw.
+        for (int s : foldedEarly) {
+            --pv.CardsDealt;
+            EvaluateSeat(pv, s);
+            ++pv.CardsDealt;
+        }
         CountPlayers(pv);
         DetermineWinners(pv);
     }
