@@ -152,7 +152,11 @@ void HandLoop(Table& t) {
         BettingRound(t);
         CountPlayers(pv);
         // With a single seated player the hand always runs to seven cards.
-        if ((pv.NumInHand == 1 && pv.NumPlaying >= 2) || pv.CardsDealt >= 7) pv.HandActive = 0;
+        // Nobody may be left at all when the last seat folds to a bet of a
+        // seat that folded itself ("Bet or get out" folds a blind that owes
+        // nothing); no further round can then be played.
+        if ((pv.NumInHand == 1 && pv.NumPlaying >= 2) || pv.NumInHand == 0 || pv.CardsDealt >= 7)
+            pv.HandActive = 0;
         if (!pv.HandActive) break;
         if (!pv.MarkerOkay && FewerThanTwoCanBet(pv)) {
             DealToShowdown(t);
@@ -167,7 +171,7 @@ void HandLoop(Table& t) {
 void BettingRound(Table& t) {
     PokerVar& pv = t.pv;
     StartBettingRound(t);
-    pv.RoundActive = 1;
+    pv.RoundActive = pv.CurrentSeat != 0 ? 1 : 0;  // 0: nobody is left to act
     while (pv.RoundActive) {
         const int seat = pv.CurrentSeat;
         if (!pv.AutoPlay[seat]) {

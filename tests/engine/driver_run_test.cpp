@@ -1,0 +1,192 @@
+// A long seeded run of hands under random table rules and random decisions:
+// money is never created, every loss goes to the house, and no hand leaves
+// its run flags set.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "engine/driver.h"
+#include "engine/seats.h"
+#include "support/fake_ui.h"
+
+namespace {
+
+class RandomRun {
+public:
+    explicit RandomRun(std::uint32_t seed) : gen_(seed) {
+        // Drop, stay or raise at random, coded as the computer player codes
+        // a stay: a call when something is owed, else a bet.
+        ft_.table.DecisionSource = [this](Table& t) {
+            const int choice = Pick(3);
+            if (choice == 0) return int{kDecideDrop};
+            if (choice == 2) return int{kDecideRaise};
+            return t.pv.ToCall[t.pv.CurrentSeat] > Money() ? int{kDecideCall} : int{kDecideStay};
+        };
+    }
+
+    // Deals one hand under fresh random rules; checks the money after it.
+    void PlayOne() {
+        PokerVar& pv = ft_.pv();
+        RandomRules(pv);
+        RandomSeats(pv);
+        ScriptLiveAnswers(pv);
+        ft_.fake.log.clear();
+        ft_.fake.pauses.clear();
+
+        SeatArray<Money> before = pv.Stakes;
+        const std::int32_t handsBefore = pv.TotalHands;
+        PlayHand(ft_.table);
+        EXPECT_EQ(pv.HandActive, 0);
+        EXPECT_EQ(pv.RoundActive, 0);
+        if (pv.TotalHands == handsBefore) return;  // nobody left to play
+        ++played;
+
+        EXPECT_GE(pv.CardsDealt, 2);
+        EXPECT_LE(pv.CardsDealt, 7);
+        long double net = 0;
+        for (int s : AllSeats()) {
+            // Every move of a bank is booked in the hand's result.
+            EXPECT_NEAR(static_cast<double>(pv.Stakes[s].ext() - before[s].ext()), pv.HandNet[s].value(), 1e-6)
+                << "seat " << s;
+            net += pv.HandNet[s].ext();
+            if (!pv.MarkerOkay && pv.RakeHalfHour == Money()) EXPECT_GE(pv.Stakes[s], Money()) << "seat " << s;
+        }
+        EXPECT_LE(static_cast<double>(net), 1e-6) << "money created";
+        EXPECT_GE(static_cast<double>(net), -static_cast<double>(HouseTake(pv)) - 1e-6) << "money lost";
+        if (!pv.MarkerOkay) {
+            EXPECT_GE(pv.PotCount, 1);
+            EXPECT_LE(pv.PotCount, kMaxPots);
+        }
+    }
+
+    int played = 0;
+    int orphanPots = 0;
+    int emptyHands = 0;
+
+private:
+    int Pick(int n) { return static_cast<int>(gen_() % static_cast<std::uint32_t>(n)); }
+    bool Coin(int percent = 50) { return Pick(100) < percent; }
+    template <typename T, std::size_t N>
+    T OneOf(const T (&values)[N]) { return values[Pick(static_cast<int>(N))]; }
+
+    void RandomRules(PokerVar& pv) {
+        static constexpr double kLimits[] = {0.5, 1, 2.5, 10, 20};
+        static constexpr double kForced[] = {0, 0, 0.5, 1, 2};
+        TBetLimits& bl = pv.BetLimits;
+        bl.Limit1 = OneOf(kLimits);
+        bl.Limit2 = OneOf(kLimits);
+        bl.Limit3 = OneOf(kLimits);
+        bl.Limit4 = OneOf(kLimits);
+        bl.Ante = OneOf(kForced);
+        bl.Blind1 = OneOf(kForced);
+        bl.Blind2 = OneOf(kForced);
+        bl.Blind3 = OneOf(kForced);
+        pv.BlindsOn = Coin();
+        pv.LiveBlinds = Coin();
+        pv.DealerPaysOn = Coin(20);
+        bl.DealerPaysAmount = pv.DealerPaysOn ? Money(1) : Money();
+        pv.DealerPays = Coin();
+        pv.FirstRoundFirstRaise = Coin(30) ? Money(5) : Money();
+        pv.FixedLimits = Coin();
+        pv.MarkerOkay = Coin(30);
+        pv.PokerManager = Coin();
+        pv.CheckRaiseOkay = Coin();
+        pv.BetOrGetOut = Coin(20);
+        pv.MaximumRaises = static_cast<std::uint8_t>(1 + Pick(4));
+        pv.MaxRaises2Players = static_cast<std::uint8_t>(1 + Pick(5));
+        pv.RakePercent = static_cast<std::uint8_t>(OneOf({0, 5, 10}));
+        pv.MaximumRake = OneOf({0.0, 2.5, 10.0});
+        pv.RakeHalfHour = Coin(20) ? Money(1.5) : Money();
+        pv.DealsPerHalfHourLive = static_cast<std::uint8_t>(Pick(4));
+        pv.Autodeal1Player = Coin();
+        pv.AutoDealRunning = Coin();
+        pv.ShowTable = Coin(70);
+        pv.UseFixedLimitPad = Coin();
+        pv.RushThruPlay = Coin();
+        pv.RefreshInfoOnAction = Coin();
+        pv.DelayForBet = static_cast<std::uint16_t>(OneOf({0, 0, 100}));
+        pv.DelayForCard = static_cast<std::uint16_t>(OneOf({0, 50}));
+        pv.DelayForPayoffs = static_cast<std::uint16_t>(OneOf({0, 0, 300}));
+        ft_.fake.escPolls.clear();
+        ft_.fake.enterPolls.clear();
+        ft_.fake.yesNoAnswers.clear();
+        for (int i = 0; i < 40; ++i) {
+            ft_.fake.escPolls.push_back(Coin(3));
+            ft_.fake.enterPolls.push_back(Coin(5));
+            ft_.fake.yesNoAnswers.push_back(Coin() ? kIdYes : kIdNo);
+        }
+    }
+
+    void RandomSeats(PokerVar& pv) {
+        static constexpr double kBanks[] = {0.3, 1, 4, 15, 60, 300};
+        for (int s : AllSeats()) {
+            pv.Playing[s] = Coin(60) ? 1 : 0;
+            pv.AutoPlay[s] = Coin(90) ? 1 : 0;
+            pv.Stakes[s] = Money(OneOf(kBanks) * (pv.MarkerOkay && Coin(20) ? -1 : 1));
+        }
+    }
+
+    // Enough answers for any hand: the pads answer at random, a plain
+    // check or fold comes often, and now and then the player quits.
+    void ScriptLiveAnswers(PokerVar&) {
+        static const char* const kTexts[] = {"0", "0", "+", "++", "1.00", "5.00", "10.00", "20.00", "45.50", "junk"};
+        for (FakeUi::Pad* pad : {&ft_.fake.noLimitPad, &ft_.fake.limitPad}) {
+            pad->script.clear();
+            for (int i = 0; i < 400; ++i) {
+                const int exit = Coin(2) ? kPadQuit : Coin(3) ? kPadClosed : kPadDecision;
+                pad->script.emplace_back(OneOf(kTexts), exit);
+            }
+        }
+    }
+
+    // The most that may leave the table in one hand: the rake, a dealer's
+    // fee paid to the house, the time fee, the cents a split leaves over,
+    // and a side pot whose contenders have all folded. (Such a pot arises
+    // when a seat stays in without matching a level, as a blind does when
+    // the round closes at the dealer, and everybody who matched it folds.)
+    Money HouseTake(PokerVar& pv) {
+        long double take = 0;
+        if (!pv.MarkerOkay) {
+            for (int i = 1; i <= pv.PotCount && i <= kMaxPots; ++i) {
+                bool contended = false;
+                for (int s : AllSeats()) contended = contended || pv.Pots[i].Eligible[s];
+                if (!contended && pv.Pots[i].Amount > Money()) {
+                    take += pv.Pots[i].Amount.ext();
+                    ++orphanPots;
+                }
+            }
+        }
+        if (pv.RakePercent) take += pv.MaximumRake.ext();
+        if (pv.DealerPaysOn && pv.DealerPays) take += pv.BetLimits.DealerPaysAmount.ext();
+        if (pv.RakeHalfHour != Money()) take += pv.RakeHalfHour.ext() * kSeats;
+        // Nobody left in the hand: every seat folded, the last one to a bet
+        // of a seat that folded before it. Nobody wins the pot then.
+        CountPlayers(pv);
+        if (pv.NumInHand == 0) {
+            take += pv.Pot.ext();
+            ++emptyHands;
+        }
+        take += 0.01L * kSeats * kMaxPots;
+        return Money(take);
+    }
+
+    std::mt19937 gen_;
+    FakeTable ft_;
+};
+
+TEST(DriverRun, ThousandsOfRandomHandsKeepTheMoney) {
+    RandomRun run(20261214);
+    for (int i = 0; i < 3000; ++i) {
+        run.PlayOne();
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << "first failure in hand " << i;
+            break;
+        }
+    }
+    EXPECT_GT(run.played, 2000);
+}
+
+}  // namespace
