@@ -7,12 +7,18 @@ namespace {
 // Rank 2..14 of a rank symbol, 0 for any other character.
 int SymbolRank(char c) {
     switch (c) {
-        case 'A': return 14;
-        case 'K': return 13;
-        case 'Q': return 12;
-        case 'J': return 11;
-        case 'T': return 10;
-        default: return c >= '2' && c <= '9' ? c - '0' : 0;
+        case 'A':
+            return 14;
+        case 'K':
+            return 13;
+        case 'Q':
+            return 12;
+        case 'J':
+            return 11;
+        case 'T':
+            return 10;
+        default:
+            return c >= '2' && c <= '9' ? c - '0' : 0;
     }
 }
 
@@ -24,7 +30,7 @@ bool IsRunSymbol(char c) {
 // The pattern interpreter. Positions are 1-based: p in the pattern, i in the
 // card list. A symbol that succeeds leaves i on the last card it took.
 class PatternMatcher {
-public:
+  public:
     PatternMatcher(std::string_view pattern, const TCardRec* cards, int n)
         : pat_(pattern), cards_(cards), n_(n) {}
 
@@ -41,23 +47,29 @@ public:
                 ok = MatchRankSymbol(r);
             } else {
                 switch (c) {
-                    case 'R': case 'r':
+                    case 'R':
+                    case 'r':
                         width = SymbolRunLength();
                         ok = MatchSameRankRun(width);
                         break;
-                    case 'S': case 's':
+                    case 'S':
+                    case 's':
                         width = SymbolRunLength();
                         ok = MatchStraightRun(width, c == 'S' && i_ > 1);
                         break;
-                    case 'I': case 'i':
+                    case 'I':
+                    case 'i':
                         width = SymbolRunLength();
                         ok = MatchInsideRun(width, c == 'I' && i_ > 1);
                         break;
-                    case 'F': case 'f':
+                    case 'F':
+                    case 'f':
                         width = SymbolRunLength();
                         ok = MatchSameSuitRun(width, c == 'F' && i_ > 1 && SymbolRank(prev_) != 0);
                         break;
-                    case 'P': ok = MatchPairSymbol(); break;
+                    case 'P':
+                        ok = MatchPairSymbol();
+                        break;
                     default:
                         takesCards = false;
                         ok = ModeSymbol(c);
@@ -82,7 +94,7 @@ public:
         }
     }
 
-private:
+  private:
     enum class Mode { Exact, AtLeast, AtMost };
     struct RetryPoint {
         int p = 1, i = 1, lastSuit = 0;
@@ -135,9 +147,12 @@ private:
 
     bool RankFits(int rank, int wanted) const {
         switch (mode_) {
-            case Mode::AtLeast: return rank >= wanted;
-            case Mode::AtMost: return rank <= wanted;
-            case Mode::Exact: break;
+            case Mode::AtLeast:
+                return rank >= wanted;
+            case Mode::AtMost:
+                return rank <= wanted;
+            case Mode::Exact:
+                break;
         }
         return rank == wanted;
     }
@@ -264,22 +279,27 @@ private:
         return false;
     }
 
-    bool MatchPairSymbol() {
-        return (i_ == 1 || Rank(i_) == Rank(i_ - 1)) && TakeCard(i_);
-    }
+    bool MatchPairSymbol() { return (i_ == 1 || Rank(i_) == Rank(i_ - 1)) && TakeCard(i_); }
 
     // $ ~ G L E; false for a character outside the language.
     bool ModeSymbol(char c) {
         switch (c) {
-            case '$': sameSuit_ = sameSuit_ == 0 ? 1 : 0; return true;
-            case '~': diffSuit_ = true; return true;
-            case 'E': mode_ = Mode::Exact; return true;
+            case '$':
+                sameSuit_ = sameSuit_ == 0 ? 1 : 0;
+                return true;
+            case '~':
+                diffSuit_ = true;
+                return true;
+            case 'E':
+                mode_ = Mode::Exact;
+                return true;
             case 'G':
             case 'L':
                 mode_ = c == 'G' ? Mode::AtLeast : Mode::AtMost;
                 retry_ = {p_, i_, lastSuit_, diffSuit_};
                 return true;
-            default: return false;
+            default:
+                return false;
         }
     }
 };
@@ -287,7 +307,8 @@ private:
 // The pattern begins with the same first symbol (a whole run for a run symbol).
 bool BeginsWith(std::string_view pattern, std::string_view first) {
     if (pattern.substr(0, first.size()) != first) return false;
-    return !IsRunSymbol(first[0]) || pattern.size() == first.size() || pattern[first.size()] != first[0];
+    return !IsRunSymbol(first[0]) || pattern.size() == first.size() ||
+           pattern[first.size()] != first[0];
 }
 
 }  // namespace
@@ -299,10 +320,17 @@ bool ValidatePatternText(std::string& pattern, int maximum, std::uint8_t& errorC
     int cards = 0;
     for (char& c : pattern) {
         switch (c) {
-            case 'a': case 'g': case 'j': case 'k': case 'l': case 'q': case 't':
+            case 'a':
+            case 'g':
+            case 'j':
+            case 'k':
+            case 'l':
+            case 'q':
+            case 't':
                 c = static_cast<char>(c - 'a' + 'A');
                 break;
-            default: break;
+            default:
+                break;
         }
         if (const int r = SymbolRank(c)) {
             if (lastRank != 0 && r > lastRank) {
@@ -345,8 +373,10 @@ void BuildDefaultClasses(PokerVar& pv) {
     std::size_t k = 1;
     auto rankChar = [](int rank) { return RankChars[rank - 2]; };
     for (int x = 14; x >= 3; --x)
-        for (int y = x - 1; y >= 2; --y) pv.HoleClasses[k++] = std::string{rankChar(x), '~', rankChar(y)};
+        for (int y = x - 1; y >= 2; --y)
+            pv.HoleClasses[k++] = std::string{rankChar(x), '~', rankChar(y)};
     for (int x = 14; x >= 2; --x) pv.HoleClasses[k++] = std::string{rankChar(x), rankChar(x)};
     for (int x = 14; x >= 3; --x)
-        for (int y = x - 1; y >= 2; --y) pv.HoleClasses[k++] = std::string{'$', rankChar(x), rankChar(y)};
+        for (int y = x - 1; y >= 2; --y)
+            pv.HoleClasses[k++] = std::string{'$', rankChar(x), rankChar(y)};
 }

@@ -6,7 +6,7 @@ namespace {
 
 // Walks a byte block front to back, writing counters and amounts.
 class ByteWriter {
-public:
+  public:
     explicit ByteWriter(std::span<std::uint8_t> out) : out_(out) {}
     void put(std::int32_t v) {
         const auto u = static_cast<std::uint32_t>(v);
@@ -26,13 +26,13 @@ public:
     }
     std::size_t pos() const { return pos_; }
 
-private:
+  private:
     std::span<std::uint8_t> out_;
     std::size_t pos_ = 0;
 };
 
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const std::uint8_t> in) : in_(in) {}
     void get(std::int32_t& v) {
         std::uint32_t u = 0;
@@ -54,7 +54,7 @@ public:
     }
     std::size_t pos() const { return pos_; }
 
-private:
+  private:
     std::span<const std::uint8_t> in_;
     std::size_t pos_ = 0;
 };
@@ -101,7 +101,8 @@ void LastCardRecFromBytes(TLastCardRec& rec, std::span<const std::uint8_t, kLast
     GetRec(r, rec);
 }
 
-void LastCardTableToBytes(const TLastCardTable& table, std::span<std::uint8_t, kLastCardTableBytes> out) {
+void LastCardTableToBytes(const TLastCardTable& table,
+                          std::span<std::uint8_t, kLastCardTableBytes> out) {
     ByteWriter w(out);
     for (const auto& seat : table)
         for (const auto& category : seat)
@@ -109,7 +110,8 @@ void LastCardTableToBytes(const TLastCardTable& table, std::span<std::uint8_t, k
     assert(w.pos() == kLastCardTableBytes);
 }
 
-void LastCardTableFromBytes(TLastCardTable& table, std::span<const std::uint8_t, kLastCardTableBytes> in) {
+void LastCardTableFromBytes(TLastCardTable& table,
+                            std::span<const std::uint8_t, kLastCardTableBytes> in) {
     ByteReader r(in);
     for (auto& seat : table)
         for (auto& category : seat)
@@ -123,7 +125,8 @@ void ExtTallyToBytes(const TExtTally& t, std::span<std::uint8_t, kExtTallyBytes>
     w.putAll(t.NonWins);
     w.put(t.Deals);
     w.putAll(t.Reserved);
-    for (const TSeatCategoryCounts* f : {&t.Win5, &t.Res5, &t.Win6, &t.Res6, &t.Win7, &t.Res7}) w.putAll(*f);
+    for (const TSeatCategoryCounts* f : {&t.Win5, &t.Res5, &t.Win6, &t.Res6, &t.Win7, &t.Res7})
+        w.putAll(*f);
     w.putAll(t.Tied);
     assert(w.pos() == kExtTallyBytes);
 }
@@ -134,7 +137,8 @@ void ExtTallyFromBytes(TExtTally& t, std::span<const std::uint8_t, kExtTallyByte
     r.getAll(t.NonWins);
     r.get(t.Deals);
     r.getAll(t.Reserved);
-    for (TSeatCategoryCounts* f : {&t.Win5, &t.Res5, &t.Win6, &t.Res6, &t.Win7, &t.Res7}) r.getAll(*f);
+    for (TSeatCategoryCounts* f : {&t.Win5, &t.Res5, &t.Win6, &t.Res6, &t.Win7, &t.Res7})
+        r.getAll(*f);
     r.getAll(t.Tied);
     assert(r.pos() == kExtTallyBytes);
 }

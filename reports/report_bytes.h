@@ -30,8 +30,10 @@ void SeatCountsFromBytes(TSeatCounts& counts, std::span<const std::uint8_t, kSea
 void LastCardRecToBytes(const TLastCardRec& rec, std::span<std::uint8_t, kLastCardRecBytes> out);
 void LastCardRecFromBytes(TLastCardRec& rec, std::span<const std::uint8_t, kLastCardRecBytes> in);
 
-void LastCardTableToBytes(const TLastCardTable& table, std::span<std::uint8_t, kLastCardTableBytes> out);
-void LastCardTableFromBytes(TLastCardTable& table, std::span<const std::uint8_t, kLastCardTableBytes> in);
+void LastCardTableToBytes(const TLastCardTable& table,
+                          std::span<std::uint8_t, kLastCardTableBytes> out);
+void LastCardTableFromBytes(TLastCardTable& table,
+                            std::span<const std::uint8_t, kLastCardTableBytes> in);
 
 void ExtTallyToBytes(const TExtTally& tally, std::span<std::uint8_t, kExtTallyBytes> out);
 void ExtTallyFromBytes(TExtTally& tally, std::span<const std::uint8_t, kExtTallyBytes> in);

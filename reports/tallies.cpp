@@ -37,11 +37,20 @@ bool FoldedHandHolds(const PokerVar& pv, int seat);
 void TallyStays(PokerVar& pv) {
     TSeatCounts* counts = nullptr;
     switch (pv.CardsDealt) {
-        case 2: counts = &pv.StayedFor5; break;
-        case 5: counts = &pv.StayedFor6; break;
-        case 6: counts = &pv.StayedFor7; break;
-        case 7: counts = &pv.Showdowns; break;
-        default: return;
+        case 2:
+            counts = &pv.StayedFor5;
+            break;
+        case 5:
+            counts = &pv.StayedFor6;
+            break;
+        case 6:
+            counts = &pv.StayedFor7;
+            break;
+        case 7:
+            counts = &pv.Showdowns;
+            break;
+        default:
+            return;
     }
     for (int s : AllSeats())
         if (pv.InHand[s]) ++(*counts)[s];
@@ -93,7 +102,8 @@ void TallyLastCardRec(PokerVar& pv, int seat, int /*n*/, TLastCardRec& rec) {
     ++rec.Folded;
     if (pv.MoneyLostIncludesFolds) rec.MoneyLost += pv.HandNet[seat];
     const std::uint16_t mine = pv.Score[seat].Score;
-    if (mine > pv.LeaderScore || (mine == pv.LeaderScore && FoldedHandHolds(pv, seat))) ++rec.FoldedWin;
+    if (mine > pv.LeaderScore || (mine == pv.LeaderScore && FoldedHandHolds(pv, seat)))
+        ++rec.FoldedWin;
 }
 
 void TallyExtendedAt5th(PokerVar& pv) {
@@ -210,16 +220,33 @@ bool FoldedHandHolds(const PokerVar& pv, int seat) {
     if (leader < 1 || leader > kSeats) return false;  // no leader: nothing to compare with
     std::uint8_t better = 0;
     switch (pv.LeaderScore / 100) {
-        case kHighCard: better = TieBreakHighCard(pv, leader, seat); break;
-        case kOnePair: better = TieBreakPair(pv, leader, seat); break;
-        case kTwoPairs: better = TieBreakTwoPairs(pv, leader, seat); break;
-        case kTrips: better = TieBreakTrips(pv, leader, seat); break;
+        case kHighCard:
+            better = TieBreakHighCard(pv, leader, seat);
+            break;
+        case kOnePair:
+            better = TieBreakPair(pv, leader, seat);
+            break;
+        case kTwoPairs:
+            better = TieBreakTwoPairs(pv, leader, seat);
+            break;
+        case kTrips:
+            better = TieBreakTrips(pv, leader, seat);
+            break;
         case kStraight:
-        case kStraightFlush: better = TieBreakStraight(pv, leader, seat); break;
-        case kFlush: better = TieBreakFlush(pv, leader, seat); break;
-        case kFullHouse: better = TieBreakFullHouse(pv, leader, seat); break;
-        case kFours: better = TieBreakFours(pv, leader, seat); break;
-        default: break;
+        case kStraightFlush:
+            better = TieBreakStraight(pv, leader, seat);
+            break;
+        case kFlush:
+            better = TieBreakFlush(pv, leader, seat);
+            break;
+        case kFullHouse:
+            better = TieBreakFullHouse(pv, leader, seat);
+            break;
+        case kFours:
+            better = TieBreakFours(pv, leader, seat);
+            break;
+        default:
+            break;
     }
     return better == 0 || better == seat;
 }

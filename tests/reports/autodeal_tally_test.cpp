@@ -95,7 +95,9 @@ struct AutoDealRun {
     }
 };
 
-bool Holds(const SeatLog& l, int card) { return l.cards[static_cast<std::size_t>(card)].Rank != 0; }
+bool Holds(const SeatLog& l, int card) {
+    return l.cards[static_cast<std::size_t>(card)].Rank != 0;
+}
 
 // Recomputes every counter from the log and compares it with the tables.
 void ExpectCountersMatchLog(const AutoDealRun& run) {
@@ -117,7 +119,8 @@ void ExpectCountersMatchLog(const AutoDealRun& run) {
             if (Holds(l, 3)) ++want.StayedFor5[s];
             if (Holds(l, 6)) ++want.StayedFor6[s];
             if (Holds(l, 7)) ++want.StayedFor7[s];
-            if (l.inHand && h.cardsDealt == 7 && (h.inHandCount > 1 || h.seated == 1)) ++want.Showdowns[s];
+            if (l.inHand && h.cardsDealt == 7 && (h.inHandCount > 1 || h.seated == 1))
+                ++want.Showdowns[s];
             if (won) {
                 ++want.TotalWins[s];
                 ++(h.inHandCount > 1 ? want.ShowdownWins : want.OtherWins)[s];
@@ -153,14 +156,16 @@ void ExpectCountersMatchLog(const AutoDealRun& run) {
             if (won) {
                 ++ext->Win7[s][cat];
                 ++(*holeWins)[k][s][cat];
-                if (h.winnerCount > 1) ++ext->Tied[s][cat][static_cast<std::size_t>(std::min(h.winnerCount - 1, 4))];
+                if (h.winnerCount > 1)
+                    ++ext->Tied[s][cat][static_cast<std::size_t>(std::min(h.winnerCount - 1, 4))];
             }
         }
     }
 
-    for (TSeatCounts PokerVar::*a : {&PokerVar::StayedFor5, &PokerVar::StayedFor6, &PokerVar::StayedFor7,
-                                     &PokerVar::Showdowns, &PokerVar::ShowdownWins, &PokerVar::ShowdownLosses,
-                                     &PokerVar::OtherWins, &PokerVar::TotalWins})
+    for (TSeatCounts PokerVar::*a :
+         {&PokerVar::StayedFor5, &PokerVar::StayedFor6, &PokerVar::StayedFor7, &PokerVar::Showdowns,
+          &PokerVar::ShowdownWins, &PokerVar::ShowdownLosses, &PokerVar::OtherWins,
+          &PokerVar::TotalWins})
         EXPECT_EQ(pv.*a, want.*a);
     EXPECT_EQ(pv.WinningHands, want.WinningHands);
     for (int s : AllSeats())
@@ -204,7 +209,8 @@ TEST(AutoDealTallyTest, TenSeatRunAgreesWithItsHandLog) {
         folds += h.cardsDealt < 7;
         showdowns += h.cardsDealt == 7 && h.inHandCount > 1;
         ties += h.cardsDealt == 7 && h.winnerCount > 1;
-        for (int s : AllSeats()) riverFolds += h.seats[s].playing && !h.seats[s].inHand && Holds(h.seats[s], 7);
+        for (int s : AllSeats())
+            riverFolds += h.seats[s].playing && !h.seats[s].inHand && Holds(h.seats[s], 7);
     }
     EXPECT_GT(folds, 0);
     EXPECT_GT(showdowns, 0);
@@ -216,8 +222,8 @@ TEST(AutoDealTallyTest, SingleSeatedPlayerStaysEveryRound) {
     AutoDealRun run({5});
     run.Play(30);
     ExpectCountersMatchLog(run);
-    for (const TSeatCounts* c : {&run.pv.StayedFor5, &run.pv.StayedFor6, &run.pv.StayedFor7, &run.pv.Showdowns,
-                                 &run.pv.TotalWins, &run.pv.OtherWins})
+    for (const TSeatCounts* c : {&run.pv.StayedFor5, &run.pv.StayedFor6, &run.pv.StayedFor7,
+                                 &run.pv.Showdowns, &run.pv.TotalWins, &run.pv.OtherWins})
         EXPECT_EQ((*c)[5], 30);
     EXPECT_EQ(run.pv.ShowdownWins[5], 0);
 }

@@ -23,33 +23,74 @@ TEST(ClassPatternTest, SymbolsMatchTheirHands) {
         bool match;
     } cases[] = {
         // Different suits: the second card is rejected by the suit check.
-        {"A~K", "AsKs", false}, {"A~K", "AsKh", true}, {"~AK", "AsKs", true},
-        {"$AK", "AsKs", true},  {"$AK", "AsKh", false}, {"AK$", "AsKs", false}, {"AK$", "AsKh", false},
+        {"A~K", "AsKs", false},
+        {"A~K", "AsKh", true},
+        {"~AK", "AsKs", true},
+        {"$AK", "AsKs", true},
+        {"$AK", "AsKh", false},
+        {"AK$", "AsKs", false},
+        {"AK$", "AsKh", false},
         // Same-rank runs: RR a pair, Rr two different ranks.
-        {"RR", "AsAh", true}, {"RR", "7d7c", true}, {"RR", "AsKh", false},
-        {"Rr", "AsAh", false}, {"Rr", "AsKh", true}, {"R~R", "AsKh", true}, {"R~R", "AsKs", false},
+        {"RR", "AsAh", true},
+        {"RR", "7d7c", true},
+        {"RR", "AsKh", false},
+        {"Rr", "AsAh", false},
+        {"Rr", "AsKh", true},
+        {"R~R", "AsKh", true},
+        {"R~R", "AsKs", false},
         // P pairs the card before; alone it takes any card.
-        {"AP", "AsAh", true}, {"AP", "KsKh", false}, {"AP", "AsKh", false}, {"P", "7d2c", true},
+        {"AP", "AsAh", true},
+        {"AP", "KsKh", false},
+        {"AP", "AsKh", false},
+        {"P", "7d2c", true},
         {"AKP", "AsKh", false},
         // Straight and inside runs.
-        {"SS", "KsQh", true}, {"SS", "5s4h", true}, {"SS", "As2h", false}, {"SS", "KsJh", false},
-        {"II", "Ks9h", true}, {"II", "Ks8h", false}, {"III", "KsTd9h", true}, {"III", "KsTd8h", false},
+        {"SS", "KsQh", true},
+        {"SS", "5s4h", true},
+        {"SS", "As2h", false},
+        {"SS", "KsJh", false},
+        {"II", "Ks9h", true},
+        {"II", "Ks8h", false},
+        {"III", "KsTd9h", true},
+        {"III", "KsTd8h", false},
         // At-least / at-most modes with the retry after a failed P or S.
-        {"G9P", "9s9h", true}, {"G9P", "AsAh", true}, {"G9P", "8s8h", false}, {"G9P", "As9h", false},
-        {"L8P", "8s8h", true}, {"L8P", "2s2h", true}, {"L8P", "9s9h", false}, {"L8P", "8s3h", false},
-        {"GTS", "KsQh", true}, {"GTS", "Ks5h", false},
-        {"GTs", "Ts2h", true}, {"GTs", "As3h", true}, {"GTs", "9s2h", false},
-        {"GTE2", "Ks2h", true}, {"GTE2", "Ks3h", false},
+        {"G9P", "9s9h", true},
+        {"G9P", "AsAh", true},
+        {"G9P", "8s8h", false},
+        {"G9P", "As9h", false},
+        {"L8P", "8s8h", true},
+        {"L8P", "2s2h", true},
+        {"L8P", "9s9h", false},
+        {"L8P", "8s3h", false},
+        {"GTS", "KsQh", true},
+        {"GTS", "Ks5h", false},
+        {"GTs", "Ts2h", true},
+        {"GTs", "As3h", true},
+        {"GTs", "9s2h", false},
+        {"GTE2", "Ks2h", true},
+        {"GTE2", "Ks3h", false},
         // Same-suit runs.
-        {"FF", "AsKs", true}, {"FF", "AsKh", false}, {"Af", "AsKh", true}, {"AF", "AsKh", false},
+        {"FF", "AsKs", true},
+        {"FF", "AsKh", false},
+        {"Af", "AsKh", true},
+        {"AF", "AsKh", false},
         {"AF", "AsKs", true},
         // Characters outside the language fail when reached, never before.
-        {"ak", "AsKh", false}, {"Ap", "AsAh", false}, {"A#", "AsKh", false}, {"#A", "AsKh", false},
-        {"A", "AsKh", true}, {"", "AsKh", true},
+        {"ak", "AsKh", false},
+        {"Ap", "AsAh", false},
+        {"A#", "AsKh", false},
+        {"#A", "AsKh", false},
+        {"A", "AsKh", true},
+        {"", "AsKh", true},
         // Longer card lists: a passed-over card is lost; runs restart one card on.
-        {"sss", "AsKh9d8c7s", true}, {"SSS", "KsQhJd5c2s", true}, {"AQ", "AsKhQd", true},
-        {"QA", "AsKhQd", false}, {"FFF", "AsKhQsJd9s", true}, {"RRR", "AsAhKdKcKs", true},
-        {"ARR", "AsAhKdKc", true}, {"ARR", "AsAhAdKc", false},
+        {"sss", "AsKh9d8c7s", true},
+        {"SSS", "KsQhJd5c2s", true},
+        {"AQ", "AsKhQd", true},
+        {"QA", "AsKhQd", false},
+        {"FFF", "AsKhQsJd9s", true},
+        {"RRR", "AsAhKdKcKs", true},
+        {"ARR", "AsAhKdKc", true},
+        {"ARR", "AsAhAdKc", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Matches(c.pattern, c.cards), c.match) << c.pattern << " on " << c.cards;
@@ -57,7 +98,8 @@ TEST(ClassPatternTest, SymbolsMatchTheirHands) {
 
 TEST(ClassPatternTest, AnyBytesMatchSafelyAgainstAnyCardCount) {
     std::mt19937 gen(20261214);
-    std::uniform_int_distribution<int> byte(0, 255), len(0, 7), count(0, 7), rank(2, 14), suit(3, 6);
+    std::uniform_int_distribution<int> byte(0, 255), len(0, 7), count(0, 7), rank(2, 14),
+        suit(3, 6);
     const std::string symbols = "$23456789AEFGIJKLPQRSTaefgijklpqrst~RrSsIiFf";
     for (int round = 0; round < 20000; ++round) {
         std::string pattern;
@@ -69,7 +111,8 @@ TEST(ClassPatternTest, AnyBytesMatchSafelyAgainstAnyCardCount) {
         std::vector<TCardRec> cards(static_cast<std::size_t>(count(gen)));
         for (auto& c : cards) c = MakeCard(rank(gen), suit(gen));
         std::sort(cards.begin(), cards.end(), [](auto a, auto b) { return a.Rank > b.Rank; });
-        const PatternMatch m = MatchPatternDetail(pattern, cards.data(), static_cast<int>(cards.size()));
+        const PatternMatch m =
+            MatchPatternDetail(pattern, cards.data(), static_cast<int>(cards.size()));
         EXPECT_LE(m.failedFirst, static_cast<int>(pattern.size()));
         if (cards.empty()) {
             EXPECT_EQ(m.matched, pattern.empty());
@@ -133,10 +176,11 @@ TEST_F(DefaultClassesTest, TableReadsInItsOrder) {
     BuildDefaultClasses(pv);
     EXPECT_EQ(pv.MultiClassLimit, 0);
     const std::pair<int, const char*> entries[] = {
-        {1, "A~K"}, {12, "A~2"}, {13, "K~Q"}, {78, "3~2"}, {79, "AA"}, {85, "88"},
-        {91, "22"}, {92, "$AK"}, {159, "$72"}, {169, "$32"},
+        {1, "A~K"}, {12, "A~2"}, {13, "K~Q"}, {78, "3~2"},  {79, "AA"},
+        {85, "88"}, {91, "22"},  {92, "$AK"}, {159, "$72"}, {169, "$32"},
     };
-    for (const auto& [k, text] : entries) EXPECT_EQ(pv.HoleClasses[static_cast<std::size_t>(k)].str(), text);
+    for (const auto& [k, text] : entries)
+        EXPECT_EQ(pv.HoleClasses[static_cast<std::size_t>(k)].str(), text);
 }
 
 TEST_F(DefaultClassesTest, EveryTwoCardHandMatchesExactlyOneClass) {
@@ -157,8 +201,8 @@ TEST_F(DefaultClassesTest, EveryTwoCardHandMatchesExactlyOneClass) {
                     if (first == 0) first = k;
                 }
             }
-            ASSERT_EQ(matched, 1) << int(hi.Rank) << "/" << int(hi.Suit) << " " << int(lo.Rank) << "/"
-                                  << int(lo.Suit);
+            ASSERT_EQ(matched, 1) << int(hi.Rank) << "/" << int(hi.Suit) << " " << int(lo.Rank)
+                                  << "/" << int(lo.Suit);
             EXPECT_EQ(first, ExpectedDefaultClass(hi, lo));
             pv.HoleCards[3][1] = hi;
             pv.HoleCards[3][2] = lo;
@@ -178,7 +222,8 @@ TEST_F(DefaultClassesTest, NamedHandsFindTheirClass) {
     struct Case {
         const char* cards;
         int cls;
-    } cases[] = {{"AsKs", 92}, {"AsKh", 1}, {"7d2c", 68}, {"8h8c", 85}, {"3s2s", 169}, {"AdAc", 79}};
+    } cases[] = {{"AsKs", 92}, {"AsKh", 1},   {"7d2c", 68},
+                 {"8h8c", 85}, {"3s2s", 169}, {"AdAc", 79}};
     for (const auto& c : cases) {
         const auto list = Cards(c.cards);
         pv.HoleCards[1][1] = list[0];
@@ -208,11 +253,8 @@ TEST_F(DefaultClassesTest, SkippingAfterAFirstSymbolFailureKeepsResults) {
         const char* cards;
         int cls;
     } cases[] = {
-        {"GTS", "GTs", "Ks5h", 2},
-        {"RR", "R~R", "AsKh", 2},
-        {"SS", "S", "Ks5h", 2},
-        {"A", "AK", "KsQh", 0},
-        {"Q", "QQ", "KsQh", 1},
+        {"GTS", "GTs", "Ks5h", 2}, {"RR", "R~R", "AsKh", 2}, {"SS", "S", "Ks5h", 2},
+        {"A", "AK", "KsQh", 0},    {"Q", "QQ", "KsQh", 1},
     };
     for (const auto& c : cases) {
         pv.HoleClasses[1] = c.first;

@@ -12,7 +12,8 @@ namespace {
 
 std::int32_t Counter(const std::vector<std::uint8_t>& b, std::size_t at) {
     std::uint32_t u = 0;
-    for (int k = 0; k < 4; ++k) u |= static_cast<std::uint32_t>(b[at + static_cast<std::size_t>(k)]) << (8 * k);
+    for (int k = 0; k < 4; ++k)
+        u |= static_cast<std::uint32_t>(b[at + static_cast<std::size_t>(k)]) << (8 * k);
     return static_cast<std::int32_t>(u);
 }
 
@@ -42,9 +43,18 @@ TEST(ReportBytesTest, CountersLieAtTheirFileOffsets) {
     std::vector<std::uint8_t> b(kExtTallyBytes);
     ExtTallyToBytes(*x, Out<kExtTallyBytes>(b));
     const std::pair<std::size_t, std::int32_t> at[] = {
-        {0, 11}, {76, -2}, {80, 123456789}, {88, 7}, {92, 21}, {452 + (9 * 9 + 8) * 4, 22},
-        {812 + (2 * 9 + 3) * 4, 23}, {1172 + (1 * 9 + 1) * 4, 24}, {1532 + (4 * 9 + 5) * 4, 25},
-        {1892 + (8 * 9 + 0) * 4, 26}, {2252 + (1 * 36 + 4 * 4 + 2) * 4, 27}, {3688, 28},
+        {0, 11},
+        {76, -2},
+        {80, 123456789},
+        {88, 7},
+        {92, 21},
+        {452 + (9 * 9 + 8) * 4, 22},
+        {812 + (2 * 9 + 3) * 4, 23},
+        {1172 + (1 * 9 + 1) * 4, 24},
+        {1532 + (4 * 9 + 5) * 4, 25},
+        {1892 + (8 * 9 + 0) * 4, 26},
+        {2252 + (1 * 36 + 4 * 4 + 2) * 4, 27},
+        {3688, 28},
     };
     for (const auto& [offset, value] : at) EXPECT_EQ(Counter(b, offset), value) << offset;
     std::size_t nonZero = 0;
@@ -78,7 +88,8 @@ TEST(ReportBytesTest, LastCardRecordsAreThirtyTwoBytesSeatMajor) {
     EXPECT_EQ(won, Money(1234.5).toBytes());
     EXPECT_EQ(lost, Money(-20.25).toBytes());
     for (std::size_t o = 0; o < kLastCardTableBytes; ++o) {
-        if (o < at || o >= at + 32) ASSERT_EQ(b[o], 0) << o;
+        if (o >= at && o < at + 32) continue;
+        ASSERT_EQ(b[o], 0) << o;
     }
 }
 
@@ -99,15 +110,22 @@ TEST(ReportBytesTest, EveryTableComesBackFromItsBytes) {
     TLastCardTable last{};
     for (auto& seat : last)
         for (auto& cat : seat)
-            for (auto& rec : cat) rec = {any(gen), any(gen), any(gen), any(gen), any(gen), Money(any(gen) / 100.0),
-                                         Money(any(gen) / 4.0)};
+            for (auto& rec : cat)
+                rec = {any(gen),
+                       any(gen),
+                       any(gen),
+                       any(gen),
+                       any(gen),
+                       Money(any(gen) / 100.0),
+                       Money(any(gen) / 4.0)};
     b.assign(kLastCardTableBytes, 0);
     LastCardTableToBytes(last, Out<kLastCardTableBytes>(b));
     TLastCardTable lastBack{};
     LastCardTableFromBytes(lastBack, In<kLastCardTableBytes>(b));
     EXPECT_EQ(lastBack, last);
     TLastCardRec one{};
-    LastCardRecFromBytes(one, std::span<const std::uint8_t, kLastCardRecBytes>(b.data() + 32 * 179, 32));
+    LastCardRecFromBytes(one,
+                         std::span<const std::uint8_t, kLastCardRecBytes>(b.data() + 32 * 179, 32));
     EXPECT_EQ(one, last[10][9][1]);
 
     auto x = std::make_unique<TExtTally>();

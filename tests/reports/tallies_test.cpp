@@ -43,7 +43,8 @@ struct TallyTest : ::testing::Test {
             pv.InHand[s] = !folded.contains(s) && !foldedEarly.contains(s);
             pv.SeatCards[s][1] = h[0];
             pv.SeatCards[s][2] = h[1];
-            const std::size_t seen = foldedEarly.contains(s) && !b.empty() ? b.size() - 1 : b.size();
+            const std::size_t seen =
+                foldedEarly.contains(s) && !b.empty() ? b.size() - 1 : b.size();
             for (std::size_t k = 0; k < seen; ++k) pv.SeatCards[s][k + 3] = b[k];
             pv.HoleCards[s][1] = h[0].Rank >= h[1].Rank ? h[0] : h[1];
             pv.HoleCards[s][2] = h[0].Rank >= h[1].Rank ? h[1] : h[0];
@@ -87,8 +88,13 @@ TEST_F(TallyTest, StaysFollowTheCardsOut) {
     struct Case {
         int cardsDealt;
         TSeatCounts PokerVar::*counts;
-    } cases[] = {{2, &PokerVar::StayedFor5}, {5, &PokerVar::StayedFor6}, {6, &PokerVar::StayedFor7},
-                 {7, &PokerVar::Showdowns},  {0, nullptr},              {3, nullptr}, {4, nullptr}};
+    } cases[] = {{2, &PokerVar::StayedFor5},
+                 {5, &PokerVar::StayedFor6},
+                 {6, &PokerVar::StayedFor7},
+                 {7, &PokerVar::Showdowns},
+                 {0, nullptr},
+                 {3, nullptr},
+                 {4, nullptr}};
     for (const auto& c : cases) {
         ClearAllReports(ft.table);
         pv.Playing = {};
@@ -97,8 +103,8 @@ TEST_F(TallyTest, StaysFollowTheCardsOut) {
         for (int s : {1, 4}) pv.InHand[s] = 1;
         pv.CardsDealt = static_cast<std::uint8_t>(c.cardsDealt);
         TallyStays(pv);
-        for (TSeatCounts PokerVar::*a : {&PokerVar::StayedFor5, &PokerVar::StayedFor6, &PokerVar::StayedFor7,
-                        &PokerVar::Showdowns}) {
+        for (TSeatCounts PokerVar::*a : {&PokerVar::StayedFor5, &PokerVar::StayedFor6,
+                                         &PokerVar::StayedFor7, &PokerVar::Showdowns}) {
             for (int s : AllSeats()) {
                 const int want = a == c.counts && (s == 1 || s == 4) ? 1 : 0;
                 EXPECT_EQ((pv.*a)[s], want) << "cards " << c.cardsDealt << " seat " << s;
@@ -164,7 +170,8 @@ TEST_F(TallyTest, TiesCountByTheNumberOfWinners) {
         pv.NumWinners = static_cast<std::uint8_t>(winners);
         TallyExtended(pv);
         for (std::size_t t = 1; t <= 4; ++t)
-            EXPECT_EQ(pv.ExtTally->Tied[1][kFlush][t], static_cast<int>(t) == slot ? 1 : 0) << winners;
+            EXPECT_EQ(pv.ExtTally->Tied[1][kFlush][t], static_cast<int>(t) == slot ? 1 : 0)
+                << winners;
         EXPECT_EQ(pv.ExtTally->Win7[1][kFlush], 1);
     }
 }
@@ -194,7 +201,8 @@ TEST_F(TallyTest, RiverFoldsCountAndKnowWhenTheyWouldHaveWon) {
             EndOfHand();
             const int cat = pv.Score[6].Second;
             ASSERT_EQ(cat, c.category) << c.folder;
-            const int half = cat >= kOnePair && cat <= kFlush && pv.Score[6].Score % 100 < 13 ? 0 : 1;
+            const int half =
+                cat >= kOnePair && cat <= kFlush && pv.Score[6].Score % 100 < 13 ? 0 : 1;
             const TLastCardRec& r = Rec(6, cat, half);
             EXPECT_EQ(r.Had, 1) << c.folder;
             EXPECT_EQ(r.Folded, 1) << c.folder;
@@ -223,15 +231,16 @@ TEST_F(TallyTest, LastCardHalvesFollowTheStandardRank) {
     } cases[] = {
         {312, 13, 0},  // two pairs, queens up, standard king
         {313, 13, 1},  // at the standard goes up
-        {212, 13, 0}, {214, 14, 1}, {509, 10, 0},
-        {602, 2, 1}, {614, 2, 1},  // a flush of any height with standard 2
+        {212, 13, 0}, {214, 14, 1}, {509, 10, 0}, {602, 2, 1},
+        {614, 2, 1},  // a flush of any height with standard 2
         {105, 14, 1}, {702, 14, 1}, {802, 14, 1}, {905, 14, 1},  // always the upper half
     };
     for (const auto& c : cases) {
         ClearAllReports(ft.table);
         pv.Playing[2] = pv.InHand[2] = pv.Winner[2] = 1;
         pv.SeatCards[2][7] = MakeCard(3, kHearts);
-        pv.Score[2] = {static_cast<std::uint16_t>(c.score), static_cast<std::uint16_t>(c.score / 100)};
+        pv.Score[2] = {static_cast<std::uint16_t>(c.score),
+                       static_cast<std::uint16_t>(c.score / 100)};
         pv.Standard[2] = static_cast<std::uint8_t>(c.standard);
         TallyLastCard(pv, 7);
         EXPECT_EQ(Rec(2, c.score / 100, c.half).Had, 1) << c.score << " std " << c.standard;
@@ -243,8 +252,8 @@ TEST_F(TallyTest, PotOpenShowdownsOnlyAndCardCounts) {
     struct Case {
         int onlyOpened, potOpen, n;
         bool counted;
-    } cases[] = {{1, 0, 7, false}, {1, 1, 7, true}, {0, 0, 7, true},
-                 {0, 1, 5, false}, {0, 1, 6, false}, {0, 1, 4, false}, {0, 1, 8, false}, {0, 1, 255, false}};
+    } cases[] = {{1, 0, 7, false}, {1, 1, 7, true},  {0, 0, 7, true},  {0, 1, 5, false},
+                 {0, 1, 6, false}, {0, 1, 4, false}, {0, 1, 8, false}, {0, 1, 255, false}};
     for (const auto& c : cases) {
         ClearAllReports(ft.table);
         Deal("Kh9d5c3s2h", {{1, "AhQd"}, {2, "7s6s"}});
@@ -270,8 +279,10 @@ TEST_F(TallyTest, MultiClassLimitCountsLaterMatchingClasses) {
         EndOfHand();
         for (int k = 1; k <= 6; ++k) {
             const int want = c.counted.contains(k) ? 1 : 0;
-            EXPECT_EQ((*pv.HoleTallyAll)[static_cast<std::size_t>(k)][4][kOnePair], want) << c.limit << " " << k;
-            EXPECT_EQ((*pv.HoleTallyWins)[static_cast<std::size_t>(k)][4][kOnePair], want) << c.limit << " " << k;
+            EXPECT_EQ((*pv.HoleTallyAll)[static_cast<std::size_t>(k)][4][kOnePair], want)
+                << c.limit << " " << k;
+            EXPECT_EQ((*pv.HoleTallyWins)[static_cast<std::size_t>(k)][4][kOnePair], want)
+                << c.limit << " " << k;
         }
         EXPECT_EQ(HoleCount(*pv.HoleTallyAll, 8), 0);  // 7-2 matches no class
     }
@@ -334,8 +345,8 @@ struct ClearReportsTest : TallyTest {
             pv.Stakes[s] = Money(5);
             pv.HandNet[s] = Money(-3);
         }
-        for (TSeatCounts* a : {&pv.StayedFor5, &pv.StayedFor6, &pv.StayedFor7, &pv.Showdowns, &pv.ShowdownWins,
-                               &pv.ShowdownLosses, &pv.OtherWins, &pv.TotalWins})
+        for (TSeatCounts* a : {&pv.StayedFor5, &pv.StayedFor6, &pv.StayedFor7, &pv.Showdowns,
+                               &pv.ShowdownWins, &pv.ShowdownLosses, &pv.OtherWins, &pv.TotalWins})
             a->fill(4);
         for (TSeatCounts& a : pv.WinningHands) a.fill(2);
         pv.LastCardTally[10][9][1].MoneyLost = Money(-7);
@@ -354,8 +365,8 @@ struct ClearReportsTest : TallyTest {
         EXPECT_EQ(pv.LastReplayHand, 0);
         EXPECT_EQ(pv.Stakes, pv.OrgStakes);
         EXPECT_EQ(pv.HandNet, SeatArray<Money>{});
-        for (TSeatCounts* a : {&pv.StayedFor5, &pv.StayedFor6, &pv.StayedFor7, &pv.Showdowns, &pv.ShowdownWins,
-                               &pv.ShowdownLosses, &pv.OtherWins, &pv.TotalWins})
+        for (TSeatCounts* a : {&pv.StayedFor5, &pv.StayedFor6, &pv.StayedFor7, &pv.Showdowns,
+                               &pv.ShowdownWins, &pv.ShowdownLosses, &pv.OtherWins, &pv.TotalWins})
             EXPECT_EQ(*a, TSeatCounts{});
         for (const TSeatCounts& a : pv.WinningHands) EXPECT_EQ(a, TSeatCounts{});
         EXPECT_TRUE(LastCardEmpty());
