@@ -1,0 +1,142 @@
+// Whole games between computer players, without a user: a golden signature
+// of a seeded run with the default strategies and table rules, and long runs
+// in money play and in credit play that keep the money invariants.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "engine/deck.h"
+#include "engine/defaults.h"
+#include "engine/driver.h"
+#include "engine/seats.h"
+#include "players/decide.h"
+#include "support/fake_ui.h"
+
+namespace {
+
+// Ten computer players at the default table, the table hidden as in a
+// speedy AutoDeal. Counts every decision code and every recorded action.
+class ComputerGame {
+public:
+    explicit ComputerGame(std::uint32_t clockStart, std::uint32_t clockStep)
+        : ft_(clockStart, clockStep) {
+        PokerVar& pv = ft_.pv();
+        SetDefaults(ft_.table);
+        pv.Playing.fill(1);
+        pv.InHand.fill(1);
+        pv.AutoPlay.fill(1);
+        pv.ShowTable = 0;
+        pv.AutoDealRunning = 1;
+        pv.SpeedyAutodeal = 1;
+        pv.DelayForBet = pv.DelayForCard = pv.DelayForPayoffs = pv.DelayForMessages = 0;
+        CountPlayers(pv);
+        NewDeck(ft_.table);
+        ft_.table.DecisionSource = [this](Table& t) {
+            Money amount;
+            const int code = ComputerDecide(t, amount);
+            ++decisionCodes.at(static_cast<std::size_t>(code));
+            return code;
+        };
+    }
+
+    PokerVar& pv() { return ft_.pv(); }
+
+    // Plays one hand; false when none could be played.
+    bool Play() {
+        PokerVar& p = pv();
+        const auto handsBefore = p.TotalHands;
+        before_ = p.Stakes;
+        PlayHand(ft_.table);
+        ft_.fake.log.clear();
+        ft_.fake.pauses.clear();
+        if (p.TotalHands == handsBefore) return false;
+        for (int s : AllSeats())
+            for (int street = 1; street <= 4; ++street) {
+                const auto action = p.PlayerRec[s][street].Action;
+                if (action < actionCodes.size()) ++actionCodes[action];
+            }
+        return true;
+    }
+
+    // Money moved by the last hand, all seats together (the house's take is
+    // what it lost).
+    long double LastHandNet() const {
+        long double net = 0;
+        for (int s : AllSeats()) net += ft_.table.pv.Stakes[s].ext() - before_[s].ext();
+        return net;
+    }
+
+    // The move of one bank in the last hand.
+    long double LastMove(int seat) const {
+        return ft_.table.pv.Stakes[seat].ext() - before_[seat].ext();
+    }
+
+    std::array<long, 5> decisionCodes{};
+    std::array<long, 11> actionCodes{};
+
+private:
+    FakeTable ft_;
+    SeatArray<Money> before_;
+};
+
+std::string Banks(const PokerVar& pv) {
+    std::string out;
+    for (int s : AllSeats()) out += MoneyText(pv.Stakes[s], 2) + (s < kSeats ? " " : "");
+    return out;
+}
+
+template <std::size_t N>
+std::string Counts(const std::array<long, N>& counts, std::size_t first) {
+    std::string out;
+    for (std::size_t i = first; i < N; ++i) out += std::to_string(counts[i]) + (i + 1 < N ? " " : "");
+    return out;
+}
+
+TEST(PlayersGame, GoldenSignature) {
+    ComputerGame game(45'296'789, 17);
+    constexpr int kHands = 3000;
+    for (int i = 0; i < kHands; ++i) ASSERT_TRUE(game.Play()) << "hand " << i;
+    EXPECT_EQ(game.pv().TotalHands, kHands);
+    EXPECT_EQ(Banks(game.pv()), "16806.56 619.36 -603.82 13506.76 5983.21 10570.56 978.84 7524.26 -17081.78 "
+                                  "-25801.05");
+    // Decision codes 1..4: drop, call, bet, raise.
+    EXPECT_EQ(Counts(game.decisionCodes, 1), "31615 35428 7774 7794");
+    // Recorded actions NONE .. BAD BET of every seat and street.
+    EXPECT_EQ(Counts(game.actionCodes, 0), "52329 1597 0 0 0 6907 30843 3987 24337 0 0");
+}
+
+// Money play and credit play: no hand creates money, only the rake and the
+// cents cut from split pots leave the table, every bank's move is booked in
+// the hand's result, and without credit no bank goes below zero.
+void RunInvariants(int marker, std::uint32_t clockStart, int hands) {
+    ComputerGame game(clockStart, 23);
+    PokerVar& pv = game.pv();
+    pv.MarkerOkay = static_cast<flag>(marker);
+    const long double mostLost = pv.MaximumRake.ext() + 0.09L * kMaxPots;
+    int played = 0;
+    for (int i = 0; i < hands; ++i) {
+        if (!game.Play()) break;
+        ++played;
+        const long double net = game.LastHandNet();
+        ASSERT_LE(net, 1e-9L) << "money created in hand " << i;
+        ASSERT_GE(net, -mostLost - 1e-9L) << "money lost in hand " << i;
+        ASSERT_EQ(pv.HandActive, 0);
+        ASSERT_EQ(pv.RoundActive, 0);
+        for (int s : AllSeats()) {
+            ASSERT_NEAR(static_cast<double>(game.LastMove(s)), pv.HandNet[s].value(), 1e-6)
+                << "seat " << s << " hand " << i;
+            if (!marker && pv.Playing[s]) ASSERT_GE(pv.Stakes[s], Money()) << "seat " << s;
+        }
+    }
+    EXPECT_GT(played, hands / 2);
+    // Every kind of decision shows up in a long game.
+    for (int code = 1; code <= 4; ++code) EXPECT_GT(game.decisionCodes.at(code), 0) << code;
+}
+
+TEST(PlayersGame, MoneyPlayKeepsTheMoney) { RunInvariants(0, 1'000, 3000); }
+
+TEST(PlayersGame, CreditPlayKeepsTheMoney) { RunInvariants(1, 7'654'321, 3000); }
+
+}  // namespace
