@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "report_tables.h"
 #include "support/fake_ui.h"
 
 using ByteVec = std::vector<std::uint8_t>;
@@ -54,16 +55,6 @@ inline void WriteBytes(const std::string& path, const ByteVec& bytes) {
 
 inline bool Exists(const std::string& path) {
     return std::filesystem::exists(path);
-}
-
-// Gives the table its report tables as start-up would: the extended table
-// and, when holeTables, both hole-card tables.
-inline void GiveReportTables(PokerVar& pv, bool extended, bool holeTables) {
-    pv.ExtTally = extended ? std::make_unique<TExtTally>() : nullptr;
-    pv.ExtendedAvailable = extended ? 1 : 0;
-    pv.HoleTallyWins = holeTables ? std::make_unique<THoleTally>() : nullptr;
-    pv.HoleTallyAll = holeTables ? std::make_unique<THoleTally>() : nullptr;
-    pv.ExtTallyOn[0] = holeTables ? 1 : 0;
 }
 
 // Runs check in a child process and returns its exit code (or 128 + the
