@@ -1,7 +1,19 @@
 #include "engine/handeval.h"
 
+#include <array>
+#include <algorithm>
 #include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// The evaluator works on the sorted cards through bit masks: one bit per
+// rank (ranks 2..14 at bits 2..14), a rank mask per suit, and rank counts
+// in 4-bit fields. The rules it follows are those of a plain scan over the
+// sorted cards: windows and suits are taken from the earliest start card,
+// combinations from the highest ranks; the masks only find them faster.
 
 namespace {
 
@@ -21,10 +33,32 @@ constexpr std::array<u32, 16> kWindow = [] {
 }();
 constexpr u32 kLowRanks = (1u << 2) | (1u << 3) | (1u << 4) | (1u << 5);
 
-inline TCardRec listed(TCardRec c) {
-    c.Marked = 1;
-    return c;
-}
+// Bits set in a rank mask.
+constexpr std::array<u8, 8192> kBitCount = [] {
+    std::array<u8, 8192> t{};
+    for (u32 m = 1; m < 8192; ++m) t[m] = static_cast<u8>(t[m >> 1] + (m & 1));
+    return t;
+}();
+inline int countRanks(u32 mask) { return kBitCount[(mask >> 2) & 8191]; }
+inline int highestRank(u32 mask) { return 31 - std::countl_zero(mask | 1u); }
+
+// The best ace-high window of a rank mask: the highest start rank among
+// those whose window holds the most ranks, packed as count | top << 4.
+constexpr std::array<u8, 8192> kHighWindow = [] {
+    std::array<u8, 8192> t{};
+    for (u32 m = 1; m < 8192; ++m) {
+        const u32 mask = m << 2;
+        int best = 0, top = 0;
+        for (int r = 14; r >= 2; --r) {
+            if (!(mask & (1u << r))) continue;
+            int found = 0;
+            for (u32 w = mask & kWindow[static_cast<std::size_t>(r)]; w; w &= w - 1) ++found;
+            if (found > best) best = found, top = r;
+        }
+        t[m] = static_cast<u8>(best | top << 4);
+    }
+    return t;
+}();
 
 // Sorts seven 64-bit keys descending; a fixed network, so no branches.
 inline void cmpSwap(u64& a, u64& b) {
@@ -42,87 +76,95 @@ inline void sortSeven(u64* k) {
     cmpSwap(k[1], k[2]); cmpSwap(k[3], k[4]); cmpSwap(k[5], k[6]);
 }
 
-// The sorted cards of one evaluation with their rank and suit masks.
+constexpr u32 kMarkBit = 1u << 16;  // the Marked byte of a card held as 32 bits
+constexpr u64 kNibbleTops = 0x0888888888888880ull;  // top bit of the count fields of ranks 2..14
+
+// Highest rank of a mask of rank-count fields (4 bits per rank); 0 when empty.
+inline int topCount(u64 m) { return (63 - std::countl_zero(m | 1)) >> 2; }
+inline u64 countBit(int r) { return u64{8} << (4 * r); }
+// All ones when the condition holds, else zero.
+inline u32 keepIf(bool b) { return 0u - static_cast<u32>(b); }
+
+// The sorted cards of one evaluation and where each card stands.
+// Only the entries of the ranks and cards present are filled, and rank 0
+// (looked up for an empty mask) points at position 0.
 struct Work {
-    const TCardRec* c;  // sorted, 0-based
-    int n;
-    u32 rankMask;
-    std::array<u32, 8> suitMask;  // indexed by suit 3..6
+    std::array<u32, 8> card;               // sorted cards as 32 bits
+    std::array<u8, 16> firstOfRank;        // position of a rank's first card
+    std::array<std::array<u8, 16>, 4> at;  // position of a suit's card of a rank
 };
 
-struct Window {
-    int count = 0, top = 0, gaps = 0, start = -1;
-    bool aceLow = false;
-};
-
-// The best straight (or, with oneSuit, straight-flush) window: the start
-// card whose window holds the most distinct ranks, the earliest start
-// winning ties; ace-low windows only when they hold strictly more.
-Window bestWindow(const Work& w, bool oneSuit) {
-    Window best;
-    for (int p = 0; p < w.n - 1; ++p) {
-        const TCardRec& s = w.c[p];
-        const u32 mask = oneSuit ? w.suitMask[s.Suit & 7] : w.rankMask;
-        const int found = std::popcount(mask & kWindow[s.Rank & 15]);
-        if (found > best.count) {
-            best.count = found;
-            best.top = s.Rank;
-            best.start = p;
-            if (found == 5) return best;
-        }
-    }
-    for (int p = 0; p < w.n - 1 && w.c[p].Rank == kAce; ++p) {
-        const u32 mask = oneSuit ? w.suitMask[w.c[p].Suit & 7] : w.rankMask;
-        const u32 low = mask & kLowRanks;
-        const int found = 1 + std::popcount(low);
-        if (found > best.count) {
-            best.count = found;
-            best.top = 31 - std::countl_zero(low);
-            best.start = p;
-            best.aceLow = true;
-        }
-    }
-    return best;
+// Clears a record with plain 16-byte stores; a memset of this size becomes
+// a slow string instruction on some targets.
+inline void clearRecord(THandEvalRec& rec) {
+#if defined(__SSE2__)
+    static_assert(sizeof(THandEvalRec) >= 144 && sizeof(THandEvalRec) <= 160, "ten stores cover the record");
+    char* p = reinterpret_cast<char*>(&rec);
+    const __m128i zero = _mm_setzero_si128();
+    // Written out, not as a loop, which the compiler would turn back into a memset.
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 0), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 32), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 48), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 64), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 80), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 96), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 112), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 128), zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + sizeof rec - 16), zero);
+#else
+    rec = THandEvalRec{};
+#endif
 }
 
-// Fills the window's cards (the first card of each rank it covers, of the
-// start card's suit with oneSuit) and its gaps.
-void windowCards(const Work& w, Window& win, bool oneSuit, OneBased<TCardRec, 5>& out) {
-    const TCardRec& s = w.c[win.start];
-    std::size_t k = 1;
-    out[k++] = listed(s);
-    int taken = 0, lowest = 0;
-    if (!win.aceLow) {
-        int expected = s.Rank - 1;
-        const int floor = s.Rank - 4 < 2 ? 2 : s.Rank - 4;
-        for (int q = win.start + 1; q < w.n && k <= 5; ++q) {
-            const TCardRec& c = w.c[q];
-            if (c.Rank < floor) break;
-            if ((oneSuit && c.Suit != s.Suit) || c.Rank > expected) continue;
-            out[k++] = listed(c);
-            expected = c.Rank - 1;
-        }
-        lowest = expected + 1;
-        win.gaps = (win.top - lowest) - (win.count - 1);
-    } else {
-        int expected = 5;
-        for (int q = win.start + 1; q < w.n && k <= 5; ++q) {
-            const TCardRec& c = w.c[q];
-            if ((oneSuit && c.Suit != s.Suit) || c.Rank > expected) continue;
-            out[k++] = listed(c);
-            expected = c.Rank - 1;
-            ++taken;
-        }
-        // Missing ranks from the highest low card down to the ace as one.
-        win.gaps = win.top - 1 - taken;
+inline void put(TCardRec& out, u32 c, u32 keep) {
+    c = (c | kMarkBit) & keep;
+    std::memcpy(static_cast<void*>(&out), &c, 4);
+}
+
+// Five list entries for the ranks of mask from the highest down (empty
+// entries once they run out), each the card that lookup places for it.
+inline void putRanks(const Work& w, u32 mask, const std::array<u8, 16>& lookup, TCardRec* list) {
+    for (int k = 0; k < 5; ++k) {
+        const int r = highestRank(mask);
+        mask &= ~(1u << r) | 3u;
+        put(list[k], w.card[lookup[static_cast<std::size_t>(r)]], keepIf(r >= 2));
     }
+}
+
+struct Window {
+    int count = 0, top = 0, gaps = 0;
+    u32 ranks = 0;  // ranks the window took, the ace counted as 14
+};
+
+// The best ace-high window of a rank mask.
+inline Window highWindow(u32 mask) {
+    const u8 hw = kHighWindow[(mask >> 2) & 8191];
+    Window win;
+    win.count = hw & 15;
+    win.top = hw >> 4;
+    win.ranks = mask & kWindow[static_cast<std::size_t>(win.top)];
+    win.gaps = (win.top - std::countr_zero(win.ranks | 0x8000) - (win.count - 1)) & -static_cast<int>(win.count > 0);
+    return win;
+}
+// The ace-low window of a rank mask holding an ace: the ace and the ranks
+// 5..2 present; the gaps count the ranks missing from the highest low card
+// down to the ace as one.
+inline Window lowWindow(u32 mask) {
+    Window win;
+    const u32 low = mask & kLowRanks;
+    win.count = 1 + countRanks(low);
+    win.top = highestRank(low);
+    win.gaps = win.top - win.count;
+    win.ranks = low | (1u << kAce);
+    return win;
 }
 
 }  // namespace
 
 void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
                   THandEvalRec& rec) {
-    rec = THandEvalRec{};
+    clearRecord(rec);
     score = THandScore{};
     if (n < 1) return;
     if (n > 7) n = 7;
@@ -133,145 +175,165 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
     for (int i = 0; i < n; ++i) {
         u32 bytes;
         std::memcpy(&bytes, &source[i], 4);
-        keys[i] = (u64{source[i].Rank} << 40) | (u64(7 - i) << 32) | bytes;
+        keys[i] = (u64{bytes & 0xFF} << 40) | (u64(7 - i) << 32) | bytes;
     }
     sortSeven(keys);
-    Work w{sorted, n, 0, {}};
-    for (int i = 0; i < n; ++i) {
-        const u32 bytes = static_cast<u32>(keys[i]);
-        std::memcpy(static_cast<void*>(&sorted[i]), &bytes, 4);
-        const TCardRec& c = sorted[i];
-        w.rankMask |= 1u << (c.Rank & 15);
-        w.suitMask[c.Suit & 7] |= 1u << (c.Rank & 15);
-    }
-    const TCardRec* c = sorted;
 
-    // Straight flush.
+    Work w;
+    w.card[7] = 0;
+    w.firstOfRank[0] = 0;
+    for (auto& bySuit : w.at) bySuit[0] = 0, bySuit[kAce] = 7;
+    u64 counts = 0;    // 4 bits per rank
+    u64 suitBits = 0;  // 16 bits of rank mask per suit, hearts lowest
+    for (int i = n - 1; i >= 0; --i) {
+        const u32 c = static_cast<u32>(keys[i]);
+        w.card[static_cast<std::size_t>(i)] = c;
+        std::memcpy(static_cast<void*>(&sorted[i]), &c, 4);
+        const int r = static_cast<int>(c & 15), s = static_cast<int>(((c >> 8) - kHearts) & 3);
+        w.firstOfRank[static_cast<std::size_t>(r)] = static_cast<u8>(i);
+        w.at[static_cast<std::size_t>(s)][static_cast<std::size_t>(r)] = static_cast<u8>(i);
+        suitBits |= u64{1} << (s * 16 + r);
+        counts += u64{1} << (r * 4);
+    }
+    u32 suitMask[4];
+    for (int s = 0; s < 4; ++s) suitMask[s] = static_cast<u32>(suitBits >> (16 * s)) & 0x7FFC;
+    const u32 rankMask = suitMask[0] | suitMask[1] | suitMask[2] | suitMask[3];
+    const bool hasAce = rankMask & (1u << kAce);
+
+    // Ranks held 2, 3 and 4 times or more: adding 8 - k to a count field
+    // sets its top bit when the count is at least k.
+    const u64 pairs = (counts + 0x6666666666666666ull) & kNibbleTops;
+    const u64 triples = (counts + 0x5555555555555555ull) & kNibbleTops;
+    const u64 quads = (counts + 0x4444444444444444ull) & kNibbleTops;
+
+    // Straight flush: the best ace-high window of any suit, the earliest
+    // start card winning ties; then the aces, each only with more cards.
+    // The choices are made without branches: which suit wins is anybody's
+    // guess, and a mispredicted branch costs more than the arithmetic.
+    Window sf;
+    int sfSuit = 0;
     {
-        Window sf = bestWindow(w, true);
-        if (sf.count > 0) {
-            windowCards(w, sf, true, rec.StrFlushCards);
-            rec.StrFlushCount = static_cast<u8>(sf.count);
-            rec.StrFlushTop = static_cast<u8>(sf.top);
-            rec.StrFlushGaps = static_cast<u8>(sf.gaps);
-            if (sf.count >= 5) score.Score = static_cast<std::uint16_t>(900 + sf.top);
+        int keys4[4];
+        for (int s = 0; s < 4; ++s) {
+            const u8 hw = kHighWindow[(suitMask[s] >> 2) & 8191];
+            keys4[s] = (hw & 15) * 16 + 15 - w.at[static_cast<std::size_t>(s)][hw >> 4];
         }
-    }
-
-    // Fours.
-    for (int p = 0; p + 3 < n; ++p) {
-        if (c[p].Rank == c[p + 3].Rank) {
-            rec.FoursRank = c[p].Rank;
-            score.Score = static_cast<std::uint16_t>(800 + c[p].Rank);
-            for (std::size_t k = 1; k <= 4; ++k) rec.FoursCards[k] = listed(c[p + static_cast<int>(k) - 1]);
-            break;
+        int bestKey = keys4[0];
+        for (int s = 1; s < 4; ++s) {
+            const bool better = keys4[s] > bestKey;
+            bestKey = better ? keys4[s] : bestKey;
+            sfSuit = better ? s : sfSuit;
         }
-    }
-
-    // Full house and the triple.
-    int tripleRank = 0, triplePos = -1;
-    for (int p = 0; p + 2 < n; ++p) {
-        if (c[p].Rank == c[p + 2].Rank && c[p].Rank != rec.FoursRank) {
-            tripleRank = c[p].Rank;
-            triplePos = p;
-            break;
-        }
-    }
-    if (tripleRank != 0 && n >= 5) {
-        for (int p = 0; p + 1 < n; ++p) {
-            const int r = c[p].Rank;
-            if (r == c[p + 1].Rank && r != rec.FoursRank && r != tripleRank) {
-                rec.FullTrips = static_cast<u8>(tripleRank);
-                rec.FullPair = static_cast<u8>(r);
-                for (std::size_t k = 1; k <= 3; ++k) rec.FullCards[k] = listed(c[triplePos + static_cast<int>(k) - 1]);
-                rec.FullCards[4] = listed(c[p]);
-                rec.FullCards[5] = listed(c[p + 1]);
-                if (score.Score == 0) {
-                    score.Score = static_cast<std::uint16_t>(700 + tripleRank);
-                    score.Second = static_cast<std::uint16_t>(r);
-                }
-                break;
+        sf = highWindow(suitMask[sfSuit]);
+        if (hasAce && sf.count < 5) {
+            int lowKey = -1, lowSuit = 0;
+            for (int s = 0; s < 4; ++s) {
+                const int pos = w.at[static_cast<std::size_t>(s)][kAce];
+                const bool ace = (suitMask[s] >> kAce) & 1;
+                const int key = ace && pos <= n - 2 ? (1 + countRanks(suitMask[s] & kLowRanks)) * 16 + 15 - pos : -1;
+                const bool better = key > lowKey;
+                lowKey = better ? key : lowKey;
+                lowSuit = better ? s : lowSuit;
+            }
+            if (lowKey >= 0 && (lowKey >> 4) > sf.count) {
+                sf = lowWindow(suitMask[lowSuit]);
+                sfSuit = lowSuit;
             }
         }
+        putRanks(w, sf.ranks, w.at[static_cast<std::size_t>(sfSuit)], rec.StrFlushCards.items.data());
+        rec.StrFlushCount = static_cast<u8>(sf.count);
+        rec.StrFlushTop = static_cast<u8>(sf.top);
+        rec.StrFlushGaps = static_cast<u8>(sf.gaps);
     }
 
-    // Flush: the suit with the most cards, the one met first on a tie.
+    // Fours, then the triple (not the quad) and a pair beside it.
+    const int fours = topCount(quads);
+    const int triple = topCount(triples & ~countBit(fours));
+    const int fullPair = n >= 5 && triple ? topCount(pairs & ~countBit(fours) & ~countBit(triple)) : 0;
     {
-        int best = 0, bestSuit = 0, bestPos = 0;
-        u32 seen = 0;
-        for (int p = 0; p < n - 1; ++p) {
-            const int s = c[p].Suit;
-            if (seen & (1u << (s & 31))) continue;
-            seen |= 1u << (s & 31);
-            int count = 0;
-            for (int q = p; q < n; ++q) count += c[q].Suit == s;
-            if (count > best) {
-                best = count;
-                bestSuit = s;
-                bestPos = p;
-            }
+        const int p = w.firstOfRank[static_cast<std::size_t>(fours)];
+        const u32 keep = keepIf(fours != 0);
+        rec.FoursRank = static_cast<u8>(fours);
+        for (int k = 0; k < 4; ++k) put(rec.FoursCards.items[static_cast<std::size_t>(k)], w.card[static_cast<std::size_t>(p + k)], keep);
+    }
+    const int triplePos = w.firstOfRank[static_cast<std::size_t>(triple)];
+    {
+        const int q = w.firstOfRank[static_cast<std::size_t>(fullPair)];
+        const u32 keep = keepIf(fullPair != 0);
+        rec.FullTrips = static_cast<u8>(triple & static_cast<int>(keep));
+        rec.FullPair = static_cast<u8>(fullPair);
+        for (int k = 0; k < 3; ++k) put(rec.FullCards.items[static_cast<std::size_t>(k)], w.card[static_cast<std::size_t>(triplePos + k)], keep);
+        put(rec.FullCards[4], w.card[static_cast<std::size_t>(q)], keep);
+        put(rec.FullCards[5], w.card[static_cast<std::size_t>(q + 1)], keep);
+    }
+
+    // Flush: the suit with the most cards, on a tie the one met first; a
+    // suit first met on the last card is never counted.
+    int flushCount = 0;
+    {
+        int bestKey = -1, bestSuit = 0;
+        for (int s = 0; s < 4; ++s) {
+            const int first = w.at[static_cast<std::size_t>(s)][static_cast<std::size_t>(highestRank(suitMask[s]))];
+            const int key = suitMask[s] && first <= n - 2 ? countRanks(suitMask[s]) * 16 + 15 - first : -1;
+            const bool better = key > bestKey;
+            bestKey = better ? key : bestKey;
+            bestSuit = better ? s : bestSuit;
         }
-        if (best > 0) {
-            rec.FlushSuit = static_cast<u8>(bestSuit);
-            rec.FlushTop = c[bestPos].Rank;
-        }
-        std::size_t k = 1;
-        for (int q = bestPos; q < n && k <= 5; ++q)
-            if (c[q].Suit == bestSuit) rec.FlushCards[k++] = listed(c[q]);
-        if (best >= 5) {
-            best = 5;
-            if (score.Score == 0) score.Score = static_cast<std::uint16_t>(600 + rec.FlushTop);
-        }
-        rec.FlushCount = static_cast<u8>(best);
+        const u32 m = bestKey >= 0 ? suitMask[bestSuit] : 0;
+        putRanks(w, m, w.at[static_cast<std::size_t>(bestSuit)], rec.FlushCards.items.data());
+        flushCount = countRanks(m);
+        rec.FlushCount = static_cast<u8>(flushCount < 5 ? flushCount : 5);
+        rec.FlushTop = static_cast<u8>(highestRank(m));
+        rec.FlushSuit = static_cast<u8>(m ? bestSuit + kHearts : 0);
     }
 
     // Straight.
+    Window st = highWindow(rankMask);
+    if (hasAce && n >= 2) {
+        const Window low = lowWindow(rankMask);
+        if (low.count > st.count) st = low;
+    }
+    putRanks(w, st.ranks, w.firstOfRank, rec.StraightCards.items.data());
+    rec.StraightCount = static_cast<u8>(st.count);
+    rec.StraightTop = static_cast<u8>(st.top);
+    rec.StraightGaps = static_cast<u8>(st.gaps);
+
+    // Trips, or without a triple the pairs (a quad serves as both pairs).
+    const bool tripsOnly = triple && !fullPair;
+    rec.TripsRank = static_cast<u8>(tripsOnly ? triple : 0);
+    for (int k = 0; k < 3; ++k)
+        put(rec.TripsCards.items[static_cast<std::size_t>(k)], w.card[static_cast<std::size_t>(triplePos + k)], keepIf(tripsOnly));
+    const int high = triple ? 0 : topCount(pairs);
+    const int low = high == 0 ? 0 : (high == fours ? high : topCount(pairs & ~countBit(high)));
     {
-        Window st = bestWindow(w, false);
-        if (st.count > 0) {
-            windowCards(w, st, false, rec.StraightCards);
-            rec.StraightCount = static_cast<u8>(st.count);
-            rec.StraightTop = static_cast<u8>(st.top);
-            rec.StraightGaps = static_cast<u8>(st.gaps);
-            if (st.count >= 5 && score.Score == 0) score.Score = static_cast<std::uint16_t>(500 + st.top);
-        }
+        const int p = w.firstOfRank[static_cast<std::size_t>(high)];
+        const int q = low == high ? p + 2 : w.firstOfRank[static_cast<std::size_t>(low)];
+        const u32 two = keepIf(low != 0), one = keepIf(high != 0 && low == 0);
+        rec.TwoPairHigh = static_cast<u8>(high & static_cast<int>(two));
+        rec.TwoPairLow = static_cast<u8>(low);
+        put(rec.TwoPairCards[1], w.card[static_cast<std::size_t>(p)], two);
+        put(rec.TwoPairCards[2], w.card[static_cast<std::size_t>(p + 1)], two);
+        put(rec.TwoPairCards[3], w.card[static_cast<std::size_t>(q)], two);
+        put(rec.TwoPairCards[4], w.card[static_cast<std::size_t>(q + 1)], two);
+        rec.PairRank = static_cast<u8>(high & static_cast<int>(one));
+        put(rec.PairCards[1], w.card[static_cast<std::size_t>(p)], one);
+        put(rec.PairCards[2], w.card[static_cast<std::size_t>(p + 1)], one);
     }
 
-    if (tripleRank != 0) {
-        if (rec.FullTrips == 0) {
-            rec.TripsRank = static_cast<u8>(tripleRank);
-            for (std::size_t k = 1; k <= 3; ++k) rec.TripsCards[k] = listed(c[triplePos + static_cast<int>(k) - 1]);
-            if (score.Score == 0) score.Score = static_cast<std::uint16_t>(400 + tripleRank);
-        }
-        return;
-    }
-
-    // Pairs.
-    int p = 0;
-    while (p + 1 < n && c[p].Rank != c[p + 1].Rank) ++p;
-    if (p + 1 >= n) {
-        if (score.Score == 0) score.Score = static_cast<std::uint16_t>(100 + c[0].Rank);
-        return;
-    }
-    int q = p + 2;
-    while (q + 1 < n && c[q].Rank != c[q + 1].Rank) ++q;
-    if (q + 1 < n) {
-        rec.TwoPairHigh = c[p].Rank;
-        rec.TwoPairLow = c[q].Rank;
-        rec.TwoPairCards[1] = listed(c[p]);
-        rec.TwoPairCards[2] = listed(c[p + 1]);
-        rec.TwoPairCards[3] = listed(c[q]);
-        rec.TwoPairCards[4] = listed(c[q + 1]);
-        if (score.Score == 0) {
-            score.Score = static_cast<std::uint16_t>(300 + c[p].Rank);
-            score.Second = c[q].Rank;
-        }
-    } else {
-        rec.PairRank = c[p].Rank;
-        rec.PairCards[1] = listed(c[p]);
-        rec.PairCards[2] = listed(c[p + 1]);
-        if (score.Score == 0) score.Score = static_cast<std::uint16_t>(200 + c[p].Rank);
-    }
+    // Each category scores in its own hundred, so the first that applies
+    // in the order of the rules is also the highest.
+    int best = sf.count >= 5 ? 900 + sf.top : 0;
+    best = std::max(best, fours ? 800 + fours : 0);
+    best = std::max(best, fullPair ? 700 + triple : 0);
+    best = std::max(best, flushCount >= 5 ? 600 + rec.FlushTop : 0);
+    best = std::max(best, st.count >= 5 ? 500 + st.top : 0);
+    best = std::max(best, tripsOnly ? 400 + triple : 0);
+    best = std::max(best, low ? 300 + high : 0);
+    best = std::max(best, high && !low ? 200 + high : 0);
+    best = std::max(best, !triple && !high ? 100 + static_cast<int>(w.card[0] & 0xFF) : 0);
+    score.Score = static_cast<std::uint16_t>(best);
+    const int category = best / 100;
+    score.Second = static_cast<std::uint16_t>(category == kFullHouse ? fullPair : category == kTwoPairs ? low : 0);
 }
 
 void EvaluateSeat(PokerVar& pv, int seat) {
