@@ -218,6 +218,18 @@ TEST(AutoDealTallyTest, TenSeatRunAgreesWithItsHandLog) {
     EXPECT_GT(riverFolds, 0);
 }
 
+TEST(AutoDealTallyTest, MoneyPlayWithSidePotsAndRunOutsAgreesWithItsHandLog) {
+    AutoDealRun run({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    run.pv.MarkerOkay = 0;
+    for (int s : AllSeats()) run.pv.Stakes[s] = run.pv.OrgStakes[s] = Money(60 + 20 * s);
+    run.Play(200);
+    ExpectCountersMatchLog(run);
+    int showdowns = 0;
+    for (const HandLog& h : run.log) showdowns += h.cardsDealt == 7 && h.inHandCount > 1;
+    EXPECT_GT(showdowns, 20);
+    EXPECT_LT(run.log.back().seated, 10);  // players went broke and left
+}
+
 TEST(AutoDealTallyTest, SingleSeatedPlayerStaysEveryRound) {
     AutoDealRun run({5});
     run.Play(30);
