@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/driver.h"
 #include "engine/handeval.h"
 #include "engine/seats.h"
 #include "engine/winners.h"
@@ -116,7 +117,9 @@ TEST_F(TallyTest, StaysFollowTheCardsOut) {
 TEST_F(TallyTest, HandWonByFoldsBeforeTheFlop) {
     Deal("", {{1, "AsKh"}, {2, "7d2c"}, {3, "9h9d"}}, /*folded*/ {1, 2});
     ASSERT_EQ(pv.NumInHand, 1);
+    TallyRoundEnd(ft.table);  // the round that ended the hand
     EndOfHand();
+    EXPECT_EQ(pv.StayedFor5, TSeatCounts{});
     EXPECT_EQ(pv.TotalWins[3], 1);
     EXPECT_EQ(pv.OtherWins[3], 1);
     EXPECT_EQ(pv.ShowdownWins[3], 0);
