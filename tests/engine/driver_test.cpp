@@ -172,6 +172,54 @@ TEST(DriverLiveBlinds, TheLastBlindGetsItsOption) {
     }
 }
 
+TEST(DriverLiveBlinds, TheRoundStillClosesWhenNoBlindIsLeftToAct) {
+    struct Case { const char* why; double blind2; std::deque<int> codes; Turns firstTurns; };
+    const Case cases[] = {
+        // Blinds on with no amounts: nobody posts, the dealer closes.
+        {"no blind posted", 0, {}, {"1:2", "1:3", "1:4", "1:1", "2:2"}},
+        // Blind 2 alone does not open the pot, so seat 2's bet is an opening
+        // bet and no raise is made; blind 2 folds to it before the dealer.
+        {"last blind folded", 2, {kDecideCall, kDecideCall, kDecideRaise, kDecideDrop},
+         {"1:4", "1:1", "1:2", "1:3", "1:4", "1:1", "2:2"}},
+    };
+    for (const Case& c : cases) {
+        ScriptedTable h;
+        h.pv().BlindsOn = 1;
+        h.pv().LiveBlinds = 1;
+        h.pv().BetLimits.Blind2 = Money(c.blind2);
+        h.Seat({{1, 100}, {2, 100}, {3, 100}, {4, 100}});
+        h.script = c.codes;
+        h.Play();
+        EXPECT_EQ(h.pv().CardsDealt, 7) << c.why;
+        ASSERT_GE(h.asked.size(), c.firstTurns.size()) << c.why;
+        EXPECT_EQ(Turns(h.asked.begin(), h.asked.begin() + c.firstTurns.size()), c.firstTurns) << c.why;
+    }
+}
+
+TEST(DriverPacing, SoundsAndPausesFollowTheComputerActions) {
+    struct Case { bool rush; Turns sounds; std::vector<int> pauses; };
+    const Case cases[] = {
+        // Seat 2 opens, seat 1 raises, seat 2 folds.
+        {false, {"SoundBet", "SoundRaise", "SoundFold"}, {100, 100, 100}},
+        // An Enter found at the first action rushes through the whole hand,
+        // that action's sound included.
+        {true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        ScriptedTable h;
+        h.pv().ShowTable = 1;
+        h.pv().DelayForBet = 100;
+        h.pv().RushThruPlay = c.rush;
+        h.ft.fake.enterPolls = {c.rush};
+        h.Seat({{1, 100}, {2, 100}});
+        h.script = {kDecideStay, kDecideRaise, kDecideDrop};
+        h.Play();
+        EXPECT_EQ(h.ft.fake.calls("Sound"), c.sounds);
+        EXPECT_EQ(h.ft.fake.pauses, c.pauses);
+        EXPECT_EQ(h.pv().AutoEnter, c.rush ? 1 : 0);
+    }
+}
+
 TEST_F(DriverHand, AnAllInSeatIsSkipped) {
     pv().BlindsOn = 1;
     pv().BetLimits.Blind1 = Money(1);
