@@ -205,3 +205,14 @@ void TCardDeck::RoundCardCorners(QImage& img) {
     for (const QPoint& q : corners)
         if (img.rect().contains(q)) img.setPixel(q, kFeltGreen.rgb());
 }
+
+void TCardDeck::paintEvent(QPaintEvent*) {
+    // The pictures laid out as the window holds them: a fanned row per suit
+    // and the back beside them.
+    QPainter p(this);
+    for (int i = 1; i <= 52; ++i) {
+        const int row = (i - 1) / 13, column = (i - 1) % 13;
+        p.drawImage(8 + column * 40, 6 + row * 72, faces_[static_cast<std::size_t>(i - 1)]);
+    }
+    p.drawImage(640 - kCardWidth - 8, 8, back_);
+}

@@ -31,6 +31,9 @@ public:
     // The card behind picture index 1..52.
     static TCardRec CardOfIndex(int index);
 
+protected:
+    void paintEvent(QPaintEvent*) override;
+
 private:
     void FormCreate();
 

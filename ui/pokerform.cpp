@@ -174,7 +174,8 @@ void TPokerForm::Attach(ProgramWindows* windows, TTableScreen* screen) {
 
 void TPokerForm::FormCreate() {
     const Bounds b = MainWindowBounds(screen_.width(), screen_.height());
-    setGeometry(b.left, b.top, b.width, b.height);
+    move(b.left, b.top);
+    resize(b.width, b.height);
     pv_.CurrentSeat = 1;
     setWindowTitle("Corvale Series Texas Holdem");
     QCoreApplication::setApplicationName("CV Texas Holdem");
@@ -427,6 +428,14 @@ void TPokerForm::FormClick() {
 
 void TPokerForm::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    // The bounds are the outer edges of the window: once the frame is known
+    // the window is shrunk by it.
+    const Bounds b = MainWindowBounds(screen_.width(), screen_.height());
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (!e->spontaneous() && (frame.width() > 0 || frame.height() > 0)) {
+        resize(b.width - frame.width(), b.height - frame.height());
+        move(b.left, b.top);
+    }
     tableArea_->setFocus();
 }
 

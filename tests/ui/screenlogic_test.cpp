@@ -126,7 +126,7 @@ protected:
     void SetUp() override {
         for (int s : AllSeats()) pv.AutoPlay[s] = 1;
         pv.PlayerName[4] = "Delia";
-        pv.CategoryLabel[4] = " Full House\t";
+        pv.CategoryLabel[4] = " Fours\t\x01";
         pv.LeaderSeat = 4;
         pv.Winner[4] = 1;
         pv.InHand[4] = 1;
@@ -142,17 +142,17 @@ TEST_F(ResultTexts, TwoWinnersSplitThePot) {
 
 TEST_F(ResultTexts, AShowdownNamesTheWinningCategory) {
     pv.NumInHand = 2;
-    EXPECT_EQ(ResultStatusText(pv), "Winner: Full House Delia ");
+    EXPECT_EQ(ResultStatusText(pv), "Winner: Fours Delia ");
 }
 
 TEST_F(ResultTexts, AWinnerEverybodyLeftShowsNoCategory) {
     pv.NumInHand = 1;
     EXPECT_EQ(ResultStatusText(pv), "Winner Delia ");
     pv.TurnAllUp = 1;
-    EXPECT_EQ(FirstResultText(pv), "Winner: Full House");
+    EXPECT_EQ(FirstResultText(pv), "Winner: Fours");
     pv.TurnAllUp = 0;
     pv.AutoPlay[4] = 0;  // a live winner still in the hand shows the hand
-    EXPECT_EQ(FirstResultText(pv), "Winner: Full House");
+    EXPECT_EQ(FirstResultText(pv), "Winner: Fours");
 }
 
 class InfoRows : public ::testing::Test {
