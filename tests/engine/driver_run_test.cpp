@@ -52,7 +52,9 @@ public:
             EXPECT_NEAR(static_cast<double>(pv.Stakes[s].ext() - before[s].ext()), pv.HandNet[s].value(), 1e-6)
                 << "seat " << s;
             net += pv.HandNet[s].ext();
-            if (!pv.MarkerOkay && pv.RakeHalfHour == Money()) EXPECT_GE(pv.Stakes[s], Money()) << "seat " << s;
+            if (!pv.MarkerOkay && pv.RakeHalfHour == Money()) {
+                EXPECT_GE(pv.Stakes[s], Money()) << "seat " << s;
+            }
         }
         EXPECT_LE(static_cast<double>(net), 1e-6) << "money created";
         EXPECT_GE(static_cast<double>(net), -static_cast<double>(HouseTake(pv)) - 1e-6) << "money lost";

@@ -337,8 +337,12 @@ TEST_F(DriverHand, NothingIsPlayedWithoutPlayers) {
         const std::vector<std::string> head(t.fake.log.begin(),
                                             t.fake.log.begin() + std::min(t.fake.log.size(), c.expected.size()));
         EXPECT_EQ(head, c.expected);
-        if (!c.seats.empty()) EXPECT_EQ(t.pv().Playing[3], 0);
-        if (c.autoDeal) EXPECT_EQ(t.pv().AutoDealRunning, 0);
+        if (!c.seats.empty()) {
+            EXPECT_EQ(t.pv().Playing[3], 0);
+        }
+        if (c.autoDeal) {
+            EXPECT_EQ(t.pv().AutoDealRunning, 0);
+        }
     }
 }
 

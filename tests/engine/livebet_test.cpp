@@ -144,7 +144,7 @@ const ValidateCase kValidateCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LiveBetValidate, ::testing::ValuesIn(kValidateCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(LiveBetValidate, ClearsABadBetMarkBeforeTheNextTry) {
     FakeTable ft;
@@ -299,7 +299,7 @@ const BoundsCase kBoundsCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BetBounds, ::testing::ValuesIn(kBoundsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(BetBounds, RaiseStepFollowsTheLastRaise) {
     FakeTable ft;
