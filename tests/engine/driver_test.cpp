@@ -285,19 +285,27 @@ TEST_F(DriverHand, AutoDealDoesNotLookForEscape) {
 TEST_F(DriverHand, TableScreenCallsOfOneHand) {
     pv().ShowTable = 1;
     Seat({{1, 100}, {2, 100}});
-    script = {kDecideStay, kDecideDrop};  // seat 2 bets, seat 1 folds
+    // Seat 2 bets and seat 1 calls; on the flop seat 2 checks, seat 1 bets
+    // and seat 2 folds.
+    script = {kDecideStay, kDecideCall, kDecideDrop, kDecideStay, kDecideDrop};
     PlayHand(ft.table);
     const std::vector<std::string> golden = {
         // The hand is set up and dealt from the dealer's left.
         "ClearPot", "ClearActor", "DrawSeatPanels", "ClearTable", "PlaceTableCards", "HideDealerButton",
         "MoveDealerButton", "CardDealt 2 1", "CardDealt 1 1", "CardDealt 2 2", "CardDealt 1 2",
         "NewHandStatus",
-        // Seat 2 opens.
+        // Each turn: the amount owed and the seat, the action, the seat again.
         "ShowBet 0.00", "ShowSeatAction 2  ", "ShowRole 2", "ShowSeatAction 2  ", "ShowPot",
         "ShowSeatAction 2  ",
-        // Seat 1 folds, which ends the hand.
         "ShowBet 10.00", "ShowSeatAction 1  ", "ShowSeatAction 1  ", "ShowPot", "ShowSeatAction 1  ",
-        "ShowFold 1"};
+        // The flop.
+        "CardDealt 255 3", "CardDealt 255 4", "CardDealt 255 5", "ClearActions", "ShowHandNo", "ClearActor",
+        "ShowBet 0.00", "ShowSeatAction 2  ", "ShowSeatAction 2  ", "ShowPot", "ShowSeatAction 2  ",
+        "ShowBet 0.00", "ShowSeatAction 1  ", "ShowRole 1", "ShowSeatAction 1  ", "ShowPot",
+        "ShowSeatAction 1  ",
+        // Seat 2 folds, which ends the hand.
+        "ShowBet 20.00", "ShowSeatAction 2  ", "ShowSeatAction 2  ", "ShowPot", "ShowSeatAction 2  ",
+        "ShowFold 2"};
     const auto& log = ft.fake.log;
     ASSERT_GT(log.size(), golden.size());
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + golden.size()), golden);
