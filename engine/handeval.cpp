@@ -15,6 +15,13 @@
 // sorted cards: windows and suits are taken from the earliest start card,
 // combinations from the highest ranks; the masks only find them faster.
 
+// Fixed short loops are written out by the compiler.
+#if defined(__GNUC__) && !defined(__clang__)
+#define UNROLL _Pragma("GCC unroll 8")
+#else
+#define UNROLL
+#endif
+
 namespace {
 
 using u8 = std::uint8_t;
@@ -125,6 +132,7 @@ inline void put(TCardRec& out, u32 c, u32 keep) {
 // Five list entries for the ranks of mask from the highest down (empty
 // entries once they run out), each the card that lookup places for it.
 inline void putRanks(const Work& w, u32 mask, const std::array<u8, 16>& lookup, TCardRec* list) {
+    UNROLL
     for (int k = 0; k < 5; ++k) {
         const int r = highestRank(mask);
         mask &= ~(1u << r) | 3u;
@@ -214,11 +222,13 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
     int sfSuit = 0;
     {
         int keys4[4];
+        UNROLL
         for (int s = 0; s < 4; ++s) {
             const u8 hw = kHighWindow[(suitMask[s] >> 2) & 8191];
             keys4[s] = (hw & 15) * 16 + 15 - w.at[static_cast<std::size_t>(s)][hw >> 4];
         }
         int bestKey = keys4[0];
+        UNROLL
         for (int s = 1; s < 4; ++s) {
             const bool better = keys4[s] > bestKey;
             bestKey = better ? keys4[s] : bestKey;
@@ -227,6 +237,7 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
         sf = highWindow(suitMask[sfSuit]);
         if (hasAce && sf.count < 5) {
             int lowKey = -1, lowSuit = 0;
+            UNROLL
             for (int s = 0; s < 4; ++s) {
                 const int pos = w.at[static_cast<std::size_t>(s)][kAce];
                 const bool ace = (suitMask[s] >> kAce) & 1;
@@ -250,21 +261,23 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
     const int fours = topCount(quads);
     const int triple = topCount(triples & ~countBit(fours));
     const int fullPair = n >= 5 && triple ? topCount(pairs & ~countBit(fours) & ~countBit(triple)) : 0;
-    {
+    // These are rare, so the branches around them are well predicted.
+    constexpr u32 all = ~0u;
+    if (fours) {
         const int p = w.firstOfRank[static_cast<std::size_t>(fours)];
-        const u32 keep = keepIf(fours != 0);
         rec.FoursRank = static_cast<u8>(fours);
-        for (int k = 0; k < 4; ++k) put(rec.FoursCards.items[static_cast<std::size_t>(k)], w.card[static_cast<std::size_t>(p + k)], keep);
+        UNROLL
+        for (int k = 0; k < 4; ++k) put(rec.FoursCards.items[static_cast<std::size_t>(k)], w.card[static_cast<std::size_t>(p + k)], all);
     }
     const int triplePos = w.firstOfRank[static_cast<std::size_t>(triple)];
-    {
+    if (fullPair) {
         const int q = w.firstOfRank[static_cast<std::size_t>(fullPair)];
-        const u32 keep = keepIf(fullPair != 0);
-        rec.FullTrips = static_cast<u8>(triple & static_cast<int>(keep));
+        rec.FullTrips = static_cast<u8>(triple);
         rec.FullPair = static_cast<u8>(fullPair);
-        for (int k = 0; k < 3; ++k) put(rec.FullCards.items[static_cast<std::size_t>(k)], w.card[static_cast<std::size_t>(triplePos + k)], keep);
-        put(rec.FullCards[4], w.card[static_cast<std::size_t>(q)], keep);
-        put(rec.FullCards[5], w.card[static_cast<std::size_t>(q + 1)], keep);
+        UNROLL
+        for (int k = 0; k < 3; ++k) put(rec.FullCards.items[static_cast<std::size_t>(k)], w.card[static_cast<std::size_t>(triplePos + k)], all);
+        put(rec.FullCards[4], w.card[static_cast<std::size_t>(q)], all);
+        put(rec.FullCards[5], w.card[static_cast<std::size_t>(q + 1)], all);
     }
 
     // Flush: the suit with the most cards, on a tie the one met first; a
@@ -272,6 +285,7 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
     int flushCount = 0;
     {
         int bestKey = -1, bestSuit = 0;
+        UNROLL
         for (int s = 0; s < 4; ++s) {
             const int first = w.at[static_cast<std::size_t>(s)][static_cast<std::size_t>(highestRank(suitMask[s]))];
             const int key = suitMask[s] && first <= n - 2 ? countRanks(suitMask[s]) * 16 + 15 - first : -1;
@@ -300,9 +314,12 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
 
     // Trips, or without a triple the pairs (a quad serves as both pairs).
     const bool tripsOnly = triple && !fullPair;
-    rec.TripsRank = static_cast<u8>(tripsOnly ? triple : 0);
-    for (int k = 0; k < 3; ++k)
-        put(rec.TripsCards.items[static_cast<std::size_t>(k)], w.card[static_cast<std::size_t>(triplePos + k)], keepIf(tripsOnly));
+    if (tripsOnly) {
+        rec.TripsRank = static_cast<u8>(triple);
+        UNROLL
+        for (int k = 0; k < 3; ++k)
+            put(rec.TripsCards.items[static_cast<std::size_t>(k)], w.card[static_cast<std::size_t>(triplePos + k)], all);
+    }
     const int high = triple ? 0 : topCount(pairs);
     const int low = high == 0 ? 0 : (high == fours ? high : topCount(pairs & ~countBit(high)));
     {
