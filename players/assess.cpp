@@ -92,12 +92,12 @@ void DrawBonuses(PokerVar& pv, int s, int b) {
     auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     const auto& ev = pv.SeatEval[seat];
-    const Money ratio = w.PotOddsRatio;
+    const long double ratio = w.PotOddsRatio.ext();
     const bool flop = pv.CardsDealt == 5, turn = pv.CardsDealt == 6;
     if (ev.FlushCount == 4 && OwnFlushDraw(pv, seat, 4)) {
         if (w.Math == 1 || w.Math == 2)
             Lift(w.StrengthClass);
-        else if (w.Math == 3 && ((flop && ratio >= Money(2.5)) || (turn && ratio >= Money(5.0))))
+        else if (w.Math == 3 && ((flop && ratio >= 2.5L) || (turn && ratio >= 5.0L)))
             Lift(w.StrengthClass);
         ThirdBoardCardBonus(pv, s, b);
     }
@@ -105,7 +105,7 @@ void DrawBonuses(PokerVar& pv, int s, int b) {
         if (ev.StraightGaps == 0) {
             if (w.Math == 1 || w.Math == 2)
                 Lift(w.StrengthClass);
-            else if (w.Math == 3 && ((flop && ratio >= Money(3.0)) || (turn && ratio >= Money(6.0))))
+            else if (w.Math == 3 && ((flop && ratio >= 3.0L) || (turn && ratio >= 6.0L)))
                 Lift(w.StrengthClass);
         } else if (w.Math == 1 || (w.Math == 3 && s >= 200)) {
             Lift(w.StrengthClass);
@@ -277,7 +277,7 @@ void AssessStrength(Table& t) {
             w.StrengthClass = 2;
     } else {
         if (w.UsesHoleCard && b <= s) GradeMadeHand(pv, s, b);
-        PotOdds(pv);
+        PotOddsOnce(pv);
         if (pv.Street < 4) DrawBonuses(pv, s, b);
         BoardDrawsAgainst(pv, s);
     }

@@ -24,7 +24,7 @@ void OpeningAmount(Table& t) {
     SizeBet(t);
     if (pv.Decision == 2) {
         auto& amount = pv.ComputerWork.EngineBetAmount;
-        amount = amount * Money(2);
+        amount = Money(amount.ext() * 2);
         if (amount > RoundLimit(pv)) amount = RoundLimit(pv);
     }
 }
@@ -75,7 +75,7 @@ void BluffAmount(PokerVar& pv) {
     auto& w = pv.ComputerWork;
     const Money owed = Owed(pv);
     if ((w.Betting == 1 || !w.AlertNoticed) && owed != Money())
-        w.EngineBetAmount = owed * Money(2);
+        w.EngineBetAmount = Money(owed.ext() * 2);
     else
         w.EngineBetAmount = owed + RoundLimit(pv);
 }
@@ -92,14 +92,14 @@ void AmountAfterDecision(Table& t, bool alert, bool measured) {
         w.EngineBetAmount = owed;
     } else if (pv.Decision == 2) {
         if (!alert) {
-            w.EngineBetAmount = pv.FixedLimits ? owed + limit : owed * Money(2);
+            w.EngineBetAmount = pv.FixedLimits ? owed + limit : Money(owed.ext() * 2);
         } else if (!pv.FixedLimits && (w.StrengthClass == 1 || w.StrengthClass == 2)) {
-            w.EngineBetAmount = owed * Money(2);
+            w.EngineBetAmount = Money(owed.ext() * 2);
         } else {
             w.EngineBetAmount = owed + limit;
             if (pv.Street == 1 && measured) {
-                const Money smaller = owed + limit * w.BetUnit;
-                if (smaller < w.EngineBetAmount) w.EngineBetAmount = smaller;
+                const long double smaller = owed.ext() + limit.ext() * w.BetUnit.ext();
+                if (smaller < w.EngineBetAmount.ext()) w.EngineBetAmount = Money(smaller);
             }
         }
     } else {

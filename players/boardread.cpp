@@ -18,7 +18,7 @@ bool NoOvercardToHole2(const PokerVar& pv, int seat) {
 bool PotPaysFor(const PokerVar& pv, int outs) {
     if (outs < 0) outs = 0;
     if (outs > 255) outs = 255;
-    return Money(OddsAgainst(pv, static_cast<std::uint8_t>(outs))) <= pv.ComputerWork.PotOddsRatio;
+    return OddsAgainst(pv, static_cast<std::uint8_t>(outs)) <= pv.ComputerWork.PotOddsRatio.value();
 }
 
 // The extra outs of a made hand that improves along with the draw (0 when the
@@ -155,22 +155,26 @@ void PotOdds(PokerVar& pv) {
     else if (pv.PotOpen)
         pos = pv.OrderFromFirst[seat];
     int callers = pv.NumInHand - pos - 1;
-    Money cost = 0;
+    // Each sum is stored as a money value, as the table keeps its amounts.
+    Money cost;
     Money expected = pv.Pot;
     for (int s = pv.Street; s <= 4; ++s) {
         if (s < 1) continue;
         if (callers > 3) callers = 3;
-        if (s == pv.Street && pv.ToCall[seat] != Money()) {
-            cost += pv.ToCall[seat];
-            expected += pv.ToCall[seat] * Money(callers);
-        } else {
-            const Money limit = pv.BetLimits.limit(s);
-            cost += limit;
+        Money amount = pv.ToCall[seat];
+        if (s != pv.Street || amount == Money()) {
+            amount = pv.BetLimits.limit(s);
             if (s != pv.Street) callers = pv.NumInHand - 1;
-            expected += limit * Money(callers);
         }
+        cost = Money(cost.ext() + amount.ext());
+        expected = Money(expected.ext() + amount.ext() * callers);
     }
-    pv.ComputerWork.PotOddsRatio = cost == Money() ? Money() : expected / cost;
+    pv.ComputerWork.PotOddsRatio = cost == Money() ? Money() : Money(expected.ext() / cost.ext());
+    pv.ComputerWork.PotOddsFresh = 1;
+}
+
+void PotOddsOnce(PokerVar& pv) {
+    if (!pv.ComputerWork.PotOddsFresh) PotOdds(pv);
 }
 
 bool DrawWorthChasing(const PokerVar& pv, int s, int f, int own, int ownCat, int against) {
@@ -178,13 +182,12 @@ bool DrawWorthChasing(const PokerVar& pv, int s, int f, int own, int ownCat, int
     const int seat = pv.CurrentSeat;
     const auto& ev = pv.SeatEval[seat];
     const bool early = pv.Street == 2 || pv.Street == 3;
-    const Money two = 2;
     int extra = 0;
 
     if (OwnFlushDraw(pv, seat, f)) {
         if (w.Math == 1) return true;
         if (early && PotPaysFor(pv, 13 - ev.FlushCount)) return true;
-        if (pv.Street == 4 && w.PotOddsRatio >= two) return true;
+        if (pv.Street == 4 && w.PotOddsRatio.ext() >= 2.0L) return true;
         if (early && MadeHandExtra(pv, own, ownCat, against, extra) &&
             PotPaysFor(pv, 13 - ev.FlushCount + extra))
             return true;
@@ -198,7 +201,7 @@ bool DrawWorthChasing(const PokerVar& pv, int s, int f, int own, int ownCat, int
     if (w.Math == 1) return true;
     const int outs = ev.StraightGaps == 0 ? 8 : 4;
     if (early && PotPaysFor(pv, outs)) return true;
-    if (pv.Street == 4 && w.PotOddsRatio >= two) return true;
+    if (pv.Street == 4 && w.PotOddsRatio.ext() >= 2.0L) return true;
     if (early && MadeHandExtra(pv, own, ownCat, against, extra) && PotPaysFor(pv, extra + outs))
         return true;
     if (seat == pv.ClosingSeat && pv.NumInHand >= w.Math) return true;
@@ -224,7 +227,7 @@ bool BoardThreat(PokerVar& pv, int against) {
     if (w.Math == 3 || f < 1 || f > 5) f = 4;
     if (pv.CardsDealt == 7) s = f = 5;
 
-    PotOdds(pv);
+    PotOddsOnce(pv);
 
     const int own = pv.Score[seat].Score;
     const int ownCat = Category(own);

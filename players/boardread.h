@@ -36,6 +36,8 @@ bool CoinFlip(Table& t);
 // PotOddsRatio := what the pot may pay over what staying to the river may
 // cost the deciding seat (0 when it costs nothing).
 void PotOdds(PokerVar& pv);
+// PotOdds, unless it already ran in this decision.
+void PotOddsOnce(PokerVar& pv);
 // The deciding seat's own draw is worth chasing. s and f are the straight
 // and flush needs, own and ownCat its score and category, against the score
 // the seat is measured against.

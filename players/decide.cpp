@@ -8,6 +8,12 @@
 
 namespace {
 
+// 1.0 with fixed limits, else 0.5.
+Money BetUnitOf(const PokerVar& pv) {
+    static const Money kWhole(1.0), kHalf(0.5);
+    return pv.FixedLimits ? kWhole : kHalf;
+}
+
 void CopyTraits(PokerVar& pv) {
     const TStyleRec& st = pv.Styles[pv.CurrentSeat];
     auto& w = pv.ComputerWork;
@@ -59,7 +65,8 @@ void FinishDecision(Table& t) {
 }  // namespace
 
 void PrepareDecision(PokerVar& pv) {
-    pv.ComputerWork.BetUnit = pv.FixedLimits ? Money(1.0) : Money(0.5);
+    pv.ComputerWork.PotOddsFresh = 0;
+    pv.ComputerWork.BetUnit = BetUnitOf(pv);
     SummariseBoard(pv);
     CopyTraits(pv);
     pv.ComputerWork.UsesHoleCard = HandUsesHoleCard(pv, pv.CurrentSeat) ? 1 : 0;
@@ -141,6 +148,7 @@ void CoreDecision(Table& t) {
     auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     w.EngineBetAmount = Money();
+    w.PotOddsFresh = 0;
     pv.Decision = 0;
     w.Reconsidered = 0;
     w.Bluffing = 0;
@@ -158,8 +166,8 @@ void CoreDecision(Table& t) {
     }
 
     const Money owed = pv.ToCall[seat];
-    const Money most = owed + pv.BetLimits.limit(pv.Street);
-    if (w.EngineBetAmount > most) w.EngineBetAmount = most;
+    const long double most = owed.ext() + pv.BetLimits.limit(pv.Street).ext();
+    if (w.EngineBetAmount.ext() > most) w.EngineBetAmount = Money(most);
     if (pv.RaisesThisRound >= pv.MaximumRaises && w.EngineBetAmount > owed && pv.NumInHand > 2)
         w.EngineBetAmount = owed;
 }
@@ -167,7 +175,7 @@ void CoreDecision(Table& t) {
 std::uint8_t ComputerDecide(Table& t, Money& amount) {
     PokerVar& pv = t.pv;
     auto& w = pv.ComputerWork;
-    w.BetUnit = pv.FixedLimits ? Money(1.0) : Money(0.5);
+    w.BetUnit = BetUnitOf(pv);
     SummariseBoard(pv);
     CoreDecision(t);
     amount = w.EngineBetAmount;

@@ -29,6 +29,9 @@ struct TComputerWork {
     // Pre-flop hole-card group 12, 34, 56 or 78; 0 none.
     std::int32_t HoleGroup = 0;
     Money PotOddsRatio;
+    // PotOddsRatio was computed in this decision (its inputs do not change
+    // while the seat decides).
+    std::uint8_t PotOddsFresh = 0;
     // 1.0 with fixed limits, else 0.5.
     Money BetUnit;
     // The board's draws (0 when fewer than two cards of a suit or to a straight).

@@ -229,7 +229,7 @@ void BetOrRaise(Table& t) {
         } else {
             const Money limit = pv.BetLimits.limit(pv.Street);
             if (w.StrengthClass == 1 &&
-                (owed > limit * w.BetUnit || (pv.FixedLimits && owed >= limit)))
+                (owed.ext() > limit.ext() * w.BetUnit.ext() || (pv.FixedLimits && owed >= limit)))
                 pv.Decision = 0;
             if ((pv.Street == 1 || pv.Street == 2) && pv.RaisesThisRound >= 2) pv.Decision = 0;
         }

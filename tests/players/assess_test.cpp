@@ -68,7 +68,9 @@ TEST(PlayersAssess, HoleCardGroups) {
                         IsHoleGroup78(sc.pv);
         EXPECT_EQ(in, c.group != 0) << c.hole;
         EXPECT_EQ(sc.w.HoleGroup, c.group) << c.hole;
-        if (c.group && c.group < 78) EXPECT_EQ(sc.w.StrengthClass, classes[c.group / 10]) << c.hole;
+        if (c.group && c.group < 78) {
+            EXPECT_EQ(sc.w.StrengthClass, classes[c.group / 10]) << c.hole;
+        }
     }
 }
 

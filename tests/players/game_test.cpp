@@ -127,7 +127,9 @@ void RunInvariants(int marker, std::uint32_t clockStart, int hands) {
         for (int s : AllSeats()) {
             ASSERT_NEAR(static_cast<double>(game.LastMove(s)), pv.HandNet[s].value(), 1e-6)
                 << "seat " << s << " hand " << i;
-            if (!marker && pv.Playing[s]) ASSERT_GE(pv.Stakes[s], Money()) << "seat " << s;
+            if (!marker && pv.Playing[s]) {
+                ASSERT_GE(pv.Stakes[s], Money()) << "seat " << s;
+            }
         }
     }
     EXPECT_GT(played, hands / 2);

@@ -75,7 +75,9 @@ TEST(PlayersRaising, WeakHandsDrop) {
         sc.pv.Decision = 1;
         BetOrRaise(sc.table());
         EXPECT_EQ(sc.pv.Decision == 0, c.drops) << c.hole << " betting " << c.betting << " class " << c.strength;
-        if (c.drops) EXPECT_EQ(sc.w.EngineBetAmount, Money());
+        if (c.drops) {
+            EXPECT_EQ(sc.w.EngineBetAmount, Money());
+        }
     }
 }
 

@@ -91,7 +91,7 @@ const StayCase kStayCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(PlayersStayRules, StayRulesTable, ::testing::ValuesIn(kStayCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(PlayersStayRules, TickedBoxReadsAsTwo) {
     Scene sc;

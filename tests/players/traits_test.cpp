@@ -31,8 +31,9 @@ TEST(PlayersTraits, AlertCheck) {
             AlertCheck(sc.table());
             missed += sc.w.AlertNoticed == 0;
             EXPECT_EQ(DrawsSince(before, sc.table().rng), alert == 1 || alert == 2 ? 1 : 0);
-            if (alert == 1 && v == 249) EXPECT_EQ(sc.w.AlertNoticed, 0);
-            if (alert == 1 && v == 250) EXPECT_EQ(sc.w.AlertNoticed, 1);
+            if (alert == 1 && (v == 249 || v == 250)) {
+                EXPECT_EQ(sc.w.AlertNoticed, v == 250 ? 1 : 0);
+            }
         }
         EXPECT_EQ(missed, misses[alert]) << "alert " << alert;
     }
