@@ -214,8 +214,9 @@ TEST(PlayersDecide, CodesAndCapsOnRandomSituations) {
         ASSERT_LE(sc.w.StrengthClass, 4) << round;
         ASSERT_LE(amount, owed + sc.pv.BetLimits.limit(sc.pv.Street)) << round;
         ASSERT_GE(amount, Money()) << round;
-        if (sc.pv.RaisesThisRound >= sc.pv.MaximumRaises && sc.pv.NumInHand > 2)
+        if (sc.pv.RaisesThisRound >= sc.pv.MaximumRaises && sc.pv.NumInHand > 2) {
             ASSERT_LE(amount, owed) << round;
+        }
     }
 }
 
