@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "engine/defaults.h"
 #include "engine/driver.h"
 #include "engine/seats.h"
 #include "support/fake_ui.h"
@@ -189,6 +190,37 @@ TEST(DriverRun, ThousandsOfRandomHandsKeepTheMoney) {
         }
     }
     EXPECT_GT(run.played, 2000);
+}
+
+TEST(DriverRun, TheComputerPlayersDecideWhenNothingIsScripted) {
+    FakeTable ft;
+    PokerVar& pv = ft.pv();
+    pv.Playing.fill(1);
+    SetDefaults(ft.table);
+    pv.AutoPlay.fill(1);
+    pv.AutoDealRunning = 1;
+    pv.ShowTable = 0;
+    int bets = 0;  // opening bets and raises: only a deciding engine makes them
+    for (int hand = 0; hand < 300; ++hand) {
+        Money before;
+        for (int s : AllSeats()) before += pv.Stakes[s];
+        PlayHand(ft.table);
+        Money after;
+        for (int s : AllSeats()) {
+            after += pv.Stakes[s];
+            for (int street = 1; street <= 4; ++street) {
+                const std::uint8_t act = pv.PlayerRec[s][street].Action;
+                bets += act == kActOpen || act == kActRaise;
+            }
+        }
+        ASSERT_EQ(pv.HandActive, 0);
+        ASSERT_EQ(pv.RoundActive, 0);
+        // Credit play: the whole pot less the rake goes back to the table.
+        EXPECT_LE(after, before);
+        EXPECT_GE(after.ext(), before.ext() - pv.MaximumRake.ext() - 0.1L);
+    }
+    EXPECT_EQ(pv.TotalHands, 300);
+    EXPECT_GT(bets, 0);
 }
 
 }  // namespace
