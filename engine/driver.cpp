@@ -238,7 +238,7 @@ void NextTurn(PokerVar& pv) {
         return;
     }
     const int next = NextInHand(pv, pv.CurrentSeat);
-    if (next == 0)
+    if (next == 0)  // nobody is left in the hand
         pv.RoundActive = 0;
     else
         pv.CurrentSeat = static_cast<seat_t>(next);
