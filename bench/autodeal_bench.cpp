@@ -1,0 +1,71 @@
+// AutoDeal speed: hands per second with ten computer players, the table
+// hidden and every tally on, on one core.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/deck.h"
+#include "engine/defaults.h"
+#include "engine/driver.h"
+#include "engine/seats.h"
+#include "reports/tallies.h"
+#include "tests/support/fake_ui.h"
+
+namespace {
+
+// A speedy AutoDeal table: default rules and strategies, ten computer
+// players, no pauses, the extended and hole-card tables kept.
+struct AutoDealTable {
+    FakeTable ft{45'296'789, 17};
+
+    AutoDealTable() {
+        PokerVar& pv = ft.pv();
+        SetDefaults(ft.table);
+        pv.Playing.fill(1);
+        pv.InHand.fill(1);
+        pv.AutoPlay.fill(1);
+        pv.ShowTable = 0;
+        pv.AutoDealRunning = 1;
+        pv.SpeedyAutodeal = 1;
+        pv.DelayForBet = pv.DelayForCard = pv.DelayForPayoffs = pv.DelayForMessages = 0;
+        pv.KeepExtended = pv.KeepHole = 1;
+        pv.ExtendedAvailable = AllocExtTable(ft.table) ? 1 : 0;
+        const bool hole = AllocHoleTables(ft.table);
+        pv.ExtTallyOn = {static_cast<flag>(hole), 1, 1, 1};
+        CountPlayers(pv);
+        NewDeck(ft.table);
+    }
+
+    void Play() {
+        PlayHand(ft.table);
+        ft.fake.log.clear();
+    }
+};
+
+void BM_AutoDealHand(benchmark::State& state) {
+    AutoDealTable table;
+    for (auto _ : state) table.Play();
+    state.SetItemsProcessed(state.iterations());
+    state.counters["hands_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AutoDealHand)->Unit(benchmark::kMicrosecond);
+
+// A whole AutoDeal run of 10,000 hands from a fresh table.
+void BM_AutoDeal10000(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto table = std::make_unique<AutoDealTable>();
+        state.ResumeTiming();
+        for (int i = 0; i < 10'000; ++i) table->Play();
+        benchmark::DoNotOptimize(table->ft.pv().TotalHands);
+    }
+    state.SetItemsProcessed(state.iterations() * 10'000);
+}
+BENCHMARK(BM_AutoDeal10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
