@@ -67,22 +67,6 @@ constexpr std::array<u8, 8192> kHighWindow = [] {
     return t;
 }();
 
-// Sorts seven 64-bit keys descending; a fixed network, so no branches.
-inline void cmpSwap(u64& a, u64& b) {
-    const u64 hi = a > b ? a : b;
-    const u64 lo = a > b ? b : a;
-    a = hi;
-    b = lo;
-}
-inline void sortSeven(u64* k) {
-    cmpSwap(k[0], k[6]); cmpSwap(k[2], k[3]); cmpSwap(k[4], k[5]);
-    cmpSwap(k[0], k[2]); cmpSwap(k[1], k[4]); cmpSwap(k[3], k[6]);
-    cmpSwap(k[0], k[1]); cmpSwap(k[2], k[5]); cmpSwap(k[3], k[4]);
-    cmpSwap(k[1], k[2]); cmpSwap(k[4], k[6]);
-    cmpSwap(k[2], k[3]); cmpSwap(k[4], k[5]);
-    cmpSwap(k[1], k[2]); cmpSwap(k[3], k[4]); cmpSwap(k[5], k[6]);
-}
-
 constexpr u32 kMarkBit = 1u << 16;  // the Marked byte of a card held as 32 bits
 constexpr u64 kNibbleTops = 0x0888888888888880ull;  // top bit of the count fields of ranks 2..14
 
@@ -92,13 +76,36 @@ inline u64 countBit(int r) { return u64{8} << (4 * r); }
 // All ones when the condition holds, else zero.
 inline u32 keepIf(bool b) { return 0u - static_cast<u32>(b); }
 
-// The sorted cards of one evaluation and where each card stands.
-// Only the entries of the ranks and cards present are filled, and rank 0
-// (looked up for an empty mask) points at position 0.
+// The sorted cards of one evaluation and where each card stands. Card
+// lists are read from bit masks of sorted positions: position 7 is an empty
+// card, so a list that runs out fills with empty entries.
 struct Work {
     std::array<u32, 8> card;               // sorted cards as 32 bits
+    std::array<u32, 8> listed;             // the same with the Marked byte set
     std::array<u8, 16> firstOfRank;        // position of a rank's first card
     std::array<std::array<u8, 16>, 4> at;  // position of a suit's card of a rank
+    u64 counts;                            // cards per rank, 4 bits each
+
+    // Cards ranking above r.
+    int above(int r) const {
+        return static_cast<int>(((counts >> ((4 * r + 4) & 63)) * 0x1111111111111111ull) >> 60);
+    }
+    // Positions of the cards ranking lo..hi.
+    u32 positions(int lo, int hi) const {
+        return ((1u << above(lo - 1)) - 1) & ~((1u << above(hi)) - 1);
+    }
+    // Five list entries: the cards at the lowest five positions of mask.
+    void put5(u32 mask, OneBased<TCardRec, 5>& list) const {
+        UNROLL
+        for (std::size_t k = 0; k < 5; ++k) {
+            const int i = std::countr_zero(mask | 0x80);
+            mask &= mask - 1;
+            std::memcpy(static_cast<void*>(&list.items[k]), &listed[static_cast<std::size_t>(i)], 4);
+        }
+    }
+    void put(TCardRec& out, int pos) const {
+        std::memcpy(static_cast<void*>(&out), &listed[static_cast<std::size_t>(pos)], 4);
+    }
 };
 
 // Clears a record with plain 16-byte stores; a memset of this size becomes
@@ -124,25 +131,9 @@ inline void clearRecord(THandEvalRec& rec) {
 #endif
 }
 
-inline void put(TCardRec& out, u32 c, u32 keep) {
-    c = (c | kMarkBit) & keep;
-    std::memcpy(static_cast<void*>(&out), &c, 4);
-}
-
-// Five list entries for the ranks of mask from the highest down (empty
-// entries once they run out), each the card that lookup places for it.
-inline void putRanks(const Work& w, u32 mask, const std::array<u8, 16>& lookup, TCardRec* list) {
-    UNROLL
-    for (int k = 0; k < 5; ++k) {
-        const int r = highestRank(mask);
-        mask &= ~(1u << r) | 3u;
-        put(list[k], w.card[lookup[static_cast<std::size_t>(r)]], keepIf(r >= 2));
-    }
-}
-
 struct Window {
     int count = 0, top = 0, gaps = 0;
-    u32 ranks = 0;  // ranks the window took, the ace counted as 14
+    bool aceLow = false;
 };
 
 // The best ace-high window of a rank mask.
@@ -151,8 +142,8 @@ inline Window highWindow(u32 mask) {
     Window win;
     win.count = hw & 15;
     win.top = hw >> 4;
-    win.ranks = mask & kWindow[static_cast<std::size_t>(win.top)];
-    win.gaps = (win.top - std::countr_zero(win.ranks | 0x8000) - (win.count - 1)) & -static_cast<int>(win.count > 0);
+    const u32 ranks = mask & kWindow[static_cast<std::size_t>(win.top)];
+    win.gaps = (win.top - std::countr_zero(ranks | 0x8000) - (win.count - 1)) & -static_cast<int>(win.count > 0);
     return win;
 }
 // The ace-low window of a rank mask holding an ace: the ace and the ranks
@@ -164,9 +155,11 @@ inline Window lowWindow(u32 mask) {
     win.count = 1 + countRanks(low);
     win.top = highestRank(low);
     win.gaps = win.top - win.count;
-    win.ranks = low | (1u << kAce);
+    win.aceLow = true;
     return win;
 }
+// Lowest rank an ace-high window topped by top covers.
+inline int windowFloor(int top) { return top - 4 < 2 ? 2 : top - 4; }
 
 }  // namespace
 
@@ -177,36 +170,46 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
     if (n < 1) return;
     if (n > 7) n = 7;
 
-    // Stable sort by rank: the key is the rank, then the reversed source
-    // position, then the card's own bytes.
-    u64 keys[7] = {0, 0, 0, 0, 0, 0, 0};
-    for (int i = 0; i < n; ++i) {
-        u32 bytes;
-        std::memcpy(&bytes, &source[i], 4);
-        keys[i] = (u64{bytes & 0xFF} << 40) | (u64(7 - i) << 32) | bytes;
-    }
-    sortSeven(keys);
-
+    // A stable sort by rank without comparisons: a card goes after every
+    // card of a higher rank and after the cards of its rank met before it.
     Work w;
-    w.card[7] = 0;
+    u32 src[7];
+    w.counts = 0;
+    for (int i = 0; i < n; ++i) {
+        std::memcpy(&src[i], &source[i], 4);
+        w.counts += u64{1} << (4 * (src[i] & 15));
+    }
+    w.card[7] = w.listed[7] = 0;
     w.firstOfRank[0] = 0;
     for (auto& bySuit : w.at) bySuit[0] = 0, bySuit[kAce] = 7;
-    u64 counts = 0;    // 4 bits per rank
+    u64 seen = 0;
     u64 suitBits = 0;  // 16 bits of rank mask per suit, hearts lowest
-    for (int i = n - 1; i >= 0; --i) {
-        const u32 c = static_cast<u32>(keys[i]);
-        w.card[static_cast<std::size_t>(i)] = c;
-        std::memcpy(static_cast<void*>(&sorted[i]), &c, 4);
+    u32 suitPos = 0;   // 8 bits of positions per suit
+    u32 firstPos = 0;  // positions of the first card of each rank
+    for (int i = 0; i < n; ++i) {
+        const u32 c = src[i];
         const int r = static_cast<int>(c & 15), s = static_cast<int>(((c >> 8) - kHearts) & 3);
-        w.firstOfRank[static_cast<std::size_t>(r)] = static_cast<u8>(i);
-        w.at[static_cast<std::size_t>(s)][static_cast<std::size_t>(r)] = static_cast<u8>(i);
+        const int first = w.above(r);
+        const int pos = first + static_cast<int>((seen >> (4 * r)) & 15);
+        seen += u64{1} << (4 * r);
+        w.card[static_cast<std::size_t>(pos)] = c;
+        w.listed[static_cast<std::size_t>(pos)] = c | kMarkBit;
+        w.firstOfRank[static_cast<std::size_t>(r)] = static_cast<u8>(first);
+        w.at[static_cast<std::size_t>(s)][static_cast<std::size_t>(r)] = static_cast<u8>(pos);
         suitBits |= u64{1} << (s * 16 + r);
-        counts += u64{1} << (r * 4);
+        suitPos |= 1u << (s * 8 + pos);
+        firstPos |= 1u << first;
     }
-    u32 suitMask[4];
-    for (int s = 0; s < 4; ++s) suitMask[s] = static_cast<u32>(suitBits >> (16 * s)) & 0x7FFC;
+    std::memcpy(static_cast<void*>(sorted), w.card.data(), static_cast<std::size_t>(n) * 4);
+    u32 suitMask[4], suitPositions[4];
+    UNROLL
+    for (int s = 0; s < 4; ++s) {
+        suitMask[s] = static_cast<u32>(suitBits >> (16 * s)) & 0x7FFC;
+        suitPositions[s] = (suitPos >> (8 * s)) & 0x7F;
+    }
     const u32 rankMask = suitMask[0] | suitMask[1] | suitMask[2] | suitMask[3];
     const bool hasAce = rankMask & (1u << kAce);
+    const u64 counts = w.counts;
 
     // Ranks held 2, 3 and 4 times or more: adding 8 - k to a count field
     // sets its top bit when the count is at least k.
@@ -218,8 +221,6 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
     // start card winning ties; then the aces, each only with more cards.
     // The choices are made without branches: which suit wins is anybody's
     // guess, and a mispredicted branch costs more than the arithmetic.
-    Window sf;
-    int sfSuit = 0;
     {
         int keys4[4];
         UNROLL
@@ -227,14 +228,14 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
             const u8 hw = kHighWindow[(suitMask[s] >> 2) & 8191];
             keys4[s] = (hw & 15) * 16 + 15 - w.at[static_cast<std::size_t>(s)][hw >> 4];
         }
-        int bestKey = keys4[0];
+        int bestKey = keys4[0], sfSuit = 0;
         UNROLL
         for (int s = 1; s < 4; ++s) {
             const bool better = keys4[s] > bestKey;
             bestKey = better ? keys4[s] : bestKey;
             sfSuit = better ? s : sfSuit;
         }
-        sf = highWindow(suitMask[sfSuit]);
+        Window sf = highWindow(suitMask[sfSuit]);
         if (hasAce && sf.count < 5) {
             int lowKey = -1, lowSuit = 0;
             UNROLL
@@ -251,23 +252,26 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
                 sfSuit = lowSuit;
             }
         }
-        putRanks(w, sf.ranks, w.at[static_cast<std::size_t>(sfSuit)], rec.StrFlushCards.items.data());
+        const u32 inSuit = suitPositions[sfSuit];
+        const u32 cards = sf.aceLow ? (1u << w.at[static_cast<std::size_t>(sfSuit)][kAce]) | (inSuit & w.positions(2, 5))
+                                    : inSuit & w.positions(windowFloor(sf.top), sf.top);
+        w.put5(sf.count ? cards : 0, rec.StrFlushCards);
         rec.StrFlushCount = static_cast<u8>(sf.count);
         rec.StrFlushTop = static_cast<u8>(sf.top);
         rec.StrFlushGaps = static_cast<u8>(sf.gaps);
+        if (sf.count >= 5) score.Score = static_cast<std::uint16_t>(900 + sf.top);
     }
 
-    // Fours, then the triple (not the quad) and a pair beside it.
+    // Fours, then the triple (not the quad) and a pair beside it; these are
+    // rare, so the branches around them are well predicted.
     const int fours = topCount(quads);
     const int triple = topCount(triples & ~countBit(fours));
     const int fullPair = n >= 5 && triple ? topCount(pairs & ~countBit(fours) & ~countBit(triple)) : 0;
-    // These are rare, so the branches around them are well predicted.
-    constexpr u32 all = ~0u;
     if (fours) {
         const int p = w.firstOfRank[static_cast<std::size_t>(fours)];
         rec.FoursRank = static_cast<u8>(fours);
         UNROLL
-        for (int k = 0; k < 4; ++k) put(rec.FoursCards.items[static_cast<std::size_t>(k)], w.card[static_cast<std::size_t>(p + k)], all);
+        for (int k = 0; k < 4; ++k) w.put(rec.FoursCards.items[static_cast<std::size_t>(k)], p + k);
     }
     const int triplePos = w.firstOfRank[static_cast<std::size_t>(triple)];
     if (fullPair) {
@@ -275,9 +279,9 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
         rec.FullTrips = static_cast<u8>(triple);
         rec.FullPair = static_cast<u8>(fullPair);
         UNROLL
-        for (int k = 0; k < 3; ++k) put(rec.FullCards.items[static_cast<std::size_t>(k)], w.card[static_cast<std::size_t>(triplePos + k)], all);
-        put(rec.FullCards[4], w.card[static_cast<std::size_t>(q)], all);
-        put(rec.FullCards[5], w.card[static_cast<std::size_t>(q + 1)], all);
+        for (int k = 0; k < 3; ++k) w.put(rec.FullCards.items[static_cast<std::size_t>(k)], triplePos + k);
+        w.put(rec.FullCards[4], q);
+        w.put(rec.FullCards[5], q + 1);
     }
 
     // Flush: the suit with the most cards, on a tie the one met first; a
@@ -287,27 +291,29 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
         int bestKey = -1, bestSuit = 0;
         UNROLL
         for (int s = 0; s < 4; ++s) {
-            const int first = w.at[static_cast<std::size_t>(s)][static_cast<std::size_t>(highestRank(suitMask[s]))];
-            const int key = suitMask[s] && first <= n - 2 ? countRanks(suitMask[s]) * 16 + 15 - first : -1;
+            const int first = std::countr_zero(suitPositions[s] | 0x80);
+            const int key = first <= n - 2 ? countRanks(suitMask[s]) * 16 + 15 - first : -1;
             const bool better = key > bestKey;
             bestKey = better ? key : bestKey;
             bestSuit = better ? s : bestSuit;
         }
-        const u32 m = bestKey >= 0 ? suitMask[bestSuit] : 0;
-        putRanks(w, m, w.at[static_cast<std::size_t>(bestSuit)], rec.FlushCards.items.data());
+        const bool any = bestKey >= 0;
+        const u32 m = any ? suitMask[bestSuit] : 0;
+        w.put5(any ? suitPositions[bestSuit] : 0, rec.FlushCards);
         flushCount = countRanks(m);
         rec.FlushCount = static_cast<u8>(flushCount < 5 ? flushCount : 5);
         rec.FlushTop = static_cast<u8>(highestRank(m));
-        rec.FlushSuit = static_cast<u8>(m ? bestSuit + kHearts : 0);
+        rec.FlushSuit = static_cast<u8>(any ? bestSuit + kHearts : 0);
     }
 
-    // Straight.
+    // Straight: the first card of each rank in the window.
     Window st = highWindow(rankMask);
     if (hasAce && n >= 2) {
         const Window low = lowWindow(rankMask);
         if (low.count > st.count) st = low;
     }
-    putRanks(w, st.ranks, w.firstOfRank, rec.StraightCards.items.data());
+    w.put5(firstPos & (st.aceLow ? 1u | w.positions(2, 5) : w.positions(windowFloor(st.top), st.top)),
+           rec.StraightCards);
     rec.StraightCount = static_cast<u8>(st.count);
     rec.StraightTop = static_cast<u8>(st.top);
     rec.StraightGaps = static_cast<u8>(st.gaps);
@@ -317,29 +323,29 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
     if (tripsOnly) {
         rec.TripsRank = static_cast<u8>(triple);
         UNROLL
-        for (int k = 0; k < 3; ++k)
-            put(rec.TripsCards.items[static_cast<std::size_t>(k)], w.card[static_cast<std::size_t>(triplePos + k)], all);
+        for (int k = 0; k < 3; ++k) w.put(rec.TripsCards.items[static_cast<std::size_t>(k)], triplePos + k);
     }
     const int high = triple ? 0 : topCount(pairs);
     const int low = high == 0 ? 0 : (high == fours ? high : topCount(pairs & ~countBit(high)));
-    {
+    if (low) {
         const int p = w.firstOfRank[static_cast<std::size_t>(high)];
         const int q = low == high ? p + 2 : w.firstOfRank[static_cast<std::size_t>(low)];
-        const u32 two = keepIf(low != 0), one = keepIf(high != 0 && low == 0);
-        rec.TwoPairHigh = static_cast<u8>(high & static_cast<int>(two));
+        rec.TwoPairHigh = static_cast<u8>(high);
         rec.TwoPairLow = static_cast<u8>(low);
-        put(rec.TwoPairCards[1], w.card[static_cast<std::size_t>(p)], two);
-        put(rec.TwoPairCards[2], w.card[static_cast<std::size_t>(p + 1)], two);
-        put(rec.TwoPairCards[3], w.card[static_cast<std::size_t>(q)], two);
-        put(rec.TwoPairCards[4], w.card[static_cast<std::size_t>(q + 1)], two);
-        rec.PairRank = static_cast<u8>(high & static_cast<int>(one));
-        put(rec.PairCards[1], w.card[static_cast<std::size_t>(p)], one);
-        put(rec.PairCards[2], w.card[static_cast<std::size_t>(p + 1)], one);
+        w.put(rec.TwoPairCards[1], p);
+        w.put(rec.TwoPairCards[2], p + 1);
+        w.put(rec.TwoPairCards[3], q);
+        w.put(rec.TwoPairCards[4], q + 1);
+    } else if (high) {
+        const int p = w.firstOfRank[static_cast<std::size_t>(high)];
+        rec.PairRank = static_cast<u8>(high);
+        w.put(rec.PairCards[1], p);
+        w.put(rec.PairCards[2], p + 1);
     }
 
     // Each category scores in its own hundred, so the first that applies
     // in the order of the rules is also the highest.
-    int best = sf.count >= 5 ? 900 + sf.top : 0;
+    int best = score.Score;
     best = std::max(best, fours ? 800 + fours : 0);
     best = std::max(best, fullPair ? 700 + triple : 0);
     best = std::max(best, flushCount >= 5 ? 600 + rec.FlushTop : 0);
