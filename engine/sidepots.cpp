@@ -56,6 +56,23 @@ void openPotForRoundAfterAllIn(PokerVar& pv) {
     pv.PotCount = static_cast<std::uint8_t>(current + 1);
 }
 
+// A pot whose contenders have all folded would be paid to nobody. That
+// cannot happen while the pots are nested, but a seat that was short in a
+// round without being all in (a blind whose option never came, a refused
+// bet) can outlast the contenders of a higher pot. Such a pot's money goes
+// to the pot below it, and the pots above close up.
+void mergeUncontestedPots(PokerVar& pv) {
+    for (int n = potCount(pv); n >= 2; --n) {
+        bool contested = false;
+        for (int s : AllSeats()) contested = contested || pv.Pots[n].Eligible[s];
+        if (contested) continue;
+        pv.Pots[n - 1].Amount += pv.Pots[n].Amount;
+        for (int k = n; k < pv.PotCount; ++k) pv.Pots[k] = pv.Pots[k + 1];
+        pv.Pots[pv.PotCount] = TPotRec{};
+        --pv.PotCount;
+    }
+}
+
 }  // namespace
 
 void AwardToWinners(Table& t, Money amount) {
@@ -95,6 +112,7 @@ Money CollectFolded(PokerVar& pv, SeatArray<flag>& eligible) {
 void BuildSidePots(PokerVar& pv) {
     openMainPotToHand(pv);
     for (int n = potCount(pv); n >= 1; --n) AndFlags(pv.Pots[n].Eligible, pv.InHand, pv.Pots[n].Eligible);
+    mergeUncontestedPots(pv);
     openPotForRoundAfterAllIn(pv);
     TPotRec& current = pv.Pots[potCount(pv)];
     current.Amount += CollectFolded(pv, current.Eligible);
@@ -120,13 +138,26 @@ void BuildSidePots(PokerVar& pv) {
 void DropLosersFromLowerPots(Table& t, int n) {
     PokerVar& pv = t.pv;
     const SeatArray<flag> winners = pv.Winner;
+    // A seat that was short in a round without being all in (a blind whose
+    // option never came, a refused bet) can join a higher pot later, so the
+    // pots need not be nested: a loser leaves a lower pot only where a seat
+    // that beat it contends too, or it could lose a pot it should win.
+    auto winnerIn = [&](int k) {
+        for (int w : AllSeats())
+            if (winners[w] && pv.Pots[k].Eligible[w]) return true;
+        return false;
+    };
     for (int s : AllSeats()) {
         if (!pv.Pots[n].Eligible[s] || winners[s]) continue;
-        if (pv.ShowTable) {
+        bool contends = false;
+        for (int k = 1; k < n; ++k) {
+            if (pv.Pots[k].Eligible[s] && winnerIn(k)) pv.Pots[k].Eligible[s] = 0;
+            if (pv.Pots[k].Eligible[s]) contends = true;
+        }
+        if (pv.ShowTable && !contends) {
             if (pv.RefreshInfoOnAction) t.ui.screen->ClearSeatAction(s);
             t.ui.screen->BlankSeatCards(s, 1, 2);
         }
-        for (int k = 1; k < n; ++k) pv.Pots[k].Eligible[s] = 0;
     }
 }
 

@@ -22,11 +22,15 @@ Money CollectFolded(PokerVar& pv, SeatArray<flag>& eligible);
 
 // After each betting round in money play (after RefundUncalled): folded
 // seats leave every pot, and the round's money is layered into the pots.
-// Every seat still in the hand contends for the main pot; PotCount stays
-// within 1..9 (a level beyond the ninth pot is added into pot 9).
+// Every seat still in the hand contends for the main pot; a seat all in
+// from before never contends for later rounds' money; a pot left without
+// contenders joins the pot below; PotCount stays within 1..9 (a level
+// beyond the ninth pot is added into pot 9).
 void BuildSidePots(PokerVar& pv);
 
-// Removes the seats that lost pot n from the contests of pots 1..n-1.
+// Removes the seats that lost pot n from the contests of pots 1..n-1 where
+// a winner of pot n contends too; a seat left in no lower pot has its
+// cards blanked.
 void DropLosersFromLowerPots(Table& t, int n);
 
 // Money play: decides and pays every pot from the last to the main pot,

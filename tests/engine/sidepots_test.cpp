@@ -192,6 +192,30 @@ TEST_F(SidePotsTest, AContenderLeftAloneWinsItsPotWhateverItHolds) {
     EXPECT_EQ(pv.Stakes[3], before[2]);
 }
 
+// Seat 5 stays short in round 1 without being all in (its blind's option
+// never came), seat 1 is all in, and seat 5 joins the top pot later.
+TEST_F(SidePotsTest, AShortSeatThatIsNotAllInCannotCostAnotherSeatItsPot) {
+    seat({{1, 1.5}, {3, 500}, {5, 500}, {9, 500}});
+    round(1, {{1, 1.5}, {3, 2}, {5, 1}, {9, 2}});
+    round(2, {{3, 10}, {5, 10}, {9, 10}});
+    expectPots({{4, {1, 3, 5, 9}}, {1.5, {1, 3, 9}}, {31, {3, 5, 9}}});
+    scores({{1, 300}, {3, 500}, {5, 900}, {9, 100}});
+    const auto before = banks();
+    Showdown(t);
+    // Seat 5 takes pots 3 and 1; pot 2 is seat 3's, though seat 3 lost pot 3.
+    EXPECT_EQ(pv.Stakes[5] - before[4], Money(35));
+    EXPECT_EQ(pv.Stakes[3] - before[2], Money(1.5));
+    EXPECT_EQ(pv.Stakes[1], before[0]);
+}
+
+TEST_F(SidePotsTest, APotWhoseContendersAllFoldedGoesToThePotBelow) {
+    seat({{1, 500}, {3, 1}, {5, 500}, {7, 500}});
+    round(1, {{1, 2}, {3, 1}, {5, 1}, {7, 2}});  // seat 5 short, not all in
+    expectPots({{4, {1, 3, 5, 7}}, {2, {1, 7}}});
+    round(2, {{1, 20}, {5, 20}}, {1, 7});
+    expectPots({{6, {3, 5}}, {40, {5}}});
+}
+
 TEST_F(SidePotsTest, EveryoneCheckedAndTheAntesStillGoToTheBestHand) {
     seat({{1, 100}, {2, 100}, {3, 100}});
     pv.BetLimits.Ante = Money(1);
