@@ -50,6 +50,10 @@ void BM_AutoDealHand(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.counters["hands_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // Which tallies ran: the extended table and the hole-card tables.
+    const PokerVar& pv = table.ft.pv();
+    state.counters["extended"] = pv.ExtendedAvailable;
+    state.counters["hole_classes"] = pv.ExtTallyOn[0];
 }
 BENCHMARK(BM_AutoDealHand)->Unit(benchmark::kMicrosecond);
 
