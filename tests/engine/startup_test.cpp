@@ -38,6 +38,7 @@ struct StartupTest : ::testing::Test {
     void computerTable() {
         DefaultGameState(t);
         pv.AutoPlay.fill(1);
+        NewDeck(t);
         ui.log.clear();
     }
     std::size_t position(const std::string& entry) const {
