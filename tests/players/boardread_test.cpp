@@ -72,6 +72,15 @@ TEST(PlayersBoardRead, PotOdds) {
     PotOdds(sc.pv);
     EXPECT_EQ(sc.w.PotOddsRatio, Money(10 + 3 * 3 + 4 * 5 + 4 * 5) / Money(3 + 4 + 4));
 
+    // Amounts a money value cannot hold exactly are rounded at every sum.
+    sc.pv.Pot = 1234.567;
+    sc.pv.ToCall[1] = 0.1;
+    PotOdds(sc.pv);
+    const Money owed = 0.1;
+    const Money cost = owed + Money(4) + Money(4);
+    const Money expected = Money(Money(1234.567).ext() + owed.ext() * 3) + Money(4 * 5) + Money(4 * 5);
+    EXPECT_EQ(sc.w.PotOddsRatio, Money(expected.ext() / cost.ext()));
+
     sc.pv.ToCall[1] = 0;
     sc.pv.BetLimits = TBetLimits{};
     PotOdds(sc.pv);
