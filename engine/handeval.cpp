@@ -1,7 +1,7 @@
 #include "engine/handeval.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -73,8 +73,6 @@ constexpr u64 kNibbleTops = 0x0888888888888880ull;  // top bit of the count fiel
 // Highest rank of a mask of rank-count fields (4 bits per rank); 0 when empty.
 inline int topCount(u64 m) { return (63 - std::countl_zero(m | 1)) >> 2; }
 inline u64 countBit(int r) { return u64{8} << (4 * r); }
-// All ones when the condition holds, else zero.
-inline u32 keepIf(bool b) { return 0u - static_cast<u32>(b); }
 
 // The sorted cards of one evaluation and where each card stands. Card
 // lists are read from bit masks of sorted positions: position 7 is an empty
