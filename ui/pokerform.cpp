@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QUrl>
@@ -110,6 +111,19 @@ private:
     std::deque<InputMessage>& queue_;
 };
 
+// The hint timings of the program: shown after 700 milliseconds, hidden
+// after 3000.
+class HintTimingStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay) return 700;
+        if (hint == SH_ToolTip_FallAsleepDelay) return 3000;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 QImage makeWinnerImage() {
     QImage img(20, 32, QImage::Format_ARGB32);
     img.fill(kFeltGreen);
@@ -177,6 +191,7 @@ void TPokerForm::FormCreate() {
     move(b.left, b.top);
     resize(b.width, b.height);
     pv_.CurrentSeat = 1;
+    if (!dynamic_cast<HintTimingStyle*>(QApplication::style())) QApplication::setStyle(new HintTimingStyle);
     setWindowTitle("Corvale Series Texas Holdem");
     QCoreApplication::setApplicationName("CV Texas Holdem");
     SetDefaultStrategies(pv_);

@@ -1,0 +1,152 @@
+// The main window's play commands: AutoDeal to its target, the Deal button,
+// the guard of a running hand during a Continue wait, the menus' check
+// marks, and the entry fields' picture classes.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTimer>
+
+#include "engine/deck.h"
+#include "engine/defaults.h"
+#include "engine/seats.h"
+#include "ui/entrymasks.h"
+#include "ui/pokerform.h"
+#include "ui/program.h"
+#include "ui/smallwindows.h"
+#include "ui_support.h"
+
+namespace {
+
+class CommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApp();
+        program = std::make_unique<Program>(QSize(1024, 768), &clock);
+        program->messages().answerer = [this](const MessageSpec& spec) {
+            shown.push_back(spec);
+            return int(kIdYes);
+        };
+        Table& t = program->table();
+        for (int s : AllSeats()) t.pv.Playing[s] = 1;
+        SetDefaults(t);
+        PickDealer(t.pv);
+        for (int s : AllSeats()) t.pv.AutoPlay[s] = 1;
+        t.pv.DelayForCard = t.pv.DelayForBet = t.pv.DelayForPayoffs = 0;
+        t.pv.DelayForMessages = 1;
+        NewDeck(t);
+        ShuffleDeck(t);
+        program->tableScreen().RefreshTable();
+        program->tableScreen().InitPadPositions();
+    }
+    TPokerForm& form() { return program->form(); }
+    PokerVar& pv() { return program->table().pv; }
+
+    SteppingClock clock{45'296'789, 0};
+    std::unique_ptr<Program> program;
+    std::vector<MessageSpec> shown;
+};
+
+TEST_F(CommandsTest, AutoDealPlaysUpToItsTargetAndReports) {
+    pv().NumberToAutodeal = 4;
+    pv().SpeedyAutodeal = 1;
+    program->windows().DealForm->show();
+    form().AutoDeal1Click();
+    EXPECT_EQ(pv().TotalHands, 4);
+    EXPECT_EQ(pv().AutoDealRunning, 0);
+    EXPECT_EQ(pv().ShowTable, 1);
+    EXPECT_EQ(pv().SpeedyAutodeal, 1);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().text, "4 AutoDeals completed.");
+    EXPECT_FALSE(program->windows().AutoDealForm->isVisible());
+    EXPECT_TRUE(program->windows().DealForm->isVisible());
+    EXPECT_EQ(TAutoDealForm::MeterPercent(2500, 10000), 25);
+    EXPECT_EQ(TAutoDealForm::MeterPercent(1, 8), 12);  // 12.5 to the even neighbour
+    EXPECT_EQ(TAutoDealForm::MeterPercent(3, 8), 38);
+    EXPECT_EQ(TAutoDealForm::MeterPercent(5, 0), 0);
+}
+
+TEST_F(CommandsTest, PlayPokerDealsThroughTheDealButtonWhenItShows) {
+    TDealForm* deal = program->windows().DealForm;
+    deal->show();
+    form().PlayPoker1Click();
+    EXPECT_EQ(pv().TotalHands, 1);
+    EXPECT_TRUE(deal->isVisible());
+    EXPECT_EQ(pv().UseDealButton, 1);
+    deal->hide();
+    form().PlayPoker1Click();
+    EXPECT_EQ(pv().TotalHands, 2);
+    EXPECT_FALSE(deal->isVisible());
+}
+
+TEST_F(CommandsTest, NoCommandStartsAHandInsideAContinueWait) {
+    // Every computer action waits for Continue; meanwhile the user tries to
+    // start hands by key, click, menu and the Deal button.
+    pv().DelayForBet = 10000;
+    TContinueForm* cont = program->windows().ContinueForm;
+    int attempts = 0;
+    QTimer poke;
+    QObject::connect(&poke, &QTimer::timeout, [&] {
+        if (!form().waitingContinue()) return;
+        if (attempts++ < 3) {
+            form().FormKeyUp(13);
+            form().FormClick();
+            form().PlayPoker1Click();
+            form().replayLastdeal1Click();
+            form().Getnewdeck1Click();
+        }
+        cont->button()->click();
+    });
+    poke.start(0);
+    form().PlayHandFromUI();
+    poke.stop();
+    EXPECT_GT(attempts, 0);
+    EXPECT_EQ(pv().TotalHands, 1);
+    EXPECT_EQ(pv().HandActive, 0);
+    EXPECT_FALSE(form().HandRunning());
+}
+
+TEST_F(CommandsTest, MenuCheckMarksFollowTheOptions) {
+    pv().KeepExtended = 1;
+    pv().ExtendedAvailable = 0;
+    pv().KeepHole = 1;
+    pv().ExtTallyOn[0] = 1;
+    pv().UseDealButton = 1;
+    form().MenuClick();
+    EXPECT_FALSE(form().action("eXtendedreportsON1")->isChecked());
+    EXPECT_TRUE(form().action("HolecarddetailsON1")->isChecked());
+    EXPECT_TRUE(form().action("usedealButton1")->isChecked());
+    EXPECT_EQ(form().action("AutoDeal1")->shortcut(), QKeySequence(Qt::Key_F8));
+    EXPECT_EQ(form().action("Clearreports1")->statusTip(),
+              "Clear all reports--reset players' stakes, restart report statistics");
+}
+
+TEST_F(CommandsTest, ExtendedReportsWithoutTheirTablesAreRefused) {
+    form().Extendedreports1Click();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "Error");
+    EXPECT_EQ(shown[0].text, "Extended reports are off");
+}
+
+TEST(PictureClasses, EachClassAcceptsItsCharactersAndForcesItsCase) {
+    struct Case {
+        int cls;
+        char typed;
+        char stored;  // 0: refused
+    } cases[] = {{1, 'e', 'E'}, {1, '~', '~'}, {1, 'b', 0},   {1, 'C', 0},   {2, 't', 'T'},
+                 {2, 'e', 0},   {3, 'h', 'H'}, {3, 'x', 0},   {4, 'a', 'a'}, {4, ',', ','},
+                 {4, ' ', ' '}, {4, 'p', 0},   {4, 'E', 0},   {5, '2', 0}};
+    for (const Case& c : cases) {
+        const QChar got = PictureClassChar(c.cls, QChar(c.typed));
+        EXPECT_EQ(got, c.stored ? QChar(c.stored) : QChar()) << c.cls << " " << c.typed;
+    }
+    PictureMaskValidator v("3322");
+    QString input = "ahk";
+    int pos = 0;
+    EXPECT_EQ(v.validate(input, pos), QValidator::Acceptable);
+    EXPECT_EQ(input, "AHK");
+    input = "ahkqt";
+    EXPECT_EQ(v.validate(input, pos), QValidator::Invalid);
+}
+
+}  // namespace
