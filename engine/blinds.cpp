@@ -119,8 +119,9 @@ void PostBlinds(Table& t) {
 
 void TakeRake(Table& t) {
     PokerVar& pv = t.pv;
-    const Money rate = Money(pv.RakePercent) * Money(0.01);
-    Money rake = pv.NumInHand > 1 ? pv.Pot * rate : (pv.Pot - pv.LastRaise) * rate;
+    const Money rate(pv.RakePercent * 0.01L);
+    const long double raked = pv.NumInHand > 1 ? pv.Pot.ext() : pv.Pot.ext() - pv.LastRaise.ext();
+    Money rake(raked * rate.ext());
     if (rake > pv.MaximumRake) rake = pv.MaximumRake;
     rake = rake.truncCents();
     pv.Pot = pv.Pot - rake;
