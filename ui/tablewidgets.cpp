@@ -187,7 +187,9 @@ void PotPanelBox::mousePressEvent(QMouseEvent* e) {
 }
 
 void PotPanelBox::mouseMoveEvent(QMouseEvent* e) {
-    if (dragging_ && dragOver) dragOver(mapToParent(e->position().toPoint()));
+    // Over the panel itself the drag is accepted and nothing moves.
+    const QPoint p = e->position().toPoint();
+    if (dragging_ && dragOver && !rect().contains(p)) dragOver(mapToParent(p));
 }
 
 void PotPanelBox::mouseReleaseEvent(QMouseEvent*) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "engine/deck.h"
@@ -126,6 +127,33 @@ TEST_F(CommandsTest, ExtendedReportsWithoutTheirTablesAreRefused) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, "Error");
     EXPECT_EQ(shown[0].text, "Extended reports are off");
+}
+
+TEST(StartUp, AFirstStartWritesTheDefaultsAndDrawsTheTable) {
+    TestApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    {
+        SteppingClock clock{45'296'789, 0};
+        Program program(QSize(1024, 768), &clock);
+        std::vector<MessageSpec> shown;
+        program.messages().answerer = [&](const MessageSpec& s) {
+            shown.push_back(s);
+            return 1;
+        };
+        program.StartUp({});
+        const PokerVar& pv = program.table().pv;
+        EXPECT_EQ(pv.StateModified, 0);
+        EXPECT_TRUE(QFile::exists(dir.filePath("DuRiRarivo.pkr")));
+        EXPECT_EQ(program.form().InfoList(1)->rowText(0), "Amos");
+        EXPECT_EQ(program.form().InfoList(8)->rowText(0), "You");
+        EXPECT_EQ(program.windows().DealForm->isVisible(), pv.UseDealButton != 0);
+        EXPECT_EQ(pv.SeatLayout[5].PadX, 4 + 4 * 204 + 5);
+        EXPECT_TRUE(program.form().grab().save(ScreenshotPath("PokerFormAtStart")));
+    }
+    QDir::setCurrent(before);
 }
 
 TEST(PictureClasses, EachClassAcceptsItsCharactersAndForcesItsCase) {
