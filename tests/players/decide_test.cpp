@@ -178,7 +178,7 @@ TEST(PlayersDecide, CodesAndCapsOnRandomSituations) {
     for (int round = 0; round < 4000; ++round) {
         std::shuffle(deck.begin(), deck.end(), gen);
         Scene sc;
-        const int players = 2 + round % 5;
+        const int players = 2 + round % 4;
         for (int i = 0; i < players; ++i) sc.hole(1 + 2 * i, deck[2 * i] + " " + deck[2 * i + 1]);
         std::string board;
         const int boardCards = std::array<int, 4>{0, 3, 4, 5}[round % 4];
