@@ -130,6 +130,31 @@ TEST(PlayersBoardRead, RiverDrawNeedsPotOddsOfTwo) {
     EXPECT_FALSE(DrawWorthChasing(sc.pv, 5, 5, own, 600, 700));
 }
 
+TEST(PlayersBoardRead, MadeHandAddsOutsToAFlushDraw) {
+    // Flop odds against 9 outs are 1.857; a pocket pair adds 2 outs (11: 1.381),
+    // another pair 5 (14: 0.961).
+    struct Case {
+        const char* hole;
+        const char* board;
+        double ratio;
+        bool worth;
+    } cases[] = {
+        {"9h 9d", "Qh 7h 2h", 1.5, true},  {"9h 9d", "Qh 7h 2h", 1.3, false},
+        {"9h 8h", "Qh 7h 9c", 1.0, true},  {"9h 8h", "Qh 7h 9c", 0.9, false},
+        {"3h 2c", "Qh 7h 9h", 1.9, true},  {"3h 2c", "Qh 7h 9h", 1.8, false},
+    };
+    for (const auto& c : cases) {
+        Scene sc;
+        sc.hole(1, c.hole).hole(6, "4c 4d").board(c.board);
+        sc.decider(1, Traits(3, 1, 1, 2, 1, 1, 1));
+        sc.w.PotOddsRatio = Money(c.ratio);
+        const int own = sc.pv.Score[1].Score;
+        EXPECT_EQ(DrawWorthChasing(sc.pv, 4, 4, own, own / 100 * 100, sc.pv.BoardScore.Score),
+                  c.worth)
+            << c.hole << " on " << c.board << " at " << c.ratio;
+    }
+}
+
 TEST(PlayersBoardRead, CoinFlipIsHalfOfAThousand) {
     Scene sc;
     int heads = 0;
