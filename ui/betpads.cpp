@@ -64,20 +64,26 @@ void BetPadBase::decide(const std::string& text, int code) {
     accept();
 }
 
-void BetPadBase::BetRaise() {
+bool BetPadBase::BetRaiseText(std::string& text) {
     PokerVar& pv = t_.pv;
     bool ok = false;
     const double v = entry_->text().toDouble(&ok);
     const Money lo = MinBet(pv, seat_), hi = MaxBet(pv, seat_);
     if (!ok || Money(v) < lo || Money(v) > hi) {
-        std::string text = "Number must be " + MinBetStr(pv, seat_);
-        if (!(lo == hi)) text += " to " + MaxBetStr(pv, seat_);
-        t_.ui.messages->ShowError(text);
-        return;
+        std::string message = "Number must be " + MinBetStr(pv, seat_);
+        if (!(lo == hi)) message += " to " + MaxBetStr(pv, seat_);
+        t_.ui.messages->ShowError(message);
+        return false;
     }
     Money amount(v);
     if (pv.PotOpen) amount += pv.ToCall[static_cast<std::size_t>(seat_)];
-    decide(MoneyText(amount, 2), kPadDecision);
+    text = MoneyText(amount, 2);
+    return true;
+}
+
+void BetPadBase::BetRaise() {
+    std::string text;
+    if (BetRaiseText(text)) decide(text, kPadDecision);
 }
 
 void BetPadBase::CheckCall() {
@@ -93,4 +99,12 @@ void BetPadBase::Quit() {
 TYourBet::TYourBet(Table& t, QWidget* parent) : BetPadBase(t, "YourBet", 110, parent) {}
 
 TYourLimitBet::TYourLimitBet(Table& t, QWidget* parent)
-    : BetPadBase(t, "YourLimitBet", 115, parent) {}
+    : BetPadBase(t, "YourLimitBet", 115, parent) {
+    entry_->hide();
+}
+
+bool TYourLimitBet::BetRaiseText(std::string& text) {
+    const PokerVar& pv = t_.pv;
+    text = MoneyText(pv.ToCall[static_cast<std::size_t>(seat())] + MaxBet(pv, seat()), 2);
+    return true;
+}

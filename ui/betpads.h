@@ -30,6 +30,8 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
+    // The bet text of Bet/raise; false (after its message) when refused.
+    virtual bool BetRaiseText(std::string& text);
 
     QLineEdit* entry_ = nullptr;
     QPushButton* betRaise_ = nullptr;
@@ -57,4 +59,8 @@ class TYourLimitBet : public BetPadBase {
     Q_OBJECT
 public:
     TYourLimitBet(Table& t, QWidget* parent);
+
+protected:
+    // The amount owed plus the largest bet the rules allow.
+    bool BetRaiseText(std::string& text) override;
 };

@@ -4,12 +4,8 @@
 #include <cmath>
 
 #include "engine/deck.h"
-#include "engine/seats.h"
-
-#if __has_include("engine/labels.h")
 #include "engine/labels.h"
-#define HOLDEM_HAVE_LABELS 1
-#endif
+#include "engine/seats.h"
 
 namespace {
 
@@ -35,15 +31,6 @@ bool takeSkip(PokerVar& pv) {
     if (!pv.SkipActionText) return false;
     pv.SkipActionText = 0;
     return true;
-}
-
-std::string seatHandText(const PokerVar& pv, int seat) {
-#ifdef HOLDEM_HAVE_LABELS
-    return HandText(pv, seat);
-#else
-    // Without the best-five texts the rank label stands in.
-    return pv.RankLabel[static_cast<std::size_t>(seat)].str();
-#endif
 }
 
 }  // namespace
@@ -193,7 +180,7 @@ std::string HandLabel(const PokerVar& pv, int seat) {
     const auto s = static_cast<std::size_t>(seat);
     std::string text = pv.CategoryLabel[s].str();
     if (pv.ShowBestFive && pv.CardsDealt >= 5)
-        text += " " + seatHandText(pv, seat);
+        text += " " + HandText(pv, seat);
     else
         text += pv.RankLabel[s].str();
     return text;

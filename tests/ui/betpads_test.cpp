@@ -1,0 +1,62 @@
+// The bet pads' answers to the bet logic: the bet text and the exit code.
+
+#include "ui/betpads.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/defaults.h"
+#include "engine/livebet.h"
+#include "ui/program.h"
+#include "ui_support.h"
+
+namespace {
+
+class BetPadsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApp();
+        program = std::make_unique<Program>(QSize(1024, 768), &clock);
+        program->messages().answerer = [this](const MessageSpec& spec) {
+            shown.push_back(spec);
+            return answer;
+        };
+        SetDefaults(program->table());
+        pv().ToCall[8] = Money(5);
+        pv().PotOpen = 1;
+    }
+    PokerVar& pv() { return program->table().pv; }
+
+    SteppingClock clock;
+    std::unique_ptr<Program> program;
+    std::vector<MessageSpec> shown;
+    int answer = kIdNo;
+};
+
+TEST_F(BetPadsTest, DecisionsGiveTheirTextsAndExitCodes) {
+    TYourBet& pad = *program->windows().YourBet;
+    pad.SetPlayer(8);
+    pad.CheckCall();
+    EXPECT_EQ(pad.GetBetStr(), "5.00");
+    EXPECT_EQ(pad.GetExitChar(), kPadDecision);
+    pad.Fold();
+    EXPECT_EQ(pad.GetBetStr(), "0");
+    EXPECT_EQ(pad.GetExitChar(), kPadDecision);
+    pad.Quit();  // answered No: nothing changes
+    EXPECT_EQ(pad.GetExitChar(), kPadDecision);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Quit this hand?");
+    answer = kIdYes;
+    pad.Quit();
+    EXPECT_EQ(pad.GetBetStr(), "0");
+    EXPECT_EQ(pad.GetExitChar(), kPadQuit);
+}
+
+TEST_F(BetPadsTest, FixedLimitBetRaisesByTheLargestBet) {
+    TYourLimitBet& pad = *program->windows().YourLimitBet;
+    pad.SetPlayer(8);
+    pad.BetRaise();
+    EXPECT_EQ(pad.GetBetStr(), MoneyText(Money(5) + MaxBet(pv(), 8), 2));
+    EXPECT_EQ(pad.GetExitChar(), kPadDecision);
+}
+
+}  // namespace
