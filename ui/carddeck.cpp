@@ -76,6 +76,10 @@ QImage drawFace(const TCardRec& card) {
 
     // Corner indexes, the lower one turned round.
     QFont indexFont = DesignFont("Arial", 13, true);
+    if (card.Rank == 10) {
+        indexFont.setPixelSize(11);
+        indexFont.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+    }
     QFont smallSuit = DesignFont("Arial", 12);
     for (int corner = 0; corner < 2; ++corner) {
         p.save();
