@@ -6,20 +6,20 @@
 
 #include "ui/uitext.h"
 
-int QtMessages::run(const MessageSpec& spec) {
-    if (answerer) return answerer(spec);
+int QtMessages::run(const BoxContents& contents) {
+    if (answerer) return answerer(contents);
     QWidget* before = QApplication::activeWindow();
-    QMessageBox box(spec.icon, UiText(spec.caption), UiText(spec.text), spec.buttons,
+    QMessageBox box(contents.icon, UiText(contents.caption), UiText(contents.text), contents.buttons,
                     before);
     box.setWindowModality(Qt::ApplicationModal);
-    if (spec.buttons & QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);
+    if (contents.buttons & QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);
     const int r = box.exec();
     if (before) before->activateWindow();
     switch (r) {
         case QMessageBox::Yes: return kIdYes;
         case QMessageBox::No: return kIdNo;
         case QMessageBox::Cancel: return kIdCancel;
-        default: return spec.buttons & QMessageBox::Cancel ? kIdCancel : 1;
+        default: return contents.buttons & QMessageBox::Cancel ? kIdCancel : 1;
     }
 }
 

@@ -10,7 +10,7 @@
 #include "engine/ui.h"
 
 // What a box shows; handed to the answerer of tests instead of a real box.
-struct MessageSpec {
+struct BoxContents {
     std::string caption;
     std::string text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -43,12 +43,12 @@ public:
     // When set, boxes are not shown: the answerer gets what the box would
     // show and returns the button code (kIdYes, kIdNo, kIdCancel; anything
     // for a box with one button).
-    std::function<int(const MessageSpec&)> answerer;
+    std::function<int(const BoxContents&)> answerer;
     // Number of beeps sounded, for tests.
     int beeps = 0;
 
 private:
-    int run(const MessageSpec& spec);
+    int run(const BoxContents& contents);
     // The tone primitives do nothing, so every sequence is silent and instant.
     void sequence() const {}
 };

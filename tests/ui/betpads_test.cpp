@@ -16,8 +16,8 @@ protected:
     void SetUp() override {
         TestApp();
         program = std::make_unique<Program>(QSize(1024, 768), &clock);
-        program->messages().answerer = [this](const MessageSpec& spec) {
-            shown.push_back(spec);
+        program->messages().answerer = [this](const BoxContents& box) {
+            shown.push_back(box);
             return answer;
         };
         SetDefaults(program->table());
@@ -28,7 +28,7 @@ protected:
 
     SteppingClock clock;
     std::unique_ptr<Program> program;
-    std::vector<MessageSpec> shown;
+    std::vector<BoxContents> shown;
     int answer = kIdNo;
 };
 

@@ -24,8 +24,8 @@ protected:
     void SetUp() override {
         TestApp();
         program = std::make_unique<Program>(QSize(1024, 768), &clock);
-        program->messages().answerer = [this](const MessageSpec& spec) {
-            shown.push_back(spec);
+        program->messages().answerer = [this](const BoxContents& box) {
+            shown.push_back(box);
             return int(kIdYes);
         };
         Table& t = program->table();
@@ -45,7 +45,7 @@ protected:
 
     SteppingClock clock{45'296'789, 0};
     std::unique_ptr<Program> program;
-    std::vector<MessageSpec> shown;
+    std::vector<BoxContents> shown;
 };
 
 TEST_F(CommandsTest, AutoDealPlaysUpToItsTargetAndReports) {
@@ -138,8 +138,8 @@ TEST(StartUp, AFirstStartWritesTheDefaultsAndDrawsTheTable) {
     {
         SteppingClock clock{45'296'789, 0};
         Program program(QSize(1024, 768), &clock);
-        std::vector<MessageSpec> shown;
-        program.messages().answerer = [&](const MessageSpec& s) {
+        std::vector<BoxContents> shown;
+        program.messages().answerer = [&](const BoxContents& s) {
             shown.push_back(s);
             return 1;
         };

@@ -67,8 +67,8 @@ TEST(Help, HelpOnTheWebWithoutAnAddressSaysSo) {
     TestApp();
     SteppingClock clock;
     Program program(QSize(800, 600), &clock);
-    std::vector<MessageSpec> shown;
-    program.messages().answerer = [&](const MessageSpec& s) {
+    std::vector<BoxContents> shown;
+    program.messages().answerer = [&](const BoxContents& s) {
         shown.push_back(s);
         return 1;
     };

@@ -25,8 +25,8 @@ protected:
     void SetUp() override {
         TestApp();
         program = std::make_unique<Program>(QSize(1024, 768), &clock);
-        program->messages().answerer = [this](const MessageSpec& spec) {
-            boxes.push_back(spec);
+        program->messages().answerer = [this](const BoxContents& box) {
+            boxes.push_back(box);
             if (answers.empty()) return int(kIdCancel);
             const int a = answers.front();
             answers.pop_front();
@@ -47,7 +47,7 @@ protected:
 
     SteppingClock clock{45'296'789, 0};
     std::unique_ptr<Program> program;
-    std::vector<MessageSpec> boxes;
+    std::vector<BoxContents> boxes;
     std::deque<int> answers;
 };
 

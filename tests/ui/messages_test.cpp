@@ -17,13 +17,13 @@ class MessagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TestApp();
-        messages.answerer = [this](const MessageSpec& spec) {
-            shown.push_back(spec);
+        messages.answerer = [this](const BoxContents& box) {
+            shown.push_back(box);
             return answer;
         };
     }
     QtMessages messages;
-    std::vector<MessageSpec> shown;
+    std::vector<BoxContents> shown;
     int answer = kIdYes;
 };
 

@@ -29,8 +29,8 @@ protected:
     void SetUp() override {
         TestApp();
         program = std::make_unique<Program>(QSize(1024, 768), &clock);
-        program->messages().answerer = [this](const MessageSpec& spec) {
-            shown.push_back(spec);
+        program->messages().answerer = [this](const BoxContents& box) {
+            shown.push_back(box);
             return int(kIdNo);
         };
         Table& t = program->table();
@@ -48,7 +48,7 @@ protected:
 
     SteppingClock clock{45'296'789, 0};
     std::unique_ptr<Program> program;
-    std::vector<MessageSpec> shown;
+    std::vector<BoxContents> shown;
 };
 
 TEST_F(TableScreenTest, LayoutFollowsTheClientArea) {
