@@ -220,4 +220,35 @@ TEST(PlayersDecide, CodesAndCapsOnRandomSituations) {
     }
 }
 
+// A damaged state file can bring any trait and stay-rule byte: the decision
+// still answers with a code and reads nothing beyond the seat's records.
+TEST(PlayersDecide, DamagedStrategiesStillDecide) {
+    std::mt19937 gen(99);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::vector<std::string> deck;
+    for (char r : std::string("23456789TJQKA"))
+        for (char s : std::string("hdcs")) deck.push_back(std::string{r, s});
+    for (int round = 0; round < 2000; ++round) {
+        std::shuffle(deck.begin(), deck.end(), gen);
+        Scene sc;
+        sc.hole(2, deck[0] + " " + deck[1]).hole(5, deck[2] + " " + deck[3]);
+        std::string board;
+        const int boardCards = std::array<int, 4>{0, 3, 4, 5}[round % 4];
+        for (int i = 0; i < boardCards; ++i) board += deck[10 + i] + " ";
+        sc.board(board);
+        auto* style = reinterpret_cast<std::uint8_t*>(&sc.pv.Styles[2]);
+        for (std::size_t i = 0; i < sizeof(TStyleRec); ++i) style[i] = static_cast<std::uint8_t>(byte(gen));
+        auto* rules = reinterpret_cast<std::uint8_t*>(&sc.pv.StayRules[2]);
+        for (std::size_t i = 0; i < sizeof(TStayRules); ++i) rules[i] = static_cast<std::uint8_t>(byte(gen));
+        sc.pv.CurrentSeat = 2;
+        sc.pv.ToCall[2] = round % 3 ? Money(2) : Money();
+        sc.pv.RaisesThisRound = static_cast<std::uint8_t>(round % 5);
+        sc.pv.RaiseMade = sc.pv.RaisesThisRound > 0;
+        Money amount;
+        const int code = ComputerDecide(sc.table(), amount);
+        ASSERT_GE(code, 1) << round;
+        ASSERT_LE(code, 4) << round;
+    }
+}
+
 }  // namespace
