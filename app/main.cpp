@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ui/program.h"
-#include "ui/uitext.h"
 
 namespace {
 
@@ -31,7 +30,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
-    InstallFontSubstitutes();
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     Program program;

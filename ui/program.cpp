@@ -14,6 +14,7 @@
 #include "ui/pokerform.h"
 #include "ui/reportwindows.h"
 #include "ui/smallwindows.h"
+#include "ui/uitext.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ Program::Program(QSize screen, IClock* clock)
     CreateBetStr();
     PlayerUnitInit(table_.pv);
     QCoreApplication::setApplicationName("Corvale Series");
+    InstallFontSubstitutes();
 
     const QSize size = screenSize(screen);
     ProgramWindows& w = windows_;
