@@ -34,10 +34,11 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Only a regular file can be a saved game: a folder, a device or a pipe
+// is not one (a pipe would block the open).
 bool isExistingFile(const fs::path& p) {
     std::error_code ec;
-    const fs::file_status st = fs::status(p, ec);
-    return !ec && fs::exists(st) && !fs::is_directory(st);
+    return fs::is_regular_file(p, ec) && !ec;
 }
 
 bool flushToDisk(std::FILE* f) {

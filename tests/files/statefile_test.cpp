@@ -399,6 +399,9 @@ TEST_F(StateFileTest, MissingFileIsNotFound) {
               std::vector<std::string>{"ShowError Can't find file " + dir.file("nothing.PKR")});
     EXPECT_FALSE(FileExists(dir.file("nothing.PKR")));
     EXPECT_FALSE(FileExists(dir.path));  // a folder is no game
+    ASSERT_EQ(::mkfifo(dir.file("pipe.PKR").c_str(), 0644), 0);
+    EXPECT_FALSE(FileExists(dir.file("pipe.PKR")));  // nor a pipe, which would block the open
+    EXPECT_FALSE(ReadStateFile(t, dir.file("pipe.PKR"), "DuRiRarivo"));
 }
 
 TEST_F(StateFileTest, HoleCardTalliesNeedTheirTables) {
