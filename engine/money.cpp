@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -10,38 +11,56 @@ constexpr int kBias = 129;
 constexpr int kFractionBits = 39;  // stored bits; a leading 1 is implied
 
 // Largest value of the form: exponent byte 255, all fraction bits set.
-long double maxMagnitude() {
-    return std::ldexp(static_cast<long double>((1ULL << 40) - 1), 255 - kBias - kFractionBits);
+double maxMagnitudeDouble() {
+    static const double kMax =
+        std::ldexp(static_cast<double>((1ULL << 40) - 1), 255 - kBias - kFractionBits);
+    return kMax;
 }
 
 }  // namespace
 
 Money::Money(long double v) {
-    if (v == 0.0L || std::isnan(v)) {
+    // Works on the bits of the x87 extended value: a 64-bit significand with
+    // an explicit leading 1. Rounding keeps its top 40 bits, ties away from
+    // zero, which is exact (no second rounding through double). Every table
+    // amount passes through here, so it avoids the slow library calls.
+    static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended precision");
+    std::uint64_t mant = 0;
+    std::uint16_t signExp = 0;
+    std::memcpy(&mant, &v, sizeof mant);
+    std::memcpy(&signExp, reinterpret_cast<const char*>(&v) + sizeof mant, sizeof signExp);
+    const bool neg = (signExp & 0x8000) != 0;
+    const int biased = signExp & 0x7fff;
+    if (biased == 0 || (mant >> 63) == 0) {  // zero, denormal or unnormal: far below any amount
         v_ = 0.0;
         return;
     }
-    const bool neg = v < 0;
-    long double a = neg ? -v : v;
-    if (std::isinf(a) || a >= maxMagnitude()) {
-        a = maxMagnitude();
-    } else {
-        int e = 0;
-        long double m = std::frexp(a, &e);            // a = m * 2^e, m in [0.5, 1)
-        long double sig = std::round(std::ldexp(m, 40));  // 40-bit significand, ties away
-        if (sig >= std::ldexp(1.0L, 40)) {
-            sig = std::ldexp(1.0L, 39);
-            ++e;
-        }
-        // The exponent byte is e + 128; below 1 the number is too small.
-        if (e + 128 < 1) {
+    if (biased == 0x7fff) {  // infinity saturates, NaN is no amount
+        if ((mant << 1) != 0) {
             v_ = 0.0;
             return;
         }
-        a = std::ldexp(sig, e - 40);
-        if (a > maxMagnitude()) a = maxMagnitude();
+        v_ = neg ? -maxMagnitudeDouble() : maxMagnitudeDouble();
+        return;
     }
-    v_ = static_cast<double>(neg ? -a : a);
+    int x = biased - 16383;  // value = 1.f * 2^x
+    std::uint64_t sig = mant >> 24;
+    if (mant & (1ULL << 23)) ++sig;  // the first dropped bit decides: ties go away from zero
+    if (sig == (1ULL << 40)) {
+        sig >>= 1;
+        ++x;
+    }
+    if (x + kBias < 1) {
+        v_ = 0.0;
+        return;
+    }
+    if (x + kBias > 255) {
+        v_ = neg ? -maxMagnitudeDouble() : maxMagnitudeDouble();
+        return;
+    }
+    const std::uint64_t bits = (neg ? 1ULL << 63 : 0) | (static_cast<std::uint64_t>(x + 1023) << 52) |
+                               ((sig - (1ULL << kFractionBits)) << 13);
+    std::memcpy(&v_, &bits, sizeof v_);
 }
 
 Money::Bytes Money::toBytes() const {
