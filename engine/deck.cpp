@@ -58,6 +58,10 @@ void StartHand(Table& t) {
         pv.DeckCount = 52;
     } else if (!pv.RiggedKindsOn) {
         pv.DeckCount = pv.DeckCountSaved;
+        // The cards in play may come from another rig (a replay sets the
+        // replayed deal aside, then the user's rig comes back): set aside any
+        // rigged card still among them, or it would be dealt twice.
+        RemoveRiggedCards(pv);
     } else {
         BuildRiggedKinds(t);
     }

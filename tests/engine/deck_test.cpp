@@ -125,6 +125,36 @@ TEST_F(DeckTest, RiggedCardsAreSetAsideAndComeBackWhenRiggingIsOff) {
     EXPECT_TRUE(seenRigged);
 }
 
+TEST_F(DeckTest, ARigChangedSinceTheDeckWasMadeDealsNoCardTwice) {
+    // The deck set aside another rig's cards (as a replay leaves it); the rig
+    // in force now fixes the ace of spades, which is still among the cards in play.
+    seat({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    pv.RiggedGame = 1;
+    pv.RigHole[1][1] = MakeCard(13, kHearts);
+    NewDeck(t);
+    pv.RigHole[1][1] = TCardRec{};
+    pv.RigHole[3][1] = MakeCard(kAce, kSpades);
+    pv.RigBoard[5] = MakeCard(2, kClubs);
+    for (int hand = 0; hand < 30; ++hand) {
+        ft.clock = SteppingClock(7000u * static_cast<unsigned>(hand), 0);
+        StartHand(t);
+        DealCards(t, 5);
+        int aces = 0, deuces = 0;
+        for (int s : AllSeats())
+            for (int k = 1; k <= 2; ++k) {
+                const TCardRec& c = pv.SeatCards[s][static_cast<std::size_t>(k)];
+                aces += c.sameCard(MakeCard(kAce, kSpades));
+                deuces += c.sameCard(MakeCard(2, kClubs));
+            }
+        for (const TCardRec& c : pv.Board) {
+            aces += c.sameCard(MakeCard(kAce, kSpades));
+            deuces += c.sameCard(MakeCard(2, kClubs));
+        }
+        ASSERT_EQ(aces, 1) << "hand " << hand;
+        ASSERT_EQ(deuces, 1) << "hand " << hand;
+    }
+}
+
 TEST_F(DeckTest, FaceUpRulesInsideAndOutsideAutoDeal) {
     seat({1, 2, 8});
     pv.AutoPlay[8] = 0;
