@@ -1,59 +1,173 @@
 #include "ui/betpads.h"
 
-#include <QGridLayout>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+#include <QStatusTipEvent>
+#include <cmath>
 
+#include "engine/betcorrect.h"
 #include "engine/livebet.h"
+#include "engine/seats.h"
 #include "engine/table.h"
+#include "ui/calculator.h"
+#include "ui/pokerform.h"
+#include "ui/tablecolors.h"
 #include "ui/uitext.h"
+
+namespace {
+
+// Fold's width on the fixed-limit pad and the gap before it.
+constexpr int kLimitFoldWidth = 44;
+constexpr int kLimitFoldGap = 2;
+
+void styleButton(QPushButton* b, const QString& family) {
+    b->setFont(DesignFont(family, 11, true));
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::ButtonText, Qt::gray);
+    b->setPalette(pal);
+}
+
+void silverBackground(QWidget* w) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, kSilver);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+// ---- Amount field -------------------------------------------------------------
+
+PadAmountField::PadAmountField(QWidget* parent) : QLineEdit(parent) {
+    // Ten places of digits, blanks or a minus sign; amounts set by the pad
+    // may carry cents.
+    setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9 \\-]{0,10}(\\.[0-9]{0,2})?"), this));
+}
+
+void PadAmountField::setRange(double lo, double hi) {
+    lo_ = lo;
+    hi_ = hi;
+}
+
+void PadAmountField::setValue(double v) {
+    const bool whole = std::floor(v) == v;
+    setText(QString::number(v, 'f', whole ? 0 : 2));
+}
+
+bool PadAmountField::isValueValid() const {
+    bool ok = false;
+    const double v = text().trimmed().toDouble(&ok);
+    return ok && Money(v) >= Money(lo_) && Money(v) <= Money(hi_);
+}
+
+double PadAmountField::value() const { return text().trimmed().toDouble(); }
+
+// ---- What both pads share -----------------------------------------------------
 
 BetPadBase::BetPadBase(Table& t, const char* name, int helpContext, QWidget* parent)
     : TableDialog(t, name, "Your bet", helpContext, parent) {
-    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(2, 2, 2, 2);
-    grid->setSpacing(2);
-    entry_ = new QLineEdit(this);
-    betRaise_ = new QPushButton("Bet/raise", this);
-    checkCall_ = new QPushButton("Check/Call", this);
-    fold_ = new QPushButton("Fold", this);
-    quit_ = new QPushButton("Quit", this);
-    grid->addWidget(entry_, 0, 0, 1, 2);
-    grid->addWidget(quit_, 0, 2);
-    grid->addWidget(betRaise_, 1, 0);
-    grid->addWidget(checkCall_, 1, 1);
-    grid->addWidget(fold_, 1, 2);
-    connect(betRaise_, &QPushButton::clicked, this, &BetPadBase::BetRaise);
-    connect(checkCall_, &QPushButton::clicked, this, &BetPadBase::CheckCall);
-    connect(fold_, &QPushButton::clicked, this, &BetPadBase::Fold);
-    connect(quit_, &QPushButton::clicked, this, &BetPadBase::Quit);
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    silverBackground(this);
+}
+
+QPushButton* BetPadBase::makeButton(const char* name, const char* caption, const char* hint, QRect geometry) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setStatusTip(hint);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void BetPadBase::buildMenu(bool withQuit) {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    auto add = [this](const char* name, const char* caption, const char* hint, auto slot) {
+        QAction* a = PopupMenu1->addAction(caption);
+        a->setObjectName(name);
+        a->setStatusTip(hint);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    add("PokerCalculator1", "&Poker Calculator", "Calculate odds, get info", [this] { openCalculator(); });
+    add("WinsandStays1", "&Wins and Stays", "View stats on wins, stays, etc.", [this] {
+        if (auto* f = qobject_cast<TPokerForm*>(parentWidget())) f->WinsandStays1Click();
+    });
+    add("LastcardDetails1", "&Last-card Details", "View stats on last-card action", [this] {
+        if (auto* f = qobject_cast<TPokerForm*>(parentWidget())) f->Lastcarddetails1Click();
+    });
+    add("eXtendedreports1", "&Extended reports", "View extended stats", [this] {
+        if (auto* f = qobject_cast<TPokerForm*>(parentWidget())) f->Extendedreports1Click();
+    });
+    if (withQuit) {
+        PopupMenu1->addSeparator()->setObjectName("N1");
+        add("Quit1", "&Quit", "Quit this hand", [this] { Quit(); });
+    }
+}
+
+void BetPadBase::menuOnRightClick(QWidget* w) {
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this,
+            [this, w](const QPoint& p) { PopupMenu1->popup(w->mapToGlobal(p)); });
+}
+
+void BetPadBase::openCalculator() {
+    if (!parentWidget()) return;
+    if (auto* calc = parentWidget()->findChild<TPokerCalc*>()) calc->exec();
 }
 
 void BetPadBase::ShowModal() { exec(); }
 
-void BetPadBase::showEvent(QShowEvent* e) {
+bool BetPadBase::event(QEvent* e) {
+    // The hints of the pad's controls go to the main window's status bar.
+    if (e->type() == QEvent::StatusTip && parentWidget()) {
+        QStatusTipEvent forward(static_cast<QStatusTipEvent*>(e)->tip());
+        QCoreApplication::sendEvent(parentWidget(), &forward);
+        return true;
+    }
+    return TableDialog::event(e);
+}
+
+void BetPadBase::keyPressEvent(QKeyEvent* e) {
+    // Esc does not close a pad: a decision or the close box does.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    TableDialog::keyPressEvent(e);
+}
+
+void BetPadBase::clearResult() {
     betStr_.clear();
     exitChar_ = kPadClosed;
-    PokerVar& pv = t_.pv;
-    const auto s = static_cast<std::size_t>(seat_ >= 1 && seat_ <= kSeats ? seat_ : 1);
-    move(pv.SeatLayout[s].PadX, pv.SeatLayout[s].PadY);
-    entry_->setText(UiText(MinBetStr(pv, seat_)));
-    const bool open = pv.PotOpen != 0;
-    fold_->setVisible(open);
-    fold_->setEnabled(open);
-    checkCall_->setText(open ? "Call" : "Check");
-    betRaise_->setText(open ? "Raise" : "Bet");
-    setWindowTitle(open ? UiText("$" + MoneyText(pv.ToCall[s], 2) + " to you") : QString("Your bet"));
-    betRaise_->setFocus();
-    if (t_.ui.form) t_.ui.form->FlushInput();
-    TableDialog::showEvent(e);
+}
+
+Money BetPadBase::owed() const {
+    if (seat_ < 1 || seat_ > kSeats) return Money();
+    return t_.pv.ToCall[static_cast<std::size_t>(seat_)];
+}
+
+QString BetPadBase::owedCaption() const { return UiText("$" + MoneyText(owed(), 2) + " to you"); }
+
+void BetPadBase::placeAtSeat(int shift) {
+    if (seat_ < 1 || seat_ > kSeats) return;
+    const TSeatLayout& l = t_.pv.SeatLayout[static_cast<std::size_t>(seat_)];
+    move(l.PadX + shift, l.PadY);
+}
+
+void BetPadBase::storePosition(int shift) {
+    if (seat_ < 1 || seat_ > kSeats) return;
+    TSeatLayout& l = t_.pv.SeatLayout[static_cast<std::size_t>(seat_)];
+    l.PadY = static_cast<std::int16_t>(y());
+    l.PadX = static_cast<std::int16_t>(x() - shift);
 }
 
 void BetPadBase::done(int r) {
-    PokerVar& pv = t_.pv;
-    if (seat_ >= 1 && seat_ <= kSeats) {
-        pv.SeatLayout[static_cast<std::size_t>(seat_)].PadY = static_cast<std::int16_t>(y());
-        pv.SeatLayout[static_cast<std::size_t>(seat_)].PadX = static_cast<std::int16_t>(x());
-    }
+    storePosition(0);
     if (t_.ui.form) t_.ui.form->FlushInput();
     TableDialog::done(r);
 }
@@ -64,31 +178,7 @@ void BetPadBase::decide(const std::string& text, int code) {
     accept();
 }
 
-bool BetPadBase::BetRaiseText(std::string& text) {
-    PokerVar& pv = t_.pv;
-    bool ok = false;
-    const double v = entry_->text().toDouble(&ok);
-    const Money lo = MinBet(pv, seat_), hi = MaxBet(pv, seat_);
-    if (!ok || Money(v) < lo || Money(v) > hi) {
-        std::string message = "Number must be " + MinBetStr(pv, seat_);
-        if (!(lo == hi)) message += " to " + MaxBetStr(pv, seat_);
-        t_.ui.messages->ShowError(message);
-        return false;
-    }
-    Money amount(v);
-    if (pv.PotOpen) amount += pv.ToCall[static_cast<std::size_t>(seat_)];
-    text = MoneyText(amount, 2);
-    return true;
-}
-
-void BetPadBase::BetRaise() {
-    std::string text;
-    if (BetRaiseText(text)) decide(text, kPadDecision);
-}
-
-void BetPadBase::CheckCall() {
-    decide(MoneyText(t_.pv.ToCall[static_cast<std::size_t>(seat_)], 2), kPadDecision);
-}
+void BetPadBase::CheckCall() { decide(MoneyText(owed(), 2), kPadDecision); }
 
 void BetPadBase::Fold() { decide("0", kPadDecision); }
 
@@ -96,15 +186,219 @@ void BetPadBase::Quit() {
     if (AskYesNo(*t_.ui.messages, "Quit this hand?") == 'Y') decide("0", kPadQuit);
 }
 
-TYourBet::TYourBet(Table& t, QWidget* parent) : BetPadBase(t, "YourBet", 110, parent) {}
+// ---- No-limit pad -----------------------------------------------------------
 
-TYourLimitBet::TYourLimitBet(Table& t, QWidget* parent)
-    : BetPadBase(t, "YourLimitBet", 115, parent) {
-    entry_->hide();
+TYourBet::TYourBet(Table& t, QWidget* parent) : BetPadBase(t, "YourBet", 110, parent) {
+    setFixedSize(164, 68);
+    setFont(DesignFont("System", 13));
+    ybEntry = new PadAmountField(this);
+    ybEntry->setObjectName("ybEntry");
+    ybEntry->setGeometry(2, 2, 108, 24);
+    ybInfoBtn = makeButton("ybInfoBtn", "Info", "Get poker info", {114, 1, 49, 20});
+    ybMaxButton = makeButton("ybMaxButton", "Max", "Maximum bet you can make now", {3, 26, 32, 20});
+    ybMinButton = makeButton("ybMinButton", "Min", "Minimum bet you can make now", {42, 26, 32, 20});
+    // The spinner: two arrows, one above the other, repeating while held.
+    spinUp_ = new QToolButton(this);
+    spinDown_ = new QToolButton(this);
+    spinUp_->setObjectName("ybSpinnerUp");
+    spinDown_->setObjectName("ybSpinnerDown");
+    spinUp_->setArrowType(Qt::UpArrow);
+    spinDown_->setArrowType(Qt::DownArrow);
+    spinUp_->setGeometry(82, 26, 28, 11);
+    spinDown_->setGeometry(82, 37, 28, 10);
+    for (QToolButton* b : {spinUp_, spinDown_}) {
+        b->setAutoRepeat(true);
+        b->setAutoRepeatDelay(500);
+        b->setAutoRepeatInterval(60);
+        b->setStatusTip("Increase or decrease bet in window");
+    }
+    ybQuitButton = makeButton("ybQuitButton", "Quit", "Quit this hand", {114, 24, 49, 20});
+    ybBetRaiseButton = makeButton("ybBetRaiseButton", "Bet/raise", "", {3, 48, 49, 20});
+    ybCheckCallButton = makeButton("ybCheckCallButton", "Check/Call", "Call the bet", {58, 48, 49, 20});
+    ybFoldButton = makeButton("ybFoldButton", "Fold", "No bet", {114, 48, 49, 20});
+    for (QPushButton* b : {ybMaxButton, ybMinButton, ybInfoBtn}) styleButton(b, "Arial");
+    for (QPushButton* b : {ybQuitButton, ybCheckCallButton, ybFoldButton}) styleButton(b, "System");
+    setTabOrder(ybEntry, ybInfoBtn);
+    setTabOrder(ybInfoBtn, ybMaxButton);
+    setTabOrder(ybMaxButton, ybMinButton);
+    setTabOrder(ybMinButton, ybQuitButton);
+    setTabOrder(ybQuitButton, ybBetRaiseButton);
+    setTabOrder(ybBetRaiseButton, ybCheckCallButton);
+    setTabOrder(ybCheckCallButton, ybFoldButton);
+
+    buildMenu(false);
+    menuOnRightClick(this);
+    for (QPushButton* b : {ybInfoBtn, ybMaxButton, ybMinButton, ybQuitButton, ybBetRaiseButton, ybCheckCallButton,
+                           ybFoldButton})
+        menuOnRightClick(b);
+
+    connect(ybBetRaiseButton, &QPushButton::clicked, this, &TYourBet::BetRaise);
+    connect(ybCheckCallButton, &QPushButton::clicked, this, &TYourBet::CheckCall);
+    connect(ybFoldButton, &QPushButton::clicked, this, &TYourBet::Fold);
+    connect(ybQuitButton, &QPushButton::clicked, this, &TYourBet::Quit);
+    connect(ybMaxButton, &QPushButton::clicked, this, &TYourBet::MaxClick);
+    connect(ybMinButton, &QPushButton::clicked, this, &TYourBet::MinClick);
+    connect(ybInfoBtn, &QPushButton::clicked, this, &TYourBet::InfoClick);
+    connect(spinUp_, &QToolButton::clicked, this, &TYourBet::SpinUp);
+    connect(spinDown_, &QToolButton::clicked, this, &TYourBet::SpinDown);
 }
 
-bool TYourLimitBet::BetRaiseText(std::string& text) {
+void TYourBet::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) {
+        const PokerVar& pv = t_.pv;
+        clearResult();
+        placeAtSeat(0);
+        min_ = MinBet(pv, seat());
+        max_ = MaxBet(pv, seat());
+        ybEntry->setRange(min_.value(), max_.value());
+        ybEntry->setValue(min_.value());
+        const double fivePerCent = (max_ * Money(0.05)).value();
+        if (!pv.FixedLimits && fivePerCent > spinStep_)
+            spinStep_ = std::trunc(((max_ + Money(19.99)) * Money(0.05)).value());
+        const bool open = pv.PotOpen != 0;
+        ybFoldButton->setVisible(open);
+        ybFoldButton->setEnabled(open);
+        ybCheckCallButton->setText(open ? "Call" : "Check");
+        ybCheckCallButton->setStatusTip(open ? "Call the bet to you" : "Check your hand");
+        ybBetRaiseButton->setText(open ? "Raise" : "Bet");
+        ybBetRaiseButton->setStatusTip(open ? "Raise amount in window" : "Bet amount in window");
+        ybEntry->setStatusTip(open ? "Enter amount to raise" : "Enter amount to bet");
+        setWindowTitle(open ? owedCaption() : QString("Your bet"));
+        ybBetRaiseButton->setFocus();
+    }
+    BetPadBase::showEvent(e);
+}
+
+void TYourBet::BetRaise() {
     const PokerVar& pv = t_.pv;
-    text = MoneyText(pv.ToCall[static_cast<std::size_t>(seat())] + MaxBet(pv, seat()), 2);
-    return true;
+    if (!ybEntry->isValueValid()) {
+        std::string message = "Number must be " + MinBetStr(pv, seat());
+        if (!(MinBet(pv, seat()) == MaxBet(pv, seat()))) message += " to " + MaxBetStr(pv, seat());
+        t_.ui.messages->ShowError(message);
+        return;
+    }
+    Money amount(ybEntry->value());
+    if (pv.PotOpen) amount += owed();
+    decide(MoneyText(amount, 2), kPadDecision);
+}
+
+void TYourBet::MaxClick() {
+    ybEntry->setValue(MaxBet(t_.pv, seat()).value());
+    ybEntry->setFocus();
+}
+
+void TYourBet::MinClick() {
+    ybEntry->setValue(MinBet(t_.pv, seat()).value());
+    ybEntry->setFocus();
+}
+
+void TYourBet::spin(double delta) {
+    const Money lo = min_, hi = max_;
+    Money v(ybEntry->value() + delta);
+    if (v > hi) v = lo;
+    if (v < lo) v = hi;
+    ybEntry->setValue(v.value());
+}
+
+void TYourBet::SpinUp() { spin(spinStep_); }
+void TYourBet::SpinDown() { spin(-spinStep_); }
+
+QPoint TYourBet::infoMenuPoint() const {
+    if (seat() < 1 || seat() > kSeats) return {};
+    const TSeatLayout& l = t_.pv.SeatLayout[static_cast<std::size_t>(seat())];
+    return {l.PadX + 50, l.PadY - 16};
+}
+
+void TYourBet::InfoClick() { PopupMenu1->popup(infoMenuPoint()); }
+
+// ---- Fixed-limit pad ----------------------------------------------------------
+
+TYourLimitBet::TYourLimitBet(Table& t, QWidget* parent) : BetPadBase(t, "YourLimitBet", 115, parent) {
+    setFixedSize(162, 25);
+    setStatusTip("Right click for info menu");
+    PlusButton = makeButton("PlusButton", "+", "'Plus Button Method' of betting", {2, 3, 20, 20});
+    PlusButton->setToolTip(PlusButton->statusTip());
+    PlusButton->setContextMenuPolicy(Qt::PreventContextMenu);
+    PlusButton->installEventFilter(this);
+    ybBetRaiseButton = makeButton("ybBetRaiseButton", "Bet/raise", "", {25, 3, 44, 20});
+    ybCheckCallButton = makeButton("ybCheckCallButton", "Check/Call", "Call the bet", {71, 3, 44, 20});
+    ybFoldButton = makeButton("ybFoldButton", "Fold", "No bet", {117, 3, kLimitFoldWidth, 20});
+    setTabOrder(PlusButton, ybCheckCallButton);
+    setTabOrder(ybCheckCallButton, ybBetRaiseButton);
+    setTabOrder(ybBetRaiseButton, ybFoldButton);
+    buildMenu(true);
+    for (QPushButton* b : {ybBetRaiseButton, ybCheckCallButton, ybFoldButton}) menuOnRightClick(b);
+    connect(ybBetRaiseButton, &QPushButton::clicked, this, &TYourLimitBet::BetRaise);
+    connect(ybCheckCallButton, &QPushButton::clicked, this, &TYourLimitBet::CheckCall);
+    connect(ybFoldButton, &QPushButton::clicked, this, &TYourLimitBet::Fold);
+    connect(PlusButton, &QPushButton::clicked, this, &TYourLimitBet::PlusClick);
+    designWidth_ = width();
+}
+
+int TYourLimitBet::narrowing() const { return ybFoldButton->isHidden() ? kLimitFoldWidth + kLimitFoldGap : 0; }
+
+void TYourLimitBet::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) {
+        const PokerVar& pv = t_.pv;
+        clearResult();
+        plusCount_ = 0;
+        bool foldShown = true;
+        if (!pv.PotOpen) {
+            foldShown = false;
+            ybCheckCallButton->setText("Check");
+            ybCheckCallButton->setStatusTip("Check your hand");
+            ybBetRaiseButton->setText("Bet");
+            ybBetRaiseButton->setStatusTip("Bet amount in window");
+            ybBetRaiseButton->setEnabled(true);
+            setWindowTitle("Your bet");
+        } else {
+            const bool option = IsLiveBlind(pv, seat());
+            foldShown = !option;
+            ybCheckCallButton->setText(option ? "Check" : "Call");
+            ybCheckCallButton->setStatusTip(option ? "No raise" : "Call the bet to you");
+            ybBetRaiseButton->setText("Raise");
+            ybBetRaiseButton->setStatusTip(option ? "Raise the bet" : "Raise amount in window");
+            ybBetRaiseButton->setEnabled(CanRaise(pv, seat()));
+            setWindowTitle(owedCaption());
+        }
+        ybFoldButton->setVisible(foldShown);
+        ybFoldButton->setEnabled(foldShown);
+        setFixedSize(designWidth_ - narrowing(), 25);
+        placeAtSeat(narrowing());
+        ybCheckCallButton->setFocus();
+    }
+    BetPadBase::showEvent(e);
+}
+
+void TYourLimitBet::done(int r) {
+    storePosition(narrowing());
+    if (t_.ui.form) t_.ui.form->FlushInput();
+    TableDialog::done(r);
+}
+
+void TYourLimitBet::BetRaise() {
+    decide(MoneyText(owed() + MaxBet(t_.pv, seat()), 2), kPadDecision);
+}
+
+void TYourLimitBet::PlusRightClick(bool shift) {
+    plusCount_ = shift ? std::max(0, plusCount_ - 1) : std::min(2, plusCount_ + 1);
+    static const char* const kPlusCaptions[] = {nullptr, "+", "++"};
+    setWindowTitle(plusCount_ == 0 ? owedCaption() : QString(kPlusCaptions[plusCount_]));
+}
+
+void TYourLimitBet::PlusClick() {
+    static const char* const kPlusTexts[] = {"0", "+", "++"};
+    decide(kPlusTexts[plusCount_], kPadDecision);
+}
+
+bool TYourLimitBet::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == PlusButton && e->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::RightButton) {
+            if (PlusButton->rect().contains(m->position().toPoint()))
+                PlusRightClick((m->modifiers() & Qt::ShiftModifier) != 0);
+            return true;
+        }
+    }
+    return BetPadBase::eventFilter(watched, e);
 }

@@ -1,15 +1,37 @@
 #pragma once
 // The live player's two bet pads. Each is shown modally for the seat to
 // act and hands back a bet text and an exit code (13 a decision, 27 a
-// confirmed quit, 0 closed by its close box).
+// confirmed quit, 0 closed by its close box). Each opens where it was last
+// left for its seat and remembers that place when it closes.
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QPoint>
 #include <QPushButton>
+#include <QToolButton>
 #include <string>
 
+#include "engine/money.h"
 #include "engine/ui.h"
 #include "ui/formbase.h"
 
+// The amount field of the no-limit pad: whole amounts under the picture
+// "##########" within a range set when the pad shows.
+class PadAmountField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit PadAmountField(QWidget* parent);
+    void setRange(double lo, double hi);
+    void setValue(double v);
+    // The text is a number and lies within the range.
+    bool isValueValid() const;
+    double value() const;
+
+private:
+    double lo_ = 0, hi_ = 0;
+};
+
+// What both pads share: the seat, the result, the decisions and the menu.
 class BetPadBase : public TableDialog, public IBetPad {
     Q_OBJECT
 public:
@@ -22,45 +44,117 @@ public:
     int seat() const { return seat_; }
 
     // The buttons' decisions, also reached by tests.
-    void BetRaise();
+    virtual void BetRaise() = 0;
     void CheckCall();
     void Fold();
+    // Asks "Quit this hand?"; Yes quits, No leaves the pad as it is.
     void Quit();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
-    // The bet text of Bet/raise; false (after its message) when refused.
-    virtual bool BetRaiseText(std::string& text);
+    QPushButton* betRaiseButton() const { return ybBetRaiseButton; }
+    QPushButton* checkCallButton() const { return ybCheckCallButton; }
+    QPushButton* foldButton() const { return ybFoldButton; }
+    QMenu* menu() const { return PopupMenu1; }
 
-    QLineEdit* entry_ = nullptr;
-    QPushButton* betRaise_ = nullptr;
-    QPushButton* checkCall_ = nullptr;
-    QPushButton* fold_ = nullptr;
-    QPushButton* quit_ = nullptr;
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void done(int r) override;
+    // Clears the result; called first when the pad shows.
+    void clearResult();
+    void decide(const std::string& text, int code);
+    // Places the window at the seat's stored position, moved right by shift.
+    void placeAtSeat(int shift);
+    // The seat's stored pad position is the window's, less shift.
+    void storePosition(int shift);
+    // The caption of an open pot: "$" + the amount owed + " to you".
+    QString owedCaption() const;
+    Money owed() const;
+    void buildMenu(bool withQuit);
+    // The menu pops up where the user right-clicks the widget.
+    void menuOnRightClick(QWidget* w);
+    QPushButton* makeButton(const char* name, const char* caption, const char* hint, QRect geometry);
+
+    QPushButton* ybBetRaiseButton = nullptr;
+    QPushButton* ybCheckCallButton = nullptr;
+    QPushButton* ybFoldButton = nullptr;
+    QMenu* PopupMenu1 = nullptr;
 
 private:
-    void decide(const std::string& text, int code);
+    void openCalculator();
 
     int seat_ = 1;
     std::string betStr_;
     int exitChar_ = kPadClosed;
 };
 
-// The no-limit pad.
+// The no-limit pad: an amount within the seat's bounds, Min, Max and a
+// spinner, Bet/raise, Check/Call, Fold, Quit and Info.
 class TYourBet : public BetPadBase {
     Q_OBJECT
 public:
     TYourBet(Table& t, QWidget* parent);
+
+    // The entry's value plus the amount owed when the pot is open; a value
+    // outside the range is refused with its message and the pad stays open.
+    void BetRaise() override;
+    void MaxClick();
+    void MinClick();
+    // The spinner's arrows: one step up or down, wrapping at the ends of the
+    // entry's range.
+    void SpinUp();
+    void SpinDown();
+    // Pops the menu up above the seat's pad position.
+    void InfoClick();
+
+    PadAmountField* entry() const { return ybEntry; }
+    double spinStep() const { return spinStep_; }
+    QPoint infoMenuPoint() const;
+    QPushButton* quitButton() const { return ybQuitButton; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void spin(double delta);
+
+    PadAmountField* ybEntry = nullptr;
+    QPushButton* ybInfoBtn = nullptr;
+    QPushButton* ybMaxButton = nullptr;
+    QPushButton* ybMinButton = nullptr;
+    QToolButton* spinUp_ = nullptr;
+    QToolButton* spinDown_ = nullptr;
+    QPushButton* ybQuitButton = nullptr;
+    Money min_, max_;
+    // The spinner's step only grows while the program runs.
+    double spinStep_ = 1;
 };
 
-// The fixed-limit pad.
+// The fixed-limit pad: the plus button, Bet/raise, Check/Call and Fold.
 class TYourLimitBet : public BetPadBase {
     Q_OBJECT
 public:
     TYourLimitBet(Table& t, QWidget* parent);
 
-protected:
     // The amount owed plus the largest bet the rules allow.
-    bool BetRaiseText(std::string& text) override;
+    void BetRaise() override;
+    // The right button released over the plus button: one plus more, or one
+    // less with Shift held.
+    void PlusRightClick(bool shift);
+    // The plus button clicked: "+", "++" or "0" by the plus count.
+    void PlusClick();
+    int plusCount() const { return plusCount_; }
+    int designWidth() const { return designWidth_; }
+    QPushButton* plusButton() const { return PlusButton; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    int narrowing() const;
+
+    QPushButton* PlusButton = nullptr;
+    int plusCount_ = 0;
+    int designWidth_ = 0;
 };

@@ -36,8 +36,3 @@ TTexasSetup::TTexasSetup(Table& t, QWidget* parent)
     : TableDialog(t, "TexasSetup", "Strategies", 105, parent) {
     resize(577, 432);
 }
-
-TPokerCalc::TPokerCalc(Table& t, QWidget* parent)
-    : TableDialog(t, "PokerCalc", "Poker Calculator", 135, parent) {
-    resize(331, 236);
-}

@@ -52,10 +52,3 @@ class TTexasSetup : public TableDialog {
 public:
     TTexasSetup(Table& t, QWidget* parent);
 };
-
-// The odds calculator.
-class TPokerCalc : public TableDialog {
-    Q_OBJECT
-public:
-    TPokerCalc(Table& t, QWidget* parent);
-};

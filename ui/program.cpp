@@ -9,6 +9,7 @@
 #include "engine/startup.h"
 #include "players/strategy.h"
 #include "ui/betpads.h"
+#include "ui/calculator.h"
 #include "ui/carddeck.h"
 #include "ui/dialogs.h"
 #include "ui/pokerform.h"

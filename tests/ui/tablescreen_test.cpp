@@ -13,6 +13,7 @@
 #include "engine/seats.h"
 #include "ui/betpads.h"
 #include "ui/carddeck.h"
+#include "ui/calculator.h"
 #include "ui/dialogs.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"
