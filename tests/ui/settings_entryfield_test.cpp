@@ -1,0 +1,147 @@
+// Entry fields: what each picture lets through, the beep on a refused
+// character, the value and range check, arrow steps and the owner's check.
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ui/entryfield.h"
+#include "ui_support.h"
+
+namespace {
+
+constexpr long double kMoneyMax = 1.7e38L;
+
+struct TypingCase {
+    const char* picture;
+    bool number;
+    long double low, high;
+    const char* typed;
+    const char* shown;
+    int refusals;
+};
+
+class EntryFieldTyping : public ::testing::TestWithParam<TypingCase> {};
+
+TEST_P(EntryFieldTyping, RefusesWhatThePictureOrRangeDoesNotAdmit) {
+    TestApp();
+    const TypingCase& c = GetParam();
+    EntryField field;
+    if (c.number)
+        field.setNumberPicture(c.picture, c.low, c.high);
+    else
+        field.setTextPicture(c.picture);
+    QSignalSpy refused(&field, &EntryField::refused);
+    QTest::keyClicks(&field, c.typed);
+    EXPECT_EQ(field.text().toStdString(), c.shown);
+    EXPECT_EQ(refused.count(), c.refusals);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, EntryFieldTyping,
+    ::testing::Values(
+        TypingCase{"99", true, 0, 99, "123", "12", 1},
+        TypingCase{"999", true, 0, 99, "100", "10", 1},
+        TypingCase{"99999", true, 0, 10000, "20000", "2000", 1},
+        TypingCase{"99999", true, 0, 10000, "10000", "10000", 0},
+        TypingCase{"9", true, 0, 3, "4", "", 1},
+        TypingCase{"9", true, 1, 2, "x2", "2", 1},
+        TypingCase{"9999999999", true, 0, 2147483647, "2147483648", "214748364", 1},
+        TypingCase{"9999999999", true, 0, 2147483647, "-1", "1", 1},
+        TypingCase{"$######.##", true, 0, kMoneyMax, "12.345", "12.34", 1},
+        TypingCase{"$######.##", true, 0, kMoneyMax, "-5", "5", 1},
+        TypingCase{"$######.##", true, 0, kMoneyMax, "1234567", "123456", 1},
+        TypingCase{"$######.##", true, 0, kMoneyMax, "1.2.3", "1.23", 1},
+        TypingCase{"##########", true, -kMoneyMax, kMoneyMax, "-123", "-123", 0},
+        TypingCase{"##########", true, -kMoneyMax, kMoneyMax, "12.5", "125", 1},
+        TypingCase{"##########", true, -kMoneyMax, kMoneyMax, "1-2", "12", 1},
+        TypingCase{"33", false, 0, 0, "ah", "AH", 0},
+        TypingCase{"33", false, 0, 0, "ahs", "AH", 1},
+        TypingCase{"33", false, 0, 0, "xB1h", "H", 3},
+        TypingCase{"4444444444", false, 0, 0, "ak,rr E", "ak,rr ", 1},
+        TypingCase{"4444444444", false, 0, 0, "ep", "", 2}));
+
+TEST(EntryField, ValueAndShownTextFollowThePicture) {
+    TestApp();
+    EntryField money;
+    money.setNumberPicture("$######.##", 0, kMoneyMax);
+    money.setValue(2.5L);
+    EXPECT_EQ(money.text(), "2.50");
+    EXPECT_EQ(money.value(), 2.5L);
+
+    EntryField whole;
+    whole.setNumberPicture("##########", -kMoneyMax, kMoneyMax);
+    whole.setValue(-1234);
+    EXPECT_EQ(whole.text(), "-1234");
+    whole.setText("  77");
+    EXPECT_EQ(whole.value(), 77);
+    whole.clear();
+    EXPECT_EQ(whole.value(), 0);
+    EXPECT_TRUE(whole.IsValid());
+}
+
+TEST(EntryField, ValidateReportsRangeAndEntryErrorsAndRunsTheOwnersCheck) {
+    TestApp();
+    EntryField field;
+    field.setNumberPicture("99", 1, 10);
+    QSignalSpy errors(&field, &EntryField::error);
+
+    struct Case {
+        const char* text;
+        int code;
+    };
+    for (const Case& c : {Case{"5", EntryField::kNoError}, Case{"0", EntryField::kRangeError},
+                          Case{"11", EntryField::kRangeError}, Case{"", EntryField::kRangeError},
+                          Case{"1x", EntryField::kInvalidEntry}}) {
+        field.setText(c.text);
+        EXPECT_EQ(field.Validate(), c.code) << c.text;
+        EXPECT_EQ(field.IsValid(), c.code == EntryField::kNoError) << c.text;
+    }
+    EXPECT_EQ(errors.count(), 4);
+
+    int seen = -1;
+    field.userValidation = [&](EntryField&, int& code) {
+        seen = code;
+        if (code == EntryField::kNoError) code = 32768;
+    };
+    field.setText("0");
+    EXPECT_EQ(field.Validate(), EntryField::kRangeError);
+    EXPECT_EQ(seen, EntryField::kRangeError);
+    field.setText("7");
+    EXPECT_EQ(field.Validate(), 32768);
+    EXPECT_EQ(errors.last().at(0).toInt(), 32768);
+}
+
+TEST(EntryField, ArrowsStepWithinTheRange) {
+    TestApp();
+    EntryField field;
+    field.setNumberPicture("9", 1, 2);
+    field.setArrowSteps(true);
+    field.setValue(1);
+    QTest::keyClick(&field, Qt::Key_Down);
+    EXPECT_EQ(field.text(), "1");
+    QTest::keyClick(&field, Qt::Key_Up);
+    EXPECT_EQ(field.text(), "2");
+    QTest::keyClick(&field, Qt::Key_Up);
+    EXPECT_EQ(field.text(), "2");
+}
+
+TEST(EntryField, LeavingTheFieldChecksIt) {
+    TestApp();
+    QWidget window;
+    auto* field = new EntryField(&window);
+    auto* other = new EntryField(&window);
+    field->setTextPicture("33");
+    int checks = 0;
+    field->userValidation = [&](EntryField&, int&) { ++checks; };
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    field->setText("AH");
+    other->setFocus();
+    EXPECT_EQ(checks, 1);
+}
+
+}  // namespace
