@@ -1,6 +1,8 @@
 #include "reports/classes.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace {
 
@@ -353,9 +355,25 @@ PatternMatch MatchPatternDetail(std::string_view pattern, const TCardRec* cards,
     return PatternMatcher(pattern, cards, std::max(n, 0)).Match();
 }
 
-int MatchClass(const PokerVar& pv, int seat, int classIndex) {
-    if (classIndex < 1) classIndex = 1;
-    const TCardRec* cards = pv.HoleCards[static_cast<std::size_t>(seat)].items.data();
+namespace {
+
+// The first class matched from the top of the table, the search every seat
+// makes at the end of a hand. It depends only on the two cards and the class
+// table, so it is kept for every pair of cards until the table changes.
+struct FirstClassMemo {
+    OneBased<TClassPattern, kHoleClasses> classes;
+    std::array<std::int16_t, 52 * 52> first;  // -1 = not searched yet
+    bool valid = false;
+};
+
+// Index 0..51 of a card, -1 for a rank or suit outside the deck.
+int DeckIndex(const TCardRec& c) {
+    if (c.Rank < 2 || c.Rank > kAce || c.Suit < kHearts || c.Suit > kSpades) return -1;
+    return (c.Rank - 2) * 4 + (c.Suit - kHearts);
+}
+
+// The first class from classIndex on whose pattern the cards match.
+int SearchClasses(const PokerVar& pv, const TCardRec* cards, int classIndex) {
     std::string_view failedFirst;
     for (int k = classIndex; k <= kHoleClasses; ++k) {
         const std::string_view pattern = pv.HoleClasses[static_cast<std::size_t>(k)].view();
@@ -366,6 +384,25 @@ int MatchClass(const PokerVar& pv, int seat, int classIndex) {
         failedFirst = pattern.substr(0, static_cast<std::size_t>(m.failedFirst));
     }
     return 0;
+}
+
+}  // namespace
+
+int MatchClass(const PokerVar& pv, int seat, int classIndex) {
+    if (classIndex < 1) classIndex = 1;
+    const TCardRec* cards = pv.HoleCards[static_cast<std::size_t>(seat)].items.data();
+    const int a = DeckIndex(cards[0]), b = DeckIndex(cards[1]);
+    if (classIndex != 1 || a < 0 || b < 0) return SearchClasses(pv, cards, classIndex);
+    thread_local FirstClassMemo memo;
+    static_assert(sizeof memo.classes == kHoleClasses * sizeof(TClassPattern), "classes compare as bytes");
+    if (!memo.valid || std::memcmp(&memo.classes, &pv.HoleClasses, sizeof memo.classes) != 0) {
+        std::memcpy(static_cast<void*>(&memo.classes), &pv.HoleClasses, sizeof memo.classes);
+        memo.first.fill(-1);
+        memo.valid = true;
+    }
+    std::int16_t& found = memo.first[static_cast<std::size_t>(a * 52 + b)];
+    if (found < 0) found = static_cast<std::int16_t>(SearchClasses(pv, cards, 1));
+    return found;
 }
 
 void BuildDefaultClasses(PokerVar& pv) {

@@ -267,4 +267,21 @@ TEST_F(DefaultClassesTest, SkippingAfterAFirstSymbolFailureKeepsResults) {
     }
 }
 
+// The same cards searched again after the table was edited find the edited
+// classes, also when only a pattern's text changes and not its length.
+TEST_F(DefaultClassesTest, SearchFollowsEditsOfTheTable) {
+    const auto list = Cards("AsKh");
+    pv.HoleCards[5][1] = list[0];
+    pv.HoleCards[5][2] = list[1];
+    EXPECT_EQ(MatchClass(pv, 5, 1), 1);
+    pv.HoleClasses[1] = "Q~J";
+    EXPECT_EQ(MatchClass(pv, 5, 1), 0);
+    pv.HoleClasses[7] = "A~K";
+    EXPECT_EQ(MatchClass(pv, 5, 1), 7);
+    pv.HoleClasses[1] = "A~K";
+    EXPECT_EQ(MatchClass(pv, 5, 1), 1);
+    pv.HoleClasses[1] = "";
+    EXPECT_EQ(MatchClass(pv, 5, 1), 0);
+}
+
 }  // namespace
