@@ -1,0 +1,395 @@
+// The two bet pads as windows: bounds and range messages, captions and
+// hints, the spinner, the plus button, the narrowed fixed-limit pad, the
+// positions per seat, the close box and the menu.
+
+#include "ui/betpads.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/defaults.h"
+#include "engine/livebet.h"
+#include "engine/seats.h"
+#include "ui/calculator.h"
+#include "ui/pokerform.h"
+#include "ui/program.h"
+#include "ui_support.h"
+
+namespace {
+
+class BetPadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApp();
+        program = std::make_unique<Program>(QSize(1024, 768), &clock);
+        program->messages().answerer = [this](const BoxContents& box) {
+            shown.push_back(box);
+            return answer;
+        };
+        Table& t = program->table();
+        for (int s : AllSeats()) t.pv.Playing[s] = 1;
+        SetDefaults(t);
+        program->tableScreen().RefreshTable();
+        program->tableScreen().InitPadPositions();
+        pv().CurrentSeat = 8;
+        pv().Street = 2;
+        pv().NumInHand = 10;
+    }
+    PokerVar& pv() { return program->table().pv; }
+    TYourBet& pad() { return *program->windows().YourBet; }
+    TYourLimitBet& limitPad() { return *program->windows().YourLimitBet; }
+    void setLimit(double v) { pv().BetLimits.Limit2 = Money(v); }
+
+    SteppingClock clock;
+    std::unique_ptr<Program> program;
+    std::vector<BoxContents> shown;
+    int answer = kIdNo;
+};
+
+TEST_F(BetPadTest, NoLimitPadRefusesAmountsOutsideItsBoundsAndAddsTheCall) {
+    struct Case {
+        const char* what;
+        bool fixed;
+        double owed, limit, bank;
+        const char* shownValue;
+        const char* typed;
+        const char* message;  // empty: accepted
+        const char* betText;
+    };
+    const Case cases[] = {
+        {"nothing owed, no-limit", false, 0, 20, 500, "0", "25", "Number must be 0.00 to 20.00", ""},
+        {"nothing owed, no-limit, in range", false, 0, 20, 500, "0", "12", "", "12.00"},
+        {"fixed limits, one bound", true, 0, 10, 200, "10", "25", "Number must be 10.00", ""},
+        {"owed 5, raise by 10", false, 5, 20, 500, "0", "10", "", "15.00"},
+        {"bank below the limit", false, 0, 20, 6, "0", "7", "Number must be 0.00 to 6.00", ""},
+        {"not a number", false, 0, 20, 500, "0", "", "Number must be 0.00 to 20.00", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.clear();
+        pv().FixedLimits = c.fixed;
+        pv().MarkerOkay = 0;
+        pv().ToCall[8] = Money(c.owed);
+        pv().PotOpen = c.owed > 0;
+        pv().Stakes[8] = Money(c.bank);
+        setLimit(c.limit);
+        pad().SetPlayer(8);
+        pad().show();
+        EXPECT_EQ(pad().entry()->text(), c.shownValue);
+        pad().entry()->setText(c.typed);
+        pad().BetRaise();
+        if (*c.message) {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].text, c.message);
+            EXPECT_TRUE(pad().isVisible());
+            EXPECT_EQ(pad().GetExitChar(), kPadClosed);
+            pad().Fold();
+        } else {
+            EXPECT_TRUE(shown.empty());
+            EXPECT_FALSE(pad().isVisible());
+            EXPECT_EQ(pad().GetBetStr(), c.betText);
+            EXPECT_EQ(pad().GetExitChar(), kPadDecision);
+        }
+    }
+}
+
+TEST_F(BetPadTest, MaxAndMinFillTheEntry) {
+    pv().FixedLimits = 0;
+    setLimit(40);
+    pad().SetPlayer(8);
+    pad().show();
+    pad().MaxClick();
+    EXPECT_EQ(pad().entry()->text(), "40");
+    pad().MinClick();
+    EXPECT_EQ(pad().entry()->text(), "0");
+    pad().MaxClick();
+    pad().BetRaise();
+    EXPECT_EQ(pad().GetBetStr(), "40.00");
+}
+
+TEST_F(BetPadTest, CaptionsAndHintsFollowTheOpenPot) {
+    struct Case {
+        bool open;
+        const char* caption;
+        const char* checkCall;
+        const char* checkCallHint;
+        const char* betRaise;
+        const char* betRaiseHint;
+        const char* entryHint;
+    };
+    const Case cases[] = {
+        {false, "Your bet", "Check", "Check your hand", "Bet", "Bet amount in window", "Enter amount to bet"},
+        {true, "$12.50 to you", "Call", "Call the bet to you", "Raise", "Raise amount in window",
+         "Enter amount to raise"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        pv().PotOpen = c.open;
+        pv().ToCall[8] = Money(c.open ? 12.5 : 0);
+        pad().SetPlayer(8);
+        pad().show();
+        EXPECT_EQ(pad().windowTitle(), c.caption);
+        EXPECT_EQ(pad().checkCallButton()->text(), c.checkCall);
+        EXPECT_EQ(pad().checkCallButton()->statusTip(), c.checkCallHint);
+        EXPECT_EQ(pad().betRaiseButton()->text(), c.betRaise);
+        EXPECT_EQ(pad().betRaiseButton()->statusTip(), c.betRaiseHint);
+        EXPECT_EQ(pad().entry()->statusTip(), c.entryHint);
+        EXPECT_EQ(pad().foldButton()->isVisible(), c.open);
+        EXPECT_EQ(pad().foldButton()->isEnabled(), c.open);
+        pad().CheckCall();
+        EXPECT_EQ(pad().GetBetStr(), c.open ? "12.50" : "0.00");
+    }
+}
+
+TEST_F(BetPadTest, SpinnerStepGrowsWithTheLargestBetAndWraps) {
+    pv().FixedLimits = 0;
+    pv().MarkerOkay = 1;
+    pad().SetPlayer(8);
+    struct Step {
+        double limit;
+        double step;
+    };
+    // 30 gives 2; 2000 gives 100; a later 30 keeps 100.
+    for (const Step& s : {Step{10, 1}, Step{30, 2}, Step{2000, 100}, Step{30, 100}}) {
+        setLimit(s.limit);
+        pad().show();
+        EXPECT_EQ(pad().spinStep(), s.step) << s.limit;
+        pad().Fold();
+    }
+    // Fixed limits leave the step alone.
+    pv().FixedLimits = 1;
+    setLimit(100000);
+    pad().show();
+    EXPECT_EQ(pad().spinStep(), 100);
+    pad().Fold();
+
+    pv().FixedLimits = 0;
+    setLimit(250);
+    pad().show();
+    EXPECT_EQ(pad().entry()->text(), "0");
+    pad().SpinDown();  // below 0 wraps to the top
+    EXPECT_EQ(pad().entry()->text(), "250");
+    pad().SpinUp();  // above the top wraps to 0
+    EXPECT_EQ(pad().entry()->text(), "0");
+    pad().SpinUp();
+    pad().SpinUp();
+    EXPECT_EQ(pad().entry()->text(), "200");
+    pad().Fold();
+}
+
+TEST_F(BetPadTest, PadsReopenWhereTheyWereLeftForEachSeat) {
+    const TSeatLayout seat3 = pv().SeatLayout[3];
+    for (BetPadBase* p : {static_cast<BetPadBase*>(&pad()), static_cast<BetPadBase*>(&limitPad())}) {
+        SCOPED_TRACE(p->objectName().toStdString());
+        pv().PotOpen = 1;
+        p->SetPlayer(8);
+        p->show();
+        EXPECT_EQ(p->pos(), QPoint(pv().SeatLayout[8].PadX, pv().SeatLayout[8].PadY));
+        p->move(300 + p->x() % 7, 200);
+        const QPoint moved = p->pos();
+        p->CheckCall();
+        p->SetPlayer(3);
+        p->show();
+        EXPECT_EQ(p->pos(), QPoint(seat3.PadX, seat3.PadY));
+        p->CheckCall();
+        p->SetPlayer(8);
+        p->show();
+        EXPECT_EQ(p->pos(), moved);
+        p->CheckCall();
+        EXPECT_EQ(pv().SeatLayout[3].PadX, seat3.PadX);
+        EXPECT_EQ(pv().SeatLayout[3].PadY, seat3.PadY);
+    }
+}
+
+TEST_F(BetPadTest, TheCloseBoxReturnsNoDecision) {
+    for (BetPadBase* p : {static_cast<BetPadBase*>(&pad()), static_cast<BetPadBase*>(&limitPad())}) {
+        SCOPED_TRACE(p->objectName().toStdString());
+        p->SetPlayer(8);
+        p->show();
+        p->CheckCall();  // an earlier decision does not leak into the next showing
+        p->show();
+        EXPECT_EQ(p->GetExitChar(), kPadClosed);
+        p->close();
+        EXPECT_FALSE(p->isVisible());
+        EXPECT_EQ(p->GetExitChar(), kPadClosed);
+        EXPECT_EQ(p->GetBetStr(), "");
+        // Esc does not close a pad.
+        p->show();
+        QTest::keyClick(p, Qt::Key_Escape);
+        EXPECT_TRUE(p->isVisible());
+        p->Fold();
+    }
+}
+
+TEST_F(BetPadTest, QuitAsksFirstOnBothPads) {
+    for (BetPadBase* p : {static_cast<BetPadBase*>(&pad()), static_cast<BetPadBase*>(&limitPad())}) {
+        SCOPED_TRACE(p->objectName().toStdString());
+        shown.clear();
+        p->SetPlayer(8);
+        p->show();
+        answer = kIdNo;
+        if (p == &limitPad())
+            p->menu()->findChild<QAction*>("Quit1")->trigger();
+        else
+            p->Quit();
+        EXPECT_TRUE(p->isVisible());
+        answer = kIdYes;
+        p->Quit();
+        EXPECT_FALSE(p->isVisible());
+        EXPECT_EQ(p->GetBetStr(), "0");
+        EXPECT_EQ(p->GetExitChar(), kPadQuit);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0].text, "Quit this hand?");
+    }
+}
+
+TEST_F(BetPadTest, FixedLimitPadNarrowsWithoutFoldAndStoresTheFullPadsPlace) {
+    const std::int16_t padX = pv().SeatLayout[8].PadX;
+    limitPad().SetPlayer(8);
+    pv().PotOpen = 0;
+    limitPad().show();
+    EXPECT_FALSE(limitPad().foldButton()->isVisible());
+    EXPECT_EQ(limitPad().width(), limitPad().designWidth() - 46);
+    EXPECT_EQ(limitPad().x(), padX + 46);
+    EXPECT_EQ(limitPad().windowTitle(), "Your bet");
+    EXPECT_EQ(limitPad().checkCallButton()->text(), "Check");
+    EXPECT_EQ(limitPad().betRaiseButton()->text(), "Bet");
+    EXPECT_TRUE(limitPad().betRaiseButton()->isEnabled());
+    limitPad().CheckCall();
+    EXPECT_EQ(pv().SeatLayout[8].PadX, padX);
+
+    pv().PotOpen = 1;
+    pv().ToCall[8] = Money(10);
+    limitPad().show();
+    EXPECT_TRUE(limitPad().foldButton()->isVisible());
+    EXPECT_EQ(limitPad().width(), limitPad().designWidth());
+    EXPECT_EQ(limitPad().x(), padX);
+    EXPECT_EQ(limitPad().windowTitle(), "$10.00 to you");
+    EXPECT_EQ(limitPad().checkCallButton()->text(), "Call");
+    EXPECT_EQ(limitPad().checkCallButton()->statusTip(), "Call the bet to you");
+    EXPECT_EQ(limitPad().betRaiseButton()->statusTip(), "Raise amount in window");
+    limitPad().Fold();
+    EXPECT_EQ(pv().SeatLayout[8].PadX, padX);
+}
+
+TEST_F(BetPadTest, FixedLimitPadGivesTheLiveBlindItsOptionAndHonoursTheRaiseCap) {
+    pv().Street = 1;
+    pv().PotOpen = 1;
+    pv().LiveBlinds = 1;
+    pv().Dealer = 1;
+    pv().RaiseMade = 0;
+    pv().PlayerRec[8][1].Action = kActBlind;
+    limitPad().SetPlayer(8);
+    limitPad().show();
+    EXPECT_FALSE(limitPad().foldButton()->isVisible());
+    EXPECT_EQ(limitPad().checkCallButton()->text(), "Check");
+    EXPECT_EQ(limitPad().checkCallButton()->statusTip(), "No raise");
+    EXPECT_EQ(limitPad().betRaiseButton()->text(), "Raise");
+    EXPECT_EQ(limitPad().betRaiseButton()->statusTip(), "Raise the bet");
+    EXPECT_TRUE(limitPad().betRaiseButton()->isEnabled());
+    limitPad().Fold();
+
+    pv().PlayerRec[8][1].Action = kActNone;
+    pv().RaisesThisRound = pv().MaximumRaises;
+    limitPad().show();
+    EXPECT_TRUE(limitPad().foldButton()->isVisible());
+    EXPECT_FALSE(limitPad().betRaiseButton()->isEnabled());
+    limitPad().Fold();
+}
+
+TEST_F(BetPadTest, PlusButtonCountsRightClicksAndReturnsItsText) {
+    pv().PotOpen = 1;
+    pv().ToCall[8] = Money(10);
+    limitPad().SetPlayer(8);
+    limitPad().show();
+    QPushButton* plus = limitPad().plusButton();
+    struct Click {
+        Qt::KeyboardModifiers mods;
+        const char* caption;
+    };
+    for (const Click& c : {Click{Qt::NoModifier, "+"}, Click{Qt::NoModifier, "++"}, Click{Qt::NoModifier, "++"},
+                           Click{Qt::ShiftModifier, "+"}, Click{Qt::ShiftModifier, "$10.00 to you"},
+                           Click{Qt::ShiftModifier, "$10.00 to you"}, Click{Qt::NoModifier, "+"}}) {
+        QTest::mouseClick(plus, Qt::RightButton, c.mods);
+        EXPECT_EQ(limitPad().windowTitle(), c.caption);
+        EXPECT_TRUE(limitPad().isVisible());
+    }
+    QTest::mouseClick(plus, Qt::LeftButton);
+    EXPECT_FALSE(limitPad().isVisible());
+    EXPECT_EQ(limitPad().GetBetStr(), "+");
+    EXPECT_EQ(limitPad().GetExitChar(), kPadDecision);
+
+    // Each showing starts from no plus.
+    limitPad().show();
+    EXPECT_EQ(limitPad().plusCount(), 0);
+    limitPad().PlusClick();
+    EXPECT_EQ(limitPad().GetBetStr(), "0");
+    limitPad().show();
+    limitPad().PlusRightClick(false);
+    limitPad().PlusRightClick(false);
+    limitPad().PlusClick();
+    EXPECT_EQ(limitPad().GetBetStr(), "++");
+}
+
+TEST_F(BetPadTest, MenusHintsAndTheInfoButton) {
+    const char* const common[][3] = {
+        {"PokerCalculator1", "&Poker Calculator", "Calculate odds, get info"},
+        {"WinsandStays1", "&Wins and Stays", "View stats on wins, stays, etc."},
+        {"LastcardDetails1", "&Last-card Details", "View stats on last-card action"},
+        {"eXtendedreports1", "&Extended reports", "View extended stats"},
+    };
+    for (BetPadBase* p : {static_cast<BetPadBase*>(&pad()), static_cast<BetPadBase*>(&limitPad())}) {
+        SCOPED_TRACE(p->objectName().toStdString());
+        const QList<QAction*> items = p->menu()->actions();
+        ASSERT_EQ(items.size(), p == &limitPad() ? 6 : 4);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(items[i]->objectName(), common[i][0]);
+            EXPECT_EQ(items[i]->text(), common[i][1]);
+            EXPECT_EQ(items[i]->statusTip(), common[i][2]);
+        }
+        if (p == &limitPad()) {
+            EXPECT_TRUE(items[4]->isSeparator());
+            EXPECT_EQ(items[5]->text(), "&Quit");
+            EXPECT_EQ(items[5]->statusTip(), "Quit this hand");
+        }
+        // Without the extended tables the item refuses like the main menu.
+        shown.clear();
+        items[3]->trigger();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Extended reports are off");
+    }
+    EXPECT_EQ(limitPad().plusButton()->toolTip(), "'Plus Button Method' of betting");
+    EXPECT_EQ(limitPad().statusTip(), "Right click for info menu");
+
+    // A control's hint shows in the main window's status bar.
+    pad().SetPlayer(8);
+    pad().show();
+    QStatusTipEvent tip(pad().quitButton()->statusTip());
+    QCoreApplication::sendEvent(pad().quitButton(), &tip);
+    EXPECT_EQ(program->form().statusHeader()->section(4), "Quit this hand");
+    const TSeatLayout& l = pv().SeatLayout[8];
+    EXPECT_EQ(pad().infoMenuPoint(), QPoint(l.PadX + 50, l.PadY - 16));
+    pad().Fold();
+}
+
+TEST_F(BetPadTest, TheMenuOpensTheCalculatorForTheSeatToAct) {
+    pv().InHand[8] = 0;
+    TPokerCalc* calc = program->windows().PokerCalc;
+    QString seen;
+    QTimer::singleShot(0, calc, [&] {
+        seen = calc->line(1)->text();
+        calc->accept();
+    });
+    pad().SetPlayer(8);
+    pad().show();
+    pad().menu()->findChild<QAction*>("PokerCalculator1")->trigger();
+    EXPECT_EQ(seen, QString::fromStdString(pv().PlayerName[8].str()) + " Not in hand");
+    EXPECT_TRUE(pad().isVisible());
+    pad().Fold();
+}
+
+}  // namespace
