@@ -16,11 +16,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "reports/classes.h"
 #include "reports/tallies.h"
-#include "ui/entrymasks.h"
+#include "ui/entryfield.h"
 #include "ui/reportlogic.h"
 #include "ui/uitext.h"
 
@@ -41,10 +42,9 @@ class ClassEntryDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
-        auto* e = new QLineEdit(parent);
+        auto* e = new EntryField(parent);
         e->setFrame(false);
-        e->setMaxLength(7);
-        e->setValidator(new PictureMaskValidator("1111111", e));
+        e->setTextPicture("1111111");
         return e;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -421,6 +421,8 @@ void ClassArrayEditor::openRow(int row) {
         });
         e->setFocus();
         e->end(false);
+        // The caret goes to the end, also after the field's own selection.
+        QTimer::singleShot(0, e, [e] { e->end(false); });
     }
 }
 
@@ -627,11 +629,10 @@ TDlgReportStandards::TDlgReportStandards(Table& t, QWidget* parent)
     for (int s : AllSeats()) {
         auto* label = new QLabel(frame);
         label->setObjectName(QString("Label%1").arg(s));
-        auto* field = new QLineEdit(frame);
+        auto* field = new EntryField(frame);
         field->setObjectName(QString("Standard%1").arg(s));
-        field->setMaxLength(1);
+        field->setTextPicture("2");
         field->setFixedWidth(24);
-        field->setValidator(new PictureMaskValidator("2", field));
         grid->addWidget(label, s - 1, 0);
         grid->addWidget(field, s - 1, 1);
         Label[std::size_t(s)] = label;
@@ -676,9 +677,9 @@ void TDlgReportStandards::OKBtnClick() {
     PokerVar& pv = t_.pv;
     const SeatArray<std::uint8_t> before = pv.Standard;
     for (int s : AllSeats()) {
-        const QLineEdit* field = Standard[std::size_t(s)];
+        EntryField* field = Standard[std::size_t(s)];
         const std::string text = TableText(field->text());
-        if (text.size() == 1 && field->hasAcceptableInput()) pv.StandardChar[std::size_t(s)] = text[0];
+        if (text.size() == 1 && field->IsValid()) pv.StandardChar[std::size_t(s)] = text[0];
     }
     CharsToStandards(pv);
     const bool changed = pv.Standard != before ||

@@ -10,6 +10,7 @@
 #include "ui/formbase.h"
 
 class GridText;
+class EntryField;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -206,7 +207,7 @@ class TDlgReportStandards : public TableDialog {
     Q_OBJECT
 public:
     TDlgReportStandards(Table& t, QWidget* parent);
-    QLineEdit* standardField(int seat) const { return Standard[std::size_t(seat)]; }
+    EntryField* standardField(int seat) const { return Standard[std::size_t(seat)]; }
     QLabel* seatLabel(int seat) const { return Label[std::size_t(seat)]; }
     QCheckBox* moneyLostIncludes() const { return MoneyLostIncludes; }
     QCheckBox* potOpenShowdowns() const { return PotOpenShowdowns; }
@@ -217,7 +218,7 @@ protected:
 
 private:
     SeatArray<QLabel*> Label{};
-    SeatArray<QLineEdit*> Standard{};
+    SeatArray<EntryField*> Standard{};
     QCheckBox* MoneyLostIncludes;
     QCheckBox* PotOpenShowdowns;
     QPushButton* OKBtn;
