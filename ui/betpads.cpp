@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QStatusTipEvent>
 #include <cmath>
@@ -38,32 +37,6 @@ void silverBackground(QWidget* w) {
 }
 
 }  // namespace
-
-// ---- Amount field -------------------------------------------------------------
-
-PadAmountField::PadAmountField(QWidget* parent) : QLineEdit(parent) {
-    // Ten places of digits, blanks or a minus sign; amounts set by the pad
-    // may carry cents.
-    setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9 \\-]{0,10}(\\.[0-9]{0,2})?"), this));
-}
-
-void PadAmountField::setRange(double lo, double hi) {
-    lo_ = lo;
-    hi_ = hi;
-}
-
-void PadAmountField::setValue(double v) {
-    const bool whole = std::floor(v) == v;
-    setText(QString::number(v, 'f', whole ? 0 : 2));
-}
-
-bool PadAmountField::isValueValid() const {
-    bool ok = false;
-    const double v = text().trimmed().toDouble(&ok);
-    return ok && Money(v) >= Money(lo_) && Money(v) <= Money(hi_);
-}
-
-double PadAmountField::value() const { return text().trimmed().toDouble(); }
 
 // ---- What both pads share -----------------------------------------------------
 
@@ -168,8 +141,9 @@ void BetPadBase::storePosition(int shift) {
 
 void BetPadBase::done(int r) {
     storePosition(0);
-    if (t_.ui.form) t_.ui.form->FlushInput();
     TableDialog::done(r);
+    // Once hidden, so that input let through here cannot reach the pad.
+    if (t_.ui.form) t_.ui.form->FlushInput();
 }
 
 void BetPadBase::decide(const std::string& text, int code) {
@@ -191,7 +165,7 @@ void BetPadBase::Quit() {
 TYourBet::TYourBet(Table& t, QWidget* parent) : BetPadBase(t, "YourBet", 110, parent) {
     setFixedSize(164, 68);
     setFont(DesignFont("System", 13));
-    ybEntry = new PadAmountField(this);
+    ybEntry = new EntryField(this);
     ybEntry->setObjectName("ybEntry");
     ybEntry->setGeometry(2, 2, 108, 24);
     ybInfoBtn = makeButton("ybInfoBtn", "Info", "Get poker info", {114, 1, 49, 20});
@@ -250,8 +224,11 @@ void TYourBet::showEvent(QShowEvent* e) {
         placeAtSeat(0);
         min_ = MinBet(pv, seat());
         max_ = MaxBet(pv, seat());
-        ybEntry->setRange(min_.value(), max_.value());
-        ybEntry->setValue(min_.value());
+        // The field's range is set with its picture; the checker it replaces goes.
+        const QValidator* old = ybEntry->validator();
+        ybEntry->setNumberPicture("##########", min_.ext(), max_.ext());
+        delete old;
+        ybEntry->setValue(min_.ext());
         const double fivePerCent = (max_ * Money(0.05)).value();
         if (!pv.FixedLimits && fivePerCent > spinStep_)
             spinStep_ = std::trunc(((max_ + Money(19.99)) * Money(0.05)).value());
@@ -271,24 +248,24 @@ void TYourBet::showEvent(QShowEvent* e) {
 
 void TYourBet::BetRaise() {
     const PokerVar& pv = t_.pv;
-    if (!ybEntry->isValueValid()) {
+    if (!ybEntry->IsValid()) {
         std::string message = "Number must be " + MinBetStr(pv, seat());
         if (!(MinBet(pv, seat()) == MaxBet(pv, seat()))) message += " to " + MaxBetStr(pv, seat());
         t_.ui.messages->ShowError(message);
         return;
     }
-    Money amount(ybEntry->value());
+    Money amount(static_cast<long double>(ybEntry->value()));
     if (pv.PotOpen) amount += owed();
     decide(MoneyText(amount, 2), kPadDecision);
 }
 
 void TYourBet::MaxClick() {
-    ybEntry->setValue(MaxBet(t_.pv, seat()).value());
+    ybEntry->setValue(MaxBet(t_.pv, seat()).ext());
     ybEntry->setFocus();
 }
 
 void TYourBet::MinClick() {
-    ybEntry->setValue(MinBet(t_.pv, seat()).value());
+    ybEntry->setValue(MinBet(t_.pv, seat()).ext());
     ybEntry->setFocus();
 }
 
@@ -297,7 +274,7 @@ void TYourBet::spin(double delta) {
     Money v(ybEntry->value() + delta);
     if (v > hi) v = lo;
     if (v < lo) v = hi;
-    ybEntry->setValue(v.value());
+    ybEntry->setValue(v.ext());
 }
 
 void TYourBet::SpinUp() { spin(spinStep_); }
@@ -372,8 +349,8 @@ void TYourLimitBet::showEvent(QShowEvent* e) {
 
 void TYourLimitBet::done(int r) {
     storePosition(narrowing());
-    if (t_.ui.form) t_.ui.form->FlushInput();
     TableDialog::done(r);
+    if (t_.ui.form) t_.ui.form->FlushInput();
 }
 
 void TYourLimitBet::BetRaise() {

@@ -4,7 +4,6 @@
 // confirmed quit, 0 closed by its close box). Each opens where it was last
 // left for its seat and remembers that place when it closes.
 
-#include <QLineEdit>
 #include <QMenu>
 #include <QPoint>
 #include <QPushButton>
@@ -13,23 +12,9 @@
 
 #include "engine/money.h"
 #include "engine/ui.h"
+#include "ui/entryfield.h"
 #include "ui/formbase.h"
 
-// The amount field of the no-limit pad: whole amounts under the picture
-// "##########" within a range set when the pad shows.
-class PadAmountField : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit PadAmountField(QWidget* parent);
-    void setRange(double lo, double hi);
-    void setValue(double v);
-    // The text is a number and lies within the range.
-    bool isValueValid() const;
-    double value() const;
-
-private:
-    double lo_ = 0, hi_ = 0;
-};
 
 // What both pads share: the seat, the result, the decisions and the menu.
 class BetPadBase : public TableDialog, public IBetPad {
@@ -106,7 +91,7 @@ public:
     // Pops the menu up above the seat's pad position.
     void InfoClick();
 
-    PadAmountField* entry() const { return ybEntry; }
+    EntryField* entry() const { return ybEntry; }
     double spinStep() const { return spinStep_; }
     QPoint infoMenuPoint() const;
     QPushButton* quitButton() const { return ybQuitButton; }
@@ -117,7 +102,7 @@ protected:
 private:
     void spin(double delta);
 
-    PadAmountField* ybEntry = nullptr;
+    EntryField* ybEntry = nullptr;
     QPushButton* ybInfoBtn = nullptr;
     QPushButton* ybMaxButton = nullptr;
     QPushButton* ybMinButton = nullptr;

@@ -66,7 +66,7 @@ TEST_F(BetPadTest, NoLimitPadRefusesAmountsOutsideItsBoundsAndAddsTheCall) {
         {"fixed limits, one bound", true, 0, 10, 200, "10", "25", "Number must be 10.00", ""},
         {"owed 5, raise by 10", false, 5, 20, 500, "0", "10", "", "15.00"},
         {"bank below the limit", false, 0, 20, 6, "0", "7", "Number must be 0.00 to 6.00", ""},
-        {"not a number", false, 0, 20, 500, "0", "", "Number must be 0.00 to 20.00", ""},
+        {"not a number", false, 0, 20, 500, "0", "1x", "Number must be 0.00 to 20.00", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
