@@ -75,6 +75,7 @@ StringGrid::StringGrid(int cols, int rows, int defaultColWidth, int rowHeight, Q
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
     const QBrush fixed = palette().button();
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {

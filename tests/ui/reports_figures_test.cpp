@@ -50,6 +50,10 @@ TEST(ReportNumberTexts, PerCentOddsAndMoneyFollowTheirZeroRules) {
     EXPECT_EQ(RealText2(-20), "-20.00");
     EXPECT_EQ(RealText2(0), "0.00");
     EXPECT_EQ(RealText2(-0.001), "0.00");
+    EXPECT_EQ(RealText2(87.875), "87.88");  // halves away from zero
+    EXPECT_EQ(RealText2(-257.625), "-257.63");
+    EXPECT_EQ(RealText2(0.125), "0.13");
+    EXPECT_EQ(PercentText(1, 8), "12.50");
     struct Wrap {
         int value, step, last, want;
     };
