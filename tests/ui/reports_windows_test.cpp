@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <functional>
 
@@ -525,6 +526,49 @@ TEST_F(StandardsTest, OkAsksOnlyWhenSomethingChanged) {
         EXPECT_EQ(pv().StateModified, cleared ? 1 : 0);
         EXPECT_EQ(pv().Standard[3], c.seat3);
         EXPECT_EQ(pv().PotOpenShowdownsOnly, c.potOpen);
+    }
+}
+
+TEST_F(ReportWindowsTest, ReportsMenuOpensTheSettingsWindowsModally) {
+    // Each window is closed from inside its modal loop: first with OK and
+    // nothing changed, then with a change accepted.
+    struct Case {
+        const char* item;
+        QWidget* window;
+        std::function<void()> change;
+        std::function<void()> ok;
+    };
+    const Case cases[] = {
+        {"hOlecardclasses1", w().HoleCardClasses,
+         [this] {
+             ClassArrayEditor* ed = w().HoleCardClasses->editor();
+             ed->moveTo(1);
+             ed->entry()->setText("AA");
+         },
+         [this] { w().HoleCardClasses->OKBtnClick(); }},
+        {"reportStandards1", w().DlgReportStandards,
+         [this] { w().DlgReportStandards->moneyLostIncludes()->toggle(); },
+         [this] { w().DlgReportStandards->OKBtnClick(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        for (bool change : {false, true}) {
+            SomeFigures();
+            boxes.clear();
+            answers = {kIdYes};
+            bool seen = false;
+            QTimer::singleShot(0, [&] {
+                seen = c.window->isVisible() && QApplication::activeModalWidget() == c.window;
+                if (change) c.change();
+                c.ok();
+            });
+            program->form().action(c.item)->trigger();
+            EXPECT_TRUE(seen);
+            EXPECT_FALSE(c.window->isVisible());
+            EXPECT_EQ(boxes.size(), change ? 1u : 0u);
+            EXPECT_EQ(FiguresCleared(), change);
+            EXPECT_EQ(pv().ReportsChanged, change ? 1 : 0);
+        }
     }
 }
 
