@@ -51,8 +51,13 @@ bool OtherCheckRaised(const PokerVar& pv, int seat) {
 }
 
 void CheckOrFold(PokerVar& pv, int seat) {
-    const bool fold = pv.ToCall[seat] > Money() ||
-                      (pv.BetOrGetOut && !pv.BlindsOn && pv.Street == 1 && pv.NumInHand > 1);
+    // The last seat in the hand never folds: with nobody left the pot would
+    // be paid to nobody. It can owe something only to a seat that folded
+    // after betting (a blind folded by "bet or get out"), so it checks.
+    bool othersIn = false;
+    for (int s : AllSeats()) othersIn = othersIn || (s != seat && pv.InHand[s]);
+    const bool fold = othersIn && (pv.ToCall[seat] > Money() ||
+                                   (pv.BetOrGetOut && !pv.BlindsOn && pv.Street == 1 && pv.NumInHand > 1));
     TStreetRec& r = streetRec(pv, seat);
     ++r.ActionCount;
     if (fold) {

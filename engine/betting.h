@@ -26,7 +26,8 @@ void RecordAction(PokerVar& pv, int seat);
 bool OtherCheckRaised(const PokerVar& pv, int seat);
 
 // Folds when something is owed (or under "bet or get out" in a first round
-// without blinds with two or more in the hand), else checks.
+// without blinds with two or more in the hand), else checks. The last seat
+// in the hand always checks.
 void CheckOrFold(PokerVar& pv, int seat);
 
 // Moves amount from the seat's bank into the pot and its street record;

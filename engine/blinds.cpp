@@ -102,7 +102,10 @@ void PostBlinds(Table& t) {
     if (pv.BlindSeat1) {
         PostBlind(t, pv.BlindSeat1, kKindBlind1, posted);
         pv.PotOpen = 1;
-        if (!pv.BlindSeat2) SetOwedAfterBlind(pv, pv.BlindSeat1, posted);
+        // What everybody owes is set once, after the last blind: blind #3
+        // posted after blind #1 alone must not keep owing blind #1's amount
+        // on top of its own.
+        if (!pv.BlindSeat2 && !pv.BlindSeat3) SetOwedAfterBlind(pv, pv.BlindSeat1, posted);
     }
     if (pv.BlindSeat2) {
         PostBlind(t, pv.BlindSeat2, kKindBlind2, posted);

@@ -152,9 +152,8 @@ void HandLoop(Table& t) {
         BettingRound(t);
         CountPlayers(pv);
         // With a single seated player the hand always runs to seven cards.
-        // Nobody may be left at all when the last seat folds to a bet of a
-        // seat that folded itself ("Bet or get out" folds a blind that owes
-        // nothing); no further round can then be played.
+        // The last seat in the hand never folds, so nobody being left is
+        // only a guard.
         if ((pv.NumInHand == 1 && pv.NumPlaying >= 2) || pv.NumInHand == 0 || pv.CardsDealt >= 7)
             pv.HandActive = 0;
         if (!pv.HandActive) break;

@@ -59,12 +59,15 @@ void openPotForRoundAfterAllIn(PokerVar& pv) {
 // A pot whose contenders have all folded would be paid to nobody. That
 // cannot happen while the pots are nested, but a seat that was short in a
 // round without being all in (a blind whose option never came, a refused
-// bet) can outlast the contenders of a higher pot. Such a pot's money goes
-// to the pot below it, and the pots above close up.
+// bet) can outlast the contenders of a higher pot, and the pot opened for a
+// round after an all-in may end the round with nobody left to contest it
+// (everybody who put money in it folded). Such a pot's money belongs to
+// the contenders of the pot below it, and the pots above close up. The
+// main pot is left as it is: every seat in the hand contends for it.
 void mergeUncontestedPots(PokerVar& pv) {
     for (int n = potCount(pv); n >= 2; --n) {
         bool contested = false;
-        for (int s : AllSeats()) contested = contested || pv.Pots[n].Eligible[s];
+        for (int s : AllSeats()) contested = contested || (pv.Pots[n].Eligible[s] && pv.InHand[s]);
         if (contested) continue;
         pv.Pots[n - 1].Amount += pv.Pots[n].Amount;
         for (int k = n; k < pv.PotCount; ++k) pv.Pots[k] = pv.Pots[k + 1];
@@ -133,6 +136,7 @@ void BuildSidePots(PokerVar& pv) {
         // Nine pots are all there is: a level beyond the ninth joins pot 9.
         if (pv.PotCount < kMaxPots) ++pv.PotCount;
     }
+    mergeUncontestedPots(pv);
 }
 
 void DropLosersFromLowerPots(Table& t, int n) {
@@ -166,6 +170,7 @@ void ShowdownSidePots(Table& t) {
     ITableScreen& screen = *t.ui.screen;
     const SeatArray<flag> inHand = pv.InHand;
     openMainPotToHand(pv);
+    mergeUncontestedPots(pv);
     const int count = potCount(pv);
     for (int n = count; n >= 1; --n) {
         TPotRec& pot = pv.Pots[n];

@@ -34,7 +34,8 @@ void BuildSidePots(PokerVar& pv);
 void DropLosersFromLowerPots(Table& t, int n);
 
 // Money play: decides and pays every pot from the last to the main pot,
-// each among its own contenders; Winner then describes the best hand of the
+// each among its own contenders (a pot nobody in the hand contends for is
+// paid with the pot below); Winner then describes the best hand of the
 // whole hand.
 void ShowdownSidePots(Table& t);
 

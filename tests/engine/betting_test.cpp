@@ -109,6 +109,24 @@ TEST_F(BettingTest, BetOrGetOutFoldsACheckOnlyInAFirstRoundWithoutBlinds) {
     }
 }
 
+TEST_F(BettingTest, TheLastSeatInTheHandNeverFoldsThePotAway) {
+    // Seat 2 bet and was folded by "bet or get out"; seat 3 folds to it, and
+    // seat 1, alone in the hand, still owes the folded bet: it checks.
+    seat({{1, 100}, {2, 100}, {3, 100}});
+    pv.BetOrGetOut = 1;
+    putIn(2, 2);
+    pv.ToCall[1] = pv.ToCall[3] = Money(2);
+    ApplyAction(t, 2, Money());
+    ApplyAction(t, 3, Money());
+    EXPECT_EQ(pv.PlayerRec[2][1].Action, kActFold);
+    EXPECT_EQ(pv.PlayerRec[3][1].Action, kActFold);
+    ApplyAction(t, 1, Money());
+    EXPECT_EQ(rec(1).Action, kActCheck);
+    EXPECT_EQ(pv.InHand[1], 1);
+    EXPECT_EQ(pv.NumInHand, 1);
+    EXPECT_EQ(pv.Stakes[1], Money(100));
+}
+
 TEST_F(BettingTest, StreetRecordsKeepTheCheckRaiseHistory) {
     seat({{1, 500}, {2, 500}, {3, 500}});
     pv.Street = 2;

@@ -54,6 +54,18 @@ TEST_F(BlindsTest, BlindsFollowTheButtonAndSetWhatEveryoneOwes) {
     EXPECT_EQ(pv.ToCall[2], Money(2));
     EXPECT_EQ(pv.ToCall[3], Money());
     EXPECT_EQ(pv.ToCall[4], Money(4));
+
+    // Blind #3 without blind #2 is the first seat from seat 1; it owes
+    // nothing on top of its own blind, blind #1 owes the difference.
+    seat({{1, 100}, {2, 100}, {3, 100}, {4, 100}});
+    postBlinds(2, 0.5, 0, 2);
+    EXPECT_EQ(pv.BlindSeat1, 3);
+    EXPECT_EQ(pv.BlindSeat2, 0);
+    EXPECT_EQ(pv.BlindSeat3, 1);
+    EXPECT_EQ(pv.ToCall[1], Money());
+    EXPECT_EQ(pv.ToCall[2], Money(2));
+    EXPECT_EQ(pv.ToCall[3], Money(1.5));
+    EXPECT_EQ(pv.ToCall[4], Money(2));
 }
 
 TEST_F(BlindsTest, ShortBlindsPayWhatTheyHave) {

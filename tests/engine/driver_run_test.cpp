@@ -59,15 +59,17 @@ public:
         }
         EXPECT_LE(static_cast<double>(net), 1e-6) << "money created";
         EXPECT_GE(static_cast<double>(net), -static_cast<double>(HouseTake(pv)) - 1e-6) << "money lost";
+        // Somebody is always left to take the pot.
+        CountPlayers(pv);
+        EXPECT_GE(pv.NumInHand, 1);
         if (!pv.MarkerOkay) {
             EXPECT_GE(pv.PotCount, 1);
             EXPECT_LE(pv.PotCount, kMaxPots);
+            CheckPotRecords(pv);
         }
     }
 
     int played = 0;
-    int orphanPots = 0;
-    int emptyHands = 0;
 
 private:
     int Pick(int n) { return static_cast<int>(gen_() % static_cast<std::uint32_t>(n)); }
@@ -145,33 +147,32 @@ private:
         }
     }
 
-    // The most that may leave the table in one hand: the rake, a dealer's
-    // fee paid to the house, the time fee, the cents a split leaves over,
-    // and a side pot whose contenders have all folded. (Such a pot arises
-    // when a seat stays in without matching a level, as a blind does when
-    // the round closes at the dealer, and everybody who matched it folds.)
-    Money HouseTake(PokerVar& pv) {
-        long double take = 0;
-        if (!pv.MarkerOkay) {
-            for (int i = 1; i <= pv.PotCount && i <= kMaxPots; ++i) {
-                bool contended = false;
-                for (int s : AllSeats()) contended = contended || pv.Pots[i].Eligible[s];
-                if (!contended && pv.Pots[i].Amount > Money()) {
-                    take += pv.Pots[i].Amount.ext();
-                    ++orphanPots;
-                }
+    // The pot records of a money-play hand hold the whole pot after the
+    // rake, nothing lies beyond PotCount, and every record with money has a
+    // contender still in the hand, so all of it was paid to somebody.
+    void CheckPotRecords(const PokerVar& pv) {
+        long double held = 0;
+        for (int i = 1; i <= kMaxPots; ++i) {
+            const TPotRec& pot = pv.Pots[i];
+            held += pot.Amount.ext();
+            if (i > pv.PotCount) {
+                EXPECT_EQ(pot.Amount, Money()) << "pot " << i << " beyond PotCount";
+                continue;
             }
+            bool contested = false;
+            for (int s : AllSeats()) contested = contested || (pot.Eligible[s] && pv.InHand[s]);
+            EXPECT_TRUE(contested || pot.Amount == Money()) << "pot " << i << " paid to nobody";
         }
+        EXPECT_NEAR(static_cast<double>(held), pv.Pot.value(), 0.005) << "pot records against the pot";
+    }
+
+    // The most that may leave the table in one hand: the rake, a dealer's
+    // fee paid to the house, the time fee and the cents a split leaves over.
+    Money HouseTake(const PokerVar& pv) {
+        long double take = 0;
         if (pv.RakePercent) take += pv.MaximumRake.ext();
         if (pv.DealerPaysOn && pv.DealerPays) take += pv.BetLimits.DealerPaysAmount.ext();
         if (pv.RakeHalfHour != Money()) take += pv.RakeHalfHour.ext() * kSeats;
-        // Nobody left in the hand: every seat folded, the last one to a bet
-        // of a seat that folded before it. Nobody wins the pot then.
-        CountPlayers(pv);
-        if (pv.NumInHand == 0) {
-            take += pv.Pot.ext();
-            ++emptyHands;
-        }
         take += 0.01L * kSeats * kMaxPots;
         return Money(take);
     }

@@ -251,26 +251,37 @@ TEST(DriverStop, EscapeAsksStopAndYesEndsTheHandAtOnce) {
     }
 }
 
-TEST_F(DriverHand, WhenEverySeatFoldsTheHandEnds) {
+TEST_F(DriverHand, TheLastSeatInTheHandChecksInsteadOfFolding) {
     // A blind without blinds on (the dealer's fee brings the blinds in), and
-    // "Bet or get out" folds the blind itself; the others fold to its bet.
-    pv().MarkerOkay = 1;
-    pv().ShowTable = 1;
-    pv().BetOrGetOut = 1;
-    pv().DealerPaysOn = 1;
-    pv().DealerPays = 1;
-    pv().BetLimits.DealerPaysAmount = Money(1);
-    pv().BetLimits.Blind3 = Money(0.5);
-    pv().Dealer = 2;
-    Seat({{1, 100}, {2, 100}, {3, 100}});
-    script = {kDecideDrop, kDecideDrop, kDecideDrop};
-    PlayHand(ft.table);
-    EXPECT_EQ(asked, (Turns{"1:1", "1:2", "1:3"}));
-    EXPECT_EQ(pv().NumInHand, 0);
-    EXPECT_EQ(pv().CardsDealt, 2);
-    EXPECT_EQ(pv().HandActive, 0);
-    for (const std::string& e : ft.fake.log) EXPECT_EQ(e.find(" 0 "), std::string::npos) << e;
-    EXPECT_FALSE(Logged("ShowFold 0"));
+    // "Bet or get out" folds the blind itself; the next seat folds to its
+    // bet. The dealer, last in the hand, owes the folded blind but does not
+    // fold the pot away to nobody: it checks and wins the blind.
+    for (const flag marker : {flag{1}, flag{0}}) {
+        SCOPED_TRACE(marker ? "credit play" : "money play");
+        ScriptedTable h;
+        h.pv().MarkerOkay = marker;
+        h.pv().ShowTable = 1;
+        h.pv().BetOrGetOut = 1;
+        h.pv().DealerPaysOn = 1;
+        h.pv().DealerPays = 1;
+        h.pv().BetLimits.DealerPaysAmount = Money(1);
+        h.pv().BetLimits.Blind3 = Money(0.5);
+        h.pv().Dealer = 2;
+        h.Seat({{1, 100}, {2, 100}, {3, 100}});
+        h.script = {kDecideDrop, kDecideDrop, kDecideDrop};
+        PlayHand(h.ft.table);
+        EXPECT_EQ(h.asked, (Turns{"1:1", "1:2", "1:3"}));
+        EXPECT_EQ(h.pv().NumInHand, 1);
+        EXPECT_EQ(h.pv().InHand[3], 1);
+        EXPECT_EQ(h.pv().PlayerRec[3][1].Action, kActCheck);
+        EXPECT_EQ(h.pv().CardsDealt, 2);
+        EXPECT_EQ(h.pv().HandActive, 0);
+        EXPECT_EQ(h.pv().Stakes[1], Money(99.5));
+        EXPECT_EQ(h.pv().Stakes[2], Money(100));
+        EXPECT_EQ(h.pv().Stakes[3], Money(99.5));  // the fee to the house, the blind won
+        for (const std::string& e : h.ft.fake.log) EXPECT_EQ(e.find(" 0 "), std::string::npos) << e;
+        EXPECT_FALSE(h.Logged("ShowFold 0"));
+    }
 }
 
 TEST_F(DriverHand, AutoDealDoesNotLookForEscape) {

@@ -216,6 +216,22 @@ TEST_F(SidePotsTest, APotWhoseContendersAllFoldedGoesToThePotBelow) {
     expectPots({{6, {3, 5}}, {40, {5}}});
 }
 
+// Seat 1 is all in by its ante. The blinds' round would open a pot that
+// seat 1 cannot win, but both blinds fold ("bet or get out" folds a blind
+// that owes nothing, the other blind then folds to it): their money is left
+// to seat 1, not paid to nobody.
+TEST_F(SidePotsTest, ARoundWhoseBettorsAllFoldIsLeftToTheSeatAllInBeforeIt) {
+    seat({{1, 0.3}, {2, 100}, {3, 100}});
+    pv.BetLimits.Ante = Money(1);
+    CollectAntes(t);
+    round(1, {{2, 2}, {3, 0.5}}, {2, 3});
+    expectPots({{4.8, {1}}});
+    scores({{1, 100}, {2, 900}, {3, 900}});
+    Showdown(t);
+    EXPECT_EQ(pv.Stakes[1], Money(4.8));
+    EXPECT_EQ(pv.HandNet[1], Money(4.5));
+}
+
 TEST_F(SidePotsTest, EveryoneCheckedAndTheAntesStillGoToTheBestHand) {
     seat({{1, 100}, {2, 100}, {3, 100}});
     pv.BetLimits.Ante = Money(1);
