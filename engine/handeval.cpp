@@ -21,6 +21,18 @@
 #else
 #define UNROLL
 #endif
+#if defined(__GNUC__) || defined(__clang__)
+#define ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define ALWAYS_INLINE inline
+#endif
+// x86-64 processors may have the bit-manipulation instructions the default
+// build leaves out; the evaluator is then also built for them.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(__BMI2__)
+#define HANDEVAL_BIT_INSTRUCTIONS 1
+#else
+#define HANDEVAL_BIT_INSTRUCTIONS 0
+#endif
 
 namespace {
 
@@ -74,32 +86,43 @@ constexpr u64 kNibbleTops = 0x0888888888888880ull;  // top bit of the count fiel
 inline int topCount(u64 m) { return (63 - std::countl_zero(m | 1)) >> 2; }
 inline u64 countBit(int r) { return u64{8} << (4 * r); }
 
+// The lowest five set bits of a position mask, in rising order; position 7
+// (an empty card) stands for each one missing.
+constexpr std::array<std::array<u8, 8>, 256> kLowestFive = [] {
+    std::array<std::array<u8, 8>, 256> t{};
+    for (u32 m = 0; m < 256; ++m) {
+        u32 rest = m;
+        for (std::size_t k = 0; k < 5; ++k) {
+            t[m][k] = static_cast<u8>(std::countr_zero(rest | 0x80));
+            rest &= rest - 1;
+        }
+    }
+    return t;
+}();
+
 // The sorted cards of one evaluation and where each card stands. Card
 // lists are read from bit masks of sorted positions: position 7 is an empty
 // card, so a list that runs out fills with empty entries.
 struct Work {
     std::array<u32, 8> card;               // sorted cards as 32 bits
     std::array<u32, 8> listed;             // the same with the Marked byte set
-    std::array<u8, 16> firstOfRank;        // position of a rank's first card
     std::array<std::array<u8, 16>, 4> at;  // position of a suit's card of a rank
-    u64 counts;                            // cards per rank, 4 bits each
+    u64 firsts;                            // cards ranking above each rank, 4 bits each
 
-    // Cards ranking above r.
-    int above(int r) const {
-        return static_cast<int>(((counts >> ((4 * r + 4) & 63)) * 0x1111111111111111ull) >> 60);
-    }
+    // Cards ranking above r (0..14), which is also the position of the
+    // first card of rank r.
+    int above(int r) const { return static_cast<int>((firsts >> (4 * r)) & 15); }
+    int firstOfRank(int r) const { return above(r); }
     // Positions of the cards ranking lo..hi.
     u32 positions(int lo, int hi) const {
         return ((1u << above(lo - 1)) - 1) & ~((1u << above(hi)) - 1);
     }
     // Five list entries: the cards at the lowest five positions of mask.
     void put5(u32 mask, OneBased<TCardRec, 5>& list) const {
+        const u8* at5 = kLowestFive[mask & 0xFF].data();
         UNROLL
-        for (std::size_t k = 0; k < 5; ++k) {
-            const int i = std::countr_zero(mask | 0x80);
-            mask &= mask - 1;
-            std::memcpy(static_cast<void*>(&list.items[k]), &listed[static_cast<std::size_t>(i)], 4);
-        }
+        for (std::size_t k = 0; k < 5; ++k)
+            std::memcpy(static_cast<void*>(&list.items[k]), &listed[at5[k]], 4);
     }
     void put(TCardRec& out, int pos) const {
         std::memcpy(static_cast<void*>(&out), &listed[static_cast<std::size_t>(pos)], 4);
@@ -161,42 +184,47 @@ inline int windowFloor(int top) { return top - 4 < 2 ? 2 : top - 4; }
 
 }  // namespace
 
-void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
-                  THandEvalRec& rec) {
+namespace {
+
+// The evaluation of exactly n cards; n is fixed at compile time so that the
+// loops over the cards are written out.
+template <int n>
+ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THandScore& score, THandEvalRec& rec) {
     clearRecord(rec);
     score = THandScore{};
-    if (n < 1) return;
-    if (n > 7) n = 7;
 
     // A stable sort by rank without comparisons: a card goes after every
     // card of a higher rank and after the cards of its rank met before it.
+    // The cards ranking at or below each rank are the prefix sums of the
+    // counts, one multiplication for all ranks (seven cards fit a field).
     Work w;
-    u32 src[7];
-    w.counts = 0;
+    u32 src[n];
+    u64 counts = 0;
+    UNROLL
     for (int i = 0; i < n; ++i) {
         std::memcpy(&src[i], &source[i], 4);
-        w.counts += u64{1} << (4 * (src[i] & 15));
+        counts += u64{1} << (4 * (src[i] & 15));
     }
+    constexpr u64 kOnes = 0x1111111111111111ull;
+    w.firsts = u64{n} * kOnes - counts * kOnes;
     w.card[7] = w.listed[7] = 0;
-    w.firstOfRank[0] = 0;
     for (auto& bySuit : w.at) bySuit[0] = 0, bySuit[kAce] = 7;
-    u64 seen = 0;
-    u64 suitBits = 0;  // 16 bits of rank mask per suit, hearts lowest
-    u32 suitPos = 0;   // 8 bits of positions per suit
-    u32 firstPos = 0;  // positions of the first card of each rank
+    u64 next = w.firsts;  // the next free position of each rank
+    u64 suitBits = 0;     // 16 bits of rank mask per suit, hearts lowest
+    u32 suitPos = 0;      // 8 bits of positions per suit
+    u32 firstPos = 0;     // positions of the first card of each rank
+    UNROLL
     for (int i = 0; i < n; ++i) {
         const u32 c = src[i];
         const int r = static_cast<int>(c & 15), s = static_cast<int>(((c >> 8) - kHearts) & 3);
-        const int first = w.above(r);
-        const int pos = first + static_cast<int>((seen >> (4 * r)) & 15);
-        seen += u64{1} << (4 * r);
+        const int pos = static_cast<int>((next >> (4 * r)) & 15);
+        next += u64{1} << (4 * r);
         w.card[static_cast<std::size_t>(pos)] = c;
         w.listed[static_cast<std::size_t>(pos)] = c | kMarkBit;
-        w.firstOfRank[static_cast<std::size_t>(r)] = static_cast<u8>(first);
         w.at[static_cast<std::size_t>(s)][static_cast<std::size_t>(r)] = static_cast<u8>(pos);
         suitBits |= u64{1} << (s * 16 + r);
         suitPos |= 1u << (s * 8 + pos);
-        firstPos |= 1u << first;
+        firstPos |= 1u << w.above(r);
     }
     std::memcpy(static_cast<void*>(sorted), w.card.data(), static_cast<std::size_t>(n) * 4);
     u32 suitMask[4], suitPositions[4];
@@ -207,7 +235,6 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
     }
     const u32 rankMask = suitMask[0] | suitMask[1] | suitMask[2] | suitMask[3];
     const bool hasAce = rankMask & (1u << kAce);
-    const u64 counts = w.counts;
 
     // Ranks held 2, 3 and 4 times or more: adding 8 - k to a count field
     // sets its top bit when the count is at least k.
@@ -266,14 +293,14 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
     const int triple = topCount(triples & ~countBit(fours));
     const int fullPair = n >= 5 && triple ? topCount(pairs & ~countBit(fours) & ~countBit(triple)) : 0;
     if (fours) {
-        const int p = w.firstOfRank[static_cast<std::size_t>(fours)];
+        const int p = w.firstOfRank(fours);
         rec.FoursRank = static_cast<u8>(fours);
         UNROLL
         for (int k = 0; k < 4; ++k) w.put(rec.FoursCards.items[static_cast<std::size_t>(k)], p + k);
     }
-    const int triplePos = w.firstOfRank[static_cast<std::size_t>(triple)];
+    const int triplePos = w.firstOfRank(triple);
     if (fullPair) {
-        const int q = w.firstOfRank[static_cast<std::size_t>(fullPair)];
+        const int q = w.firstOfRank(fullPair);
         rec.FullTrips = static_cast<u8>(triple);
         rec.FullPair = static_cast<u8>(fullPair);
         UNROLL
@@ -326,8 +353,8 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
     const int high = triple ? 0 : topCount(pairs);
     const int low = high == 0 ? 0 : (high == fours ? high : topCount(pairs & ~countBit(high)));
     if (low) {
-        const int p = w.firstOfRank[static_cast<std::size_t>(high)];
-        const int q = low == high ? p + 2 : w.firstOfRank[static_cast<std::size_t>(low)];
+        const int p = w.firstOfRank(high);
+        const int q = low == high ? p + 2 : w.firstOfRank(low);
         rec.TwoPairHigh = static_cast<u8>(high);
         rec.TwoPairLow = static_cast<u8>(low);
         w.put(rec.TwoPairCards[1], p);
@@ -335,7 +362,7 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
         w.put(rec.TwoPairCards[3], q);
         w.put(rec.TwoPairCards[4], q + 1);
     } else if (high) {
-        const int p = w.firstOfRank[static_cast<std::size_t>(high)];
+        const int p = w.firstOfRank(high);
         rec.PairRank = static_cast<u8>(high);
         w.put(rec.PairCards[1], p);
         w.put(rec.PairCards[2], p + 1);
@@ -355,6 +382,58 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
     score.Score = static_cast<std::uint16_t>(best);
     const int category = best / 100;
     score.Second = static_cast<std::uint16_t>(category == kFullHouse ? fullPair : category == kTwoPairs ? low : 0);
+}
+
+ALWAYS_INLINE void EvaluateCount(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
+                                 THandEvalRec& rec) {
+    switch (n < 7 ? n : 7) {
+        case 7:
+            return EvaluateCards<7>(source, sorted, score, rec);
+        case 6:
+            return EvaluateCards<6>(source, sorted, score, rec);
+        case 5:
+            return EvaluateCards<5>(source, sorted, score, rec);
+        case 4:
+            return EvaluateCards<4>(source, sorted, score, rec);
+        case 3:
+            return EvaluateCards<3>(source, sorted, score, rec);
+        case 2:
+            return EvaluateCards<2>(source, sorted, score, rec);
+        case 1:
+            return EvaluateCards<1>(source, sorted, score, rec);
+        default:
+            clearRecord(rec);
+            score = THandScore{};
+    }
+}
+
+void EvaluatePlain(const TCardRec* source, TCardRec* sorted, THandScore& score, int n, THandEvalRec& rec) {
+    EvaluateCount(source, sorted, score, n, rec);
+}
+
+#if HANDEVAL_BIT_INSTRUCTIONS
+// The same code built for processors with the bit-manipulation instructions
+// (variable shifts without the count register, bit scans that take zero),
+// chosen once at start-up when the processor has them.
+__attribute__((target("bmi,bmi2,lzcnt,popcnt"))) void EvaluateBitInstructions(
+    const TCardRec* source, TCardRec* sorted, THandScore& score, int n, THandEvalRec& rec) {
+    EvaluateCount(source, sorted, score, n, rec);
+}
+const bool kHasBitInstructions = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt") &&
+           __builtin_cpu_supports("lzcnt");
+}();
+#endif
+
+}  // namespace
+
+void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
+                  THandEvalRec& rec) {
+#if HANDEVAL_BIT_INSTRUCTIONS
+    if (kHasBitInstructions) return EvaluateBitInstructions(source, sorted, score, n, rec);
+#endif
+    EvaluatePlain(source, sorted, score, n, rec);
 }
 
 void EvaluateSeat(PokerVar& pv, int seat) {
