@@ -51,6 +51,9 @@ public:
     void OnIdleAutodeal();
     void BtnAutodealClick();
     int meterValue() const { return OvcMeter1->value(); }
+    QLabel* handNumLabel() const { return HandNumLabel; }
+    QLabel* targetLabel() const { return TargetLabel; }
+    QPushButton* cancelButton() const { return BtnAutodeal; }
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,0 +1,201 @@
+// Playing at the table: the Deal button, the live player's decisions on
+// both bet pads inside real hands, refusals and Quit, and the Continue wait.
+
+#include <QTest>
+
+#include "engine/betcorrect.h"
+#include "play_support.h"
+
+namespace {
+
+TEST_F(PlayTest, TheDealButtonPlaysAHandWithThePadForTheLivePlayer) {
+    TDealForm* deal = windows().DealForm;
+    deal->show();
+    EXPECT_EQ(pv().UseDealButton, 1);
+    bool grabbed = false;
+    auto driver = drive([&](BetPadBase& pad) {
+        if (!grabbed) grabbed = pad.grab().save(ScreenshotPath("YourBetInHand"));
+        pad.CheckCall();
+    });
+    QTest::mouseClick(deal->dealButton(), Qt::RightButton);  // not a deal
+    EXPECT_EQ(pv().TotalHands, 0);
+    QTest::mouseClick(deal->dealButton(), Qt::LeftButton);
+    EXPECT_EQ(pv().TotalHands, 1);
+    EXPECT_EQ(pv().HandActive, 0);
+    ASSERT_FALSE(driver->seen.empty());
+    for (const PadSeen& s : driver->seen) {
+        EXPECT_EQ(s.pad, "YourBet");
+        EXPECT_EQ(s.seat, 8);
+    }
+    EXPECT_TRUE(grabbed);
+    EXPECT_TRUE(deal->isVisible());
+    EXPECT_EQ(pv().UseDealButton, 1);
+    // Enter released on the button deals exactly one more hand.
+    QTest::keyRelease(deal->dealButton(), Qt::Key_Return);
+    EXPECT_EQ(pv().TotalHands, 2);
+    EXPECT_TRUE(deal->grab().save(ScreenshotPath("DealForm")));
+    deal->close();
+    EXPECT_EQ(pv().UseDealButton, 0);
+}
+
+// Each decision of the pads, taken once the hand offers it, is the seat's
+// action on that street.
+TEST_F(PlayTest, EveryPadDecisionBecomesTheSeatsAction) {
+    struct Case {
+        const char* what;
+        bool limitPad;
+        bool needsOpenPot;
+        bool needsRaise;
+        std::function<void(BetPadBase&)> decide;
+        std::uint8_t action;
+    };
+    auto amountMax = [](BetPadBase& p) {
+        auto& pad = static_cast<TYourBet&>(p);
+        pad.MaxClick();
+        pad.BetRaise();
+    };
+    auto plus = [](int n) {
+        return [n](BetPadBase& p) {
+            auto& pad = static_cast<TYourLimitBet&>(p);
+            for (int i = 0; i < n; ++i) pad.PlusRightClick(false);
+            pad.PlusClick();
+        };
+    };
+    const Case cases[] = {
+        {"check", false, false, false, [](BetPadBase& p) { p.CheckCall(); }, kActCheck},
+        {"bet", false, false, false, amountMax, kActOpen},
+        {"call", false, true, false, [](BetPadBase& p) { p.CheckCall(); }, kActCall},
+        {"raise", false, true, true, amountMax, kActRaise},
+        {"fold", false, true, false, [](BetPadBase& p) { p.Fold(); }, kActFold},
+        {"plus opens", true, false, false, plus(1), kActOpen},
+        {"plus calls", true, true, false, plus(1), kActCall},
+        {"plus plus raises", true, true, true, plus(2), kActRaise},
+        {"fixed-limit raise", true, true, true, [](BetPadBase& p) { p.BetRaise(); }, kActRaise},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pv().UseFixedLimitPad = c.limitPad;
+        int doneOnStreet = 0;
+        bool checked = false;
+        auto verify = [&] {
+            if (doneOnStreet && !checked) {
+                EXPECT_EQ(pv().PlayerRec[8][doneOnStreet].Action, c.action);
+                checked = true;
+            }
+        };
+        auto driver = drive([&](BetPadBase& pad) {
+            verify();
+            const bool fits = !doneOnStreet && (pv().PotOpen != 0) == c.needsOpenPot &&
+                              (!c.needsRaise || CanRaise(pv(), 8)) && !IsLiveBlind(pv(), 8);
+            if (fits) {
+                doneOnStreet = pv().Street;
+                c.decide(pad);
+            } else {
+                pad.CheckCall();
+            }
+        });
+        for (int hand = 0; hand < 40 && !doneOnStreet; ++hand) form().PlayHandFromUI();
+        ASSERT_NE(doneOnStreet, 0) << "the hands never offered the decision";
+        verify();
+        EXPECT_TRUE(checked);
+        for (const PadSeen& s : driver->seen) EXPECT_EQ(s.pad, c.limitPad ? "YourLimitBet" : "YourBet");
+    }
+}
+
+TEST_F(PlayTest, ARefusedBetFlashesItsReasonAndThePadComesBack) {
+    pv().MaximumRaises = 0;
+    int refusedOnStreet = 0;
+    auto driver = drive([&](BetPadBase& p) {
+        auto& pad = static_cast<TYourBet&>(p);
+        if (!refusedOnStreet && pv().NumInHand > 2) {
+            refusedOnStreet = pv().Street;
+            pad.MaxClick();
+            pad.BetRaise();
+        } else {
+            pad.CheckCall();
+        }
+    });
+    for (int hand = 0; hand < 40 && !refusedOnStreet; ++hand) form().PlayHandFromUI();
+    ASSERT_NE(refusedOnStreet, 0);
+    EXPECT_NE(std::find(driver->notices.begin(), driver->notices.end(), "Max # raises = 0"), driver->notices.end());
+    // The next showing is the same seat on the same street, which then calls.
+    auto it = std::find_if(driver->seen.begin(), driver->seen.end(),
+                           [&](const PadSeen& s) { return s.street == refusedOnStreet; });
+    ASSERT_NE(it, driver->seen.end());
+    ASSERT_NE(it + 1, driver->seen.end());
+    EXPECT_EQ((it + 1)->seat, 8);
+    EXPECT_EQ((it + 1)->street, refusedOnStreet);
+    EXPECT_FALSE(windows().FlashForm->isVisible());
+}
+
+TEST_F(PlayTest, QuitOnThePadEndsTheHandOnlyWhenConfirmed) {
+    answers = {kIdNo, kIdYes};
+    int quitOnStreet = 0;
+    std::uint8_t before = 0;
+    auto driver = drive([&](BetPadBase& pad) {
+        if (!quitOnStreet) {
+            quitOnStreet = pv().Street;
+            before = pv().PlayerRec[8][quitOnStreet].Action;
+        }
+        pad.Quit();
+    });
+    form().PlayHandFromUI();
+    ASSERT_NE(quitOnStreet, 0);
+    ASSERT_EQ(driver->seen.size(), 2u);  // No left the pad up, Yes quit
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "Quit this hand?");
+    EXPECT_EQ(pv().TotalHands, 1);
+    EXPECT_EQ(pv().HandActive, 0);
+    EXPECT_EQ(pv().RoundActive, 0);
+    EXPECT_EQ(pv().PlayerRec[8][quitOnStreet].Action, before);
+    EXPECT_FALSE(form().HandRunning());
+}
+
+TEST_F(PlayTest, ALongWaitShowsTheDelayedContinueWindowUntilItCloses) {
+    for (int s : AllSeats()) pv().AutoPlay[s] = 1;
+    pv().DelayForBet = 10000;
+    TContinueForm* cont = windows().ContinueForm;
+    std::vector<QString> captions;
+    auto driver = drive([](BetPadBase&) {});
+    driver->onTick = [&] {
+        if (!cont->isVisible()) return;
+        captions.push_back(cont->windowTitle());
+        if (captions.size() == 1) {
+            EXPECT_TRUE(cont->grab().save(ScreenshotPath("ContinueForm")));
+        }
+        // The button and the close box both end the wait.
+        if (captions.size() % 2)
+            cont->button()->click();
+        else
+            cont->close();
+    };
+    form().PlayHandFromUI();
+    EXPECT_EQ(pv().TotalHands, 1);
+    EXPECT_EQ(pv().HandActive, 0);
+    ASSERT_GE(captions.size(), 2u);
+    for (const QString& c : captions) EXPECT_EQ(c, "Delayed");
+    EXPECT_FALSE(form().waitingContinue());
+    EXPECT_FALSE(cont->isVisible());
+}
+
+TEST(NoticeWindow, WidthFollowsTheTextAndItStaysCentredAt166) {
+    TestApp();
+    TFlashForm flash(1024, nullptr);
+    int lastWidth = 0;
+    for (const char* text : {"0123456789", "Dealing to Showdown", "A much longer notice that widens the window"}) {
+        flash.Flash(text);
+        EXPECT_TRUE(flash.isVisible());
+        EXPECT_EQ(flash.label()->text(), text);
+        EXPECT_EQ(flash.label()->x(), 3);
+        EXPECT_EQ(flash.width(), flash.label()->width() + 14);
+        EXPECT_EQ(flash.label()->width(), flash.label()->fontMetrics().horizontalAdvance(text) + 2);
+        EXPECT_EQ(flash.x(), (1024 - flash.width()) / 2);
+        EXPECT_EQ(flash.y(), 166);
+        EXPECT_EQ(flash.windowTitle(), "Notice");
+        EXPECT_GT(flash.width(), lastWidth);
+        lastWidth = flash.width();
+        flash.hide();
+    }
+}
+
+}  // namespace
