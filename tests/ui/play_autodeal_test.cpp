@@ -1,0 +1,134 @@
+// AutoDeal: unattended hands from the idle time up to the target with the
+// hand counter and the meter, Cancel, F8, and the question when a live
+// player sits at the table.
+
+#include <QTest>
+
+#include "play_support.h"
+
+namespace {
+
+class AutoDealTest : public PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        for (int s : AllSeats()) pv().AutoPlay[s] = 1;
+    }
+    TAutoDealForm& autoDeal() { return *windows().AutoDealForm; }
+};
+
+TEST_F(AutoDealTest, RunsToTheTargetWithTheCounterAndTheMeter) {
+    pv().NumberToAutodeal = 6;
+    std::vector<std::pair<int, int>> labelAndMeter;  // hand counter shown, meter
+    QString target;
+    auto driver = drive([](BetPadBase& pad) { pad.Fold(); });
+    driver->onTick = [&] {
+        if (!autoDeal().isVisible()) return;
+        target = autoDeal().targetLabel()->text();
+        bool ok = false;
+        const int shownHands = autoDeal().handNumLabel()->text().toInt(&ok);
+        if (!ok) return;  // "Hand #" before the first hand
+        if (labelAndMeter.empty() || labelAndMeter.back().first != shownHands) {
+            labelAndMeter.emplace_back(shownHands, autoDeal().meterValue());
+            if (shownHands == 3) {
+                EXPECT_TRUE(autoDeal().grab().save(ScreenshotPath("AutoDealForm")));
+            }
+        }
+    };
+    form().AutoDeal1Click();
+    EXPECT_EQ(pv().TotalHands, 6);
+    EXPECT_EQ(pv().AutoDealRunning, 0);
+    EXPECT_EQ(pv().ShowTable, 1);
+    EXPECT_FALSE(autoDeal().isVisible());
+    EXPECT_TRUE(driver->seen.empty());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().text, "6 AutoDeals completed.");
+    EXPECT_EQ(target, "Target 6");
+    ASSERT_FALSE(labelAndMeter.empty());
+    for (const auto& [hands, meter] : labelAndMeter) {
+        EXPECT_GE(hands, 1);
+        EXPECT_EQ(meter, TAutoDealForm::MeterPercent(hands, 6)) << hands;
+    }
+    EXPECT_EQ(autoDeal().handNumLabel()->text(), "6");
+    EXPECT_EQ(autoDeal().meterValue(), 100);
+}
+
+TEST_F(AutoDealTest, TheMeterStartsFromTheHandsAlreadyDealt) {
+    pv().TotalHands = 2500;
+    pv().NumberToAutodeal = 10000;
+    int meterAtOpen = -1;
+    auto driver = drive([](BetPadBase&) {});
+    driver->onTick = [&] {
+        if (!autoDeal().isVisible()) return;
+        if (meterAtOpen < 0) meterAtOpen = autoDeal().meterValue();
+        autoDeal().cancelButton()->click();
+    };
+    form().AutoDeal1Click();
+    EXPECT_EQ(meterAtOpen, 25);
+}
+
+TEST_F(AutoDealTest, CancelStopsAfterTheHandInProgress) {
+    pv().NumberToAutodeal = 1000;
+    auto driver = drive([](BetPadBase&) {});
+    driver->onTick = [&] {
+        if (autoDeal().isVisible() && pv().TotalHands >= 2) autoDeal().cancelButton()->click();
+    };
+    form().AutoDeal1Click();
+    EXPECT_GE(pv().TotalHands, 2);
+    EXPECT_LE(pv().TotalHands, 3);
+    EXPECT_EQ(pv().AutoDealRunning, 0);
+    EXPECT_EQ(pv().HandActive, 0);
+    EXPECT_FALSE(autoDeal().isVisible());
+    for (const BoxContents& b : shown) EXPECT_EQ(b.text.find("AutoDeals completed"), std::string::npos);
+    // The run can go on later from where it stopped.
+    const int stoppedAt = pv().TotalHands;
+    driver->onTick = [&] {
+        if (autoDeal().isVisible() && pv().TotalHands >= stoppedAt + 1) autoDeal().cancelButton()->click();
+    };
+    form().AutoDeal1Click();
+    EXPECT_GT(pv().TotalHands, stoppedAt);
+}
+
+TEST_F(AutoDealTest, F8SwitchesTheSpeedyView) {
+    pv().NumberToAutodeal = 1000;
+    pv().SpeedyAutodeal = 0;
+    std::vector<std::pair<int, int>> views;  // SpeedyAutodeal, ShowTable
+    auto driver = drive([](BetPadBase&) {});
+    driver->onTick = [&] {
+        if (!autoDeal().isVisible() || pv().HandActive) return;
+        views.emplace_back(pv().SpeedyAutodeal, pv().ShowTable);
+        if (views.size() < 3) {
+            QTest::keyRelease(&autoDeal(), Qt::Key_F8);
+        } else {
+            autoDeal().cancelButton()->click();
+        }
+    };
+    form().AutoDeal1Click();
+    ASSERT_EQ(views.size(), 3u);
+    EXPECT_EQ(views[0], std::make_pair(0, 1));
+    EXPECT_EQ(views[1], std::make_pair(1, 0));  // no live player: the table is hidden
+    EXPECT_EQ(views[2], std::make_pair(0, 1));
+    EXPECT_EQ(pv().ShowTable, 1);
+}
+
+TEST_F(AutoDealTest, ALivePlayerIsAskedAboutFirstAndThenPlaysThroughThePad) {
+    pv().AutoPlay[8] = 0;
+    pv().NumberToAutodeal = 2;
+    answers = {kIdNo};
+    auto driver = drive([](BetPadBase& pad) { pad.Fold(); });
+    form().AutoDeal1Click();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Live Player in game--AutoDeal anyway?");
+    EXPECT_EQ(pv().TotalHands, 0);
+    EXPECT_FALSE(autoDeal().isVisible());
+
+    shown.clear();
+    form().AutoDeal1Click();  // Yes
+    EXPECT_EQ(shown.front().text, "Live Player in game--AutoDeal anyway?");
+    EXPECT_EQ(shown.back().text, "2 AutoDeals completed.");
+    EXPECT_EQ(pv().TotalHands, 2);
+    ASSERT_FALSE(driver->seen.empty());
+    for (const PadSeen& s : driver->seen) EXPECT_EQ(s.seat, 8);
+}
+
+}  // namespace
