@@ -191,6 +191,6 @@ void EntryField::paintEvent(QPaintEvent* e) {
     const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
     QPainter p(this);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    p.drawText(QRect(r.left() - textMargins().left() + 1, r.top(), textMargins().left(), r.height()),
+    p.drawText(QRect(r.left() + 1, r.top(), textMargins().left(), r.height()),
                Qt::AlignLeft | Qt::AlignVCenter, currency_);
 }

@@ -852,6 +852,12 @@ void TPokerForm::replayLastdeal1Click() {
 
 void TPokerForm::AutoDeal1Click() {
     if (!Idle() || !CanAutoDeal(t_)) return;
+    // The option is the user's standing answer to "Clear all reports?".
+    if (pv_.ClearReportsFirst) {
+        ClearAllReports(t_);
+        pv_.StateModified = 1;
+        screenObj_->RefreshTable();
+    }
     const bool dealShown = w_->DealForm->isVisible() && pv_.UseDealButton;
     w_->DealForm->hide();
     pv_.AutoDealRunning = 1;

@@ -1,0 +1,374 @@
+// The settings dialogs: what they show, what OK stores with the derived
+// flags, Cancel leaving the table unmarked, the fields' ranges, the machine
+// information, and the AutoDeal command's "Clear all reports first".
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <sstream>
+
+#include "engine/deck.h"
+#include "engine/defaults.h"
+#include "engine/seats.h"
+#include "ui/dialogs.h"
+#include "ui/pokerform.h"
+#include "ui/program.h"
+#include "ui_support.h"
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApp();
+        program = std::make_unique<Program>(QSize(1024, 768), &clock);
+        program->messages().answerer = [this](const BoxContents& box) {
+            shown.push_back(box);
+            return int(kIdYes);
+        };
+        SetDefaults(program->table());
+    }
+    PokerVar& pv() { return program->table().pv; }
+    ProgramWindows& w() { return program->windows(); }
+    template <class T>
+    T* child(QWidget* dlg, const QString& name) {
+        T* c = dlg->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    // Runs a menu command whose modal dialog gets act() once it shows.
+    void RunModal(const std::function<void()>& command, const std::function<void()>& act) {
+        QTimer::singleShot(0, act);
+        command();
+    }
+
+    SteppingClock clock{45'296'789, 0};
+    std::unique_ptr<Program> program;
+    std::vector<BoxContents> shown;
+};
+
+TEST_F(SettingsTest, AutoDealSettingsShowTheTableAndStoreOnOk) {
+    pv().TotalHands = 1234;
+    pv().NumberToAutodeal = 5000;
+    pv().ClearReportsFirst = 0;
+    pv().SpeedyAutodeal = 1;
+    pv().Autodeal1Player = 0;
+    TDlgAutodeal* d = w().DlgAutodeal;
+    d->show();
+    EXPECT_EQ(d->TotalHandsLabel->text(), "1234");
+    EXPECT_EQ(d->AutodealField->text(), "5000");
+    EXPECT_FALSE(d->BoxClearReports->isChecked());
+    EXPECT_TRUE(d->BoxSpeedyAutodeal->isChecked());
+
+    d->AutodealField->selectAll();
+    QTest::keyClicks(d->AutodealField, "2147483647");
+    d->BoxClearReports->setChecked(true);
+    d->BoxSpeedyAutodeal->setChecked(false);
+    d->BoxAutodeal1Player->setChecked(true);
+    d->OKBtn->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(pv().NumberToAutodeal, 2147483647);
+    EXPECT_EQ(pv().ClearReportsFirst, 1);
+    EXPECT_EQ(pv().SpeedyAutodeal, 0);
+    EXPECT_EQ(pv().Autodeal1Player, 1);
+    EXPECT_EQ(pv().TotalHands, 1234);
+    EXPECT_EQ(d->BoxAutodeal1Player->text(), "AutoDeal  even if only 1 player");
+}
+
+TEST_F(SettingsTest, NamesAndStakesStoreEveryRowAndCutLongNames) {
+    pv().Stakes[3] = Money(12.75);
+    pv().OrgStakes[4] = Money(-300);
+    pv().Playing[2] = 0;
+    pv().AutoPlay[5] = 1;
+    TDlgNamesAndStakes* d = w().DlgNamesAndStakes;
+    d->show();
+    EXPECT_EQ(d->PlyrName[1]->text().toStdString(), pv().PlayerName[1].str());
+    // Stakes show as whole amounts, and OK stores what shows.
+    EXPECT_EQ(d->PlyrStakes[3]->text(), "13");
+    EXPECT_EQ(d->PlyrOrgStakes[4]->text(), "-300");
+    EXPECT_FALSE(d->PlyrPlaying[2]->isChecked());
+    EXPECT_TRUE(d->PlyrAutoplay[5]->isChecked());
+
+    d->PlyrName[1]->setText("Abcdefghijklmnopqrst");  // 20 characters
+    d->PlyrName[7]->setText(QString::fromUtf8("Jos\u00e9"));
+    d->PlyrPlaying[2]->setChecked(true);
+    d->PlyrAutoplay[10]->setChecked(true);
+    d->PlyrStakes[6]->setText("-45");
+    d->PlyrOrgStakes[9]->setText("9999999999");
+    d->OKBtn->click();
+    EXPECT_EQ(pv().PlayerName[1], "Abcdefghijklmnop");
+    EXPECT_EQ(pv().PlayerName[7], "Jos\xe9");
+    EXPECT_EQ(pv().Playing[2], 1);
+    EXPECT_EQ(pv().AutoPlay[10], 1);
+    EXPECT_EQ(pv().Stakes[3], Money(13));
+    EXPECT_EQ(pv().Stakes[6], Money(-45));
+    EXPECT_EQ(pv().OrgStakes[9], Money(9999999999.0));
+    EXPECT_EQ(pv().OrgStakes[4], Money(-300));
+}
+
+TEST_F(SettingsTest, BettingLimitsStoreAndDeriveTheirFlags) {
+    struct Case {
+        const char* blind1;
+        const char* dealerPays;
+        flag blindsOn, dealerPaysOn;
+    };
+    for (const Case& c : {Case{"0", "2.50", 0, 1}, Case{"5", "0", 1, 0}, Case{"0.01", "0.00", 1, 0}}) {
+        pv().PotLimitOn = 1;
+        TDlgSetBets* d = w().DlgSetBets;
+        d->show();
+        EXPECT_TRUE(d->PotLimitOn->isChecked());
+        EXPECT_TRUE(d->PotLimitOn->isHidden());
+        d->Blind1->setText(c.blind1);
+        d->DealerPaysAmount->setText(c.dealerPays);
+        d->Blind2->setText("10");
+        d->Blind3->setText("20.5");
+        d->Limit1->setText("1234567890.12");
+        d->Limit4->setText("40");
+        d->Ante->setText("0.25");
+        d->FirstRoundFirstRaise->setText("7");
+        d->MaximumRaises->setText("4");
+        d->MaxRaises2Players->setText("99");
+        d->RakePercent->setText("10");
+        d->MaximumRake->setText("3");
+        d->RakeHalfHour->setText("6");
+        d->LiveBlinds->setChecked(true);
+        d->DealerPays->setChecked(true);
+        d->FixedLimits->setChecked(true);
+        d->PokerManager->setChecked(true);
+        d->CheckRaiseOkay->setChecked(true);
+        d->BetOrGetOut->setChecked(true);
+        d->MarkerOkay->setChecked(true);
+        d->PotLimitOn->setChecked(false);
+        d->OKBtn->click();
+        const TBetLimits& l = pv().BetLimits;
+        EXPECT_EQ(pv().BlindsOn, c.blindsOn) << c.blind1;
+        EXPECT_EQ(pv().DealerPaysOn, c.dealerPaysOn) << c.dealerPays;
+        EXPECT_EQ(l.Blind1, Money(std::stold(c.blind1)));
+        EXPECT_EQ(l.DealerPaysAmount, Money(std::stold(c.dealerPays)));
+        EXPECT_EQ(l.Blind2, Money(10));
+        EXPECT_EQ(l.Blind3, Money(20.5));
+        EXPECT_EQ(l.Limit1, Money(1234567890.12L));
+        EXPECT_EQ(l.Limit4, Money(40));
+        EXPECT_EQ(l.Ante, Money(0.25));
+        EXPECT_EQ(pv().FirstRoundFirstRaise, Money(7));
+        EXPECT_EQ(pv().MaximumRaises, 4);
+        EXPECT_EQ(pv().MaxRaises2Players, 99);
+        EXPECT_EQ(pv().RakePercent, 10);
+        EXPECT_EQ(pv().MaximumRake, Money(3));
+        EXPECT_EQ(pv().RakeHalfHour, Money(6));
+        EXPECT_EQ(pv().LiveBlinds + pv().DealerPays + pv().FixedLimits + pv().PokerManager +
+                      pv().CheckRaiseOkay + pv().BetOrGetOut + pv().MarkerOkay,
+                  7);
+        EXPECT_EQ(pv().PotLimitOn, 1);  // shown, never stored
+    }
+}
+
+TEST_F(SettingsTest, ActionControlStoresAndDerivesTheDelayFlag) {
+    struct Case {
+        int card, payoffs, bet, messages;
+        flag delaysOn;
+    };
+    for (const Case& c : {Case{0, 0, 0, 1500, 0}, Case{1, 0, 0, 0, 1}, Case{0, 10000, 0, 0, 1},
+                          Case{0, 0, 250, 0, 1}}) {
+        pv().KeepPlayersTogether = 1;
+        pv().ShowUndealtCards = 1;
+        TDlgActionControl* d = w().DlgActionControl;
+        d->show();
+        EXPECT_TRUE(d->KeepPlayersTogether->isChecked());
+        EXPECT_TRUE(d->ShowUndealtCards->isHidden());
+        d->DelayForCard->setValue(c.card);
+        d->DelayForPayoffs->setValue(c.payoffs);
+        d->DelayForBet->setValue(c.bet);
+        d->DelayForMessages->setValue(c.messages);
+        d->DealsPerHalfHourLive->setValue(30);
+        d->TurnAllUp->setChecked(true);
+        d->PlayWithAllCardsUp->setChecked(true);
+        d->RushThruPlay->setChecked(true);
+        d->EnlargePlayersInfo->setChecked(true);
+        d->UseFixedLimitPadCheckBox->setChecked(true);
+        d->KeepPlayersTogether->setChecked(false);
+        d->OKBtn->click();
+        EXPECT_EQ(pv().DelaysOn, c.delaysOn) << c.card << " " << c.payoffs << " " << c.bet;
+        EXPECT_EQ(pv().DelayForCard, c.card);
+        EXPECT_EQ(pv().DelayForPayoffs, c.payoffs);
+        EXPECT_EQ(pv().DelayForBet, c.bet);
+        EXPECT_EQ(pv().DelayForMessages, c.messages);
+        EXPECT_EQ(pv().DealsPerHalfHourLive, 30);
+        EXPECT_EQ(pv().TurnAllUp + pv().PlayWithAllCardsUp + pv().RushThruPlay + pv().EnlargePlayersInfo +
+                      pv().UseFixedLimitPad,
+                  5);
+        EXPECT_EQ(pv().KeepPlayersTogether, 1);  // shown, never stored
+        EXPECT_EQ(pv().ShowUndealtCards, 1);     // stored back as it was
+    }
+}
+
+// Every editing dialog through its menu command: Cancel after changing
+// every control leaves the table byte for byte and unmarked; OK marks it.
+TEST_F(SettingsTest, CancelChangesNothingAndOkMarksTheState) {
+    struct Command {
+        const char* name;
+        void (TPokerForm::*click)();
+        SettingsDialog* dialog;
+    };
+    const Command commands[] = {
+        {"autodeal", &TPokerForm::autodealSettings1Click, w().DlgAutodeal},
+        {"names", &TPokerForm::Namesandstakes2Click, w().DlgNamesAndStakes},
+        {"bets", &TPokerForm::Bettinglimits1Click, w().DlgSetBets},
+        {"action", &TPokerForm::Actioncontrol1Click, w().DlgActionControl},
+    };
+    auto snapshot = [this] {
+        std::ostringstream s;
+        const PokerVar& p = pv();
+        for (int n : AllSeats())
+            s << p.PlayerName[n].str() << p.Playing[n] << p.AutoPlay[n] << p.Stakes[n].value()
+              << p.OrgStakes[n].value();
+        const TBetLimits& l = p.BetLimits;
+        for (Money m : {l.Limit1, l.Limit2, l.Limit3, l.Limit4, l.Ante, l.DealerPaysAmount, l.Blind1, l.Blind2,
+                        l.Blind3, p.FirstRoundFirstRaise, p.MaximumRake, p.RakeHalfHour})
+            s << m.value() << ',';
+        for (int v : std::initializer_list<int>{p.MaximumRaises, p.MaxRaises2Players, p.RakePercent,
+                                                p.DealsPerHalfHourLive, p.DelayForCard, p.DelayForBet,
+                                                p.DelayForMessages, p.DelayForPayoffs, p.NumberToAutodeal})
+            s << v << ',';
+        for (flag f : {p.FixedLimits, p.PokerManager, p.CheckRaiseOkay, p.MarkerOkay, p.BlindsOn, p.LiveBlinds,
+                       p.DealerPaysOn, p.DealerPays, p.BetOrGetOut, p.PotLimitOn, p.UseFixedLimitPad,
+                       p.TurnAllUp, p.PlayWithAllCardsUp, p.ShowUndealtCards, p.EnlargePlayersInfo,
+                       p.KeepPlayersTogether, p.DelaysOn, p.RushThruPlay, p.SpeedyAutodeal, p.Autodeal1Player,
+                       p.ClearReportsFirst})
+            s << int(f);
+        return s.str();
+    };
+    for (const Command& c : commands) {
+        pv().StateModified = 0;
+        const std::string before = snapshot();
+        RunModal([&] { (program->form().*c.click)(); },
+                 [&] {
+                     ASSERT_TRUE(c.dialog->isVisible()) << c.name;
+                     for (QCheckBox* b : c.dialog->findChildren<QCheckBox*>()) b->toggle();
+                     for (QLineEdit* e : c.dialog->findChildren<QLineEdit*>()) e->setText("7");
+                     c.dialog->CancelBtn->click();
+                 });
+        EXPECT_EQ(snapshot(), before) << c.name;
+        EXPECT_EQ(pv().StateModified, 0) << c.name;
+
+        RunModal([&] { (program->form().*c.click)(); }, [&] { c.dialog->OKBtn->click(); });
+        EXPECT_EQ(pv().StateModified, 1) << c.name;
+        EXPECT_FALSE(c.dialog->isVisible()) << c.name;
+    }
+}
+
+TEST_F(SettingsTest, FieldsRefuseValuesOutsideTheirRange) {
+    struct Case {
+        SettingsDialog* dialog;
+        const char* field;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {w().DlgAutodeal, "AutodealField", "99999999999", "999999999"},
+        {w().DlgAutodeal, "AutodealField", "3000000000", "300000000"},
+        {w().DlgSetBets, "RakePercent", "100", "10"},
+        {w().DlgSetBets, "MaximumRaises", "123", "12"},
+        {w().DlgSetBets, "Blind1", "-1234567.891", "123456.89"},
+        {w().DlgSetBets, "Limit2", "12345678901.5", "1234567890.5"},
+        {w().DlgActionControl, "DelayForCard", "10001", "1000"},
+        {w().DlgActionControl, "DealsPerHalfHourLive", "100", "10"},
+        {w().DlgNamesAndStakes, "PlyrStakes1", "12.5", "125"},
+    };
+    for (const Case& c : cases) {
+        c.dialog->show();
+        auto* f = child<EntryField>(c.dialog, c.field);
+        f->clear();
+        QTest::keyClicks(f, c.typed);
+        EXPECT_EQ(f->text().toStdString(), c.shown) << c.field;
+        EXPECT_TRUE(f->IsValid()) << c.field;
+        c.dialog->reject();
+    }
+}
+
+TEST_F(SettingsTest, MachineInfoShowsTheGameTheMachineAndTheTime) {
+    pv().StateFileName = std::string(79, 'G');
+    TDlgMachineInfo* d = w().DlgMachineInfo;
+    EXPECT_EQ(d->CancelBtn, nullptr);
+    EXPECT_EQ(d->helpContext(), 0);
+    RunModal([&] { program->form().Machineinfo1Click(); },
+             [&] {
+                 EXPECT_EQ(d->GameLabel->text(), "Game state: " + QString(79, 'G'));
+                 EXPECT_TRUE(d->DirectoryLabel->text().startsWith("Directory: /"));
+                 const QRegularExpressionMatch ram =
+                     QRegularExpression(R"(^Total RAM: (\d+)   Free: (\d+) bytes$)").match(d->RamFreeLabel->text());
+                 EXPECT_TRUE(ram.hasMatch()) << d->RamFreeLabel->text().toStdString();
+                 EXPECT_GT(ram.captured(1).toULongLong(), 0u);
+                 EXPECT_LE(ram.captured(2).toULongLong(), ram.captured(1).toULongLong());
+                 EXPECT_TRUE(QRegularExpression(R"(^Linux version: \d+\.\d+$)").match(d->DosVerLabel->text()).hasMatch())
+                     << d->DosVerLabel->text().toStdString();
+                 EXPECT_TRUE(d->TimeDateLabel->text().startsWith("Date: "));
+                 EXPECT_TRUE(d->TimeDateLabel->text().contains("  Time: "));
+                 // The open dialog's clock line is rewritten by the main window's timer.
+                 d->TimeDateLabel->setText("stale");
+                 EXPECT_TRUE(QTest::qWaitFor([&] { return d->TimeDateLabel->text() != "stale"; }, 5000));
+                 EXPECT_TRUE(d->TimeDateLabel->text().startsWith("Date: "));
+                 d->OKBtn->click();
+             });
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(pv().StateModified, 0);
+}
+
+TEST_F(SettingsTest, AutoDealClearsTheReportsFirstWhenAsked) {
+    Table& t = program->table();
+    for (int s : AllSeats()) t.pv.Playing[s] = t.pv.AutoPlay[s] = 1;
+    t.pv.DelayForCard = t.pv.DelayForBet = t.pv.DelayForPayoffs = 0;
+    t.pv.SpeedyAutodeal = 1;
+    NewDeck(t);
+    ShuffleDeck(t);
+    int hands = 0;
+    flag modifiedAtFirstHand = 0;
+    TSeatCounts winsAtFirstHand{};
+    auto hook = t.OnHandStart;
+    t.OnHandStart = [&] {
+        if (hands++ == 0) {
+            modifiedAtFirstHand = t.pv.StateModified;
+            winsAtFirstHand = t.pv.TotalWins;
+        }
+        if (hook) hook();
+    };
+    struct Case {
+        flag clearFirst;
+        int handsPlayed;
+        flag modified;
+    };
+    for (const Case& c : {Case{0, 2, 0}, Case{1, 6, 1}}) {
+        t.pv.TotalHands = 4;
+        t.pv.NumberToAutodeal = 6;
+        t.pv.TotalWins[1] = 1000;
+        t.pv.Stakes[1] = Money(1);
+        t.pv.ClearReportsFirst = c.clearFirst;
+        t.pv.StateModified = 0;
+        hands = 0;
+        shown.clear();
+        program->form().AutoDeal1Click();
+        EXPECT_EQ(hands, c.handsPlayed) << int(c.clearFirst);
+        EXPECT_EQ(t.pv.TotalHands, 6);
+        EXPECT_EQ(modifiedAtFirstHand, c.modified);
+        EXPECT_EQ(winsAtFirstHand[1], c.clearFirst ? 0 : 1000);
+        // The reports are cleared without asking.
+        for (const BoxContents& b : shown) EXPECT_NE(b.text, "Clear all reports?");
+    }
+}
+
+TEST_F(SettingsTest, Screenshots) {
+    for (SettingsDialog* d : {static_cast<SettingsDialog*>(w().DlgAutodeal),
+                              static_cast<SettingsDialog*>(w().DlgNamesAndStakes),
+                              static_cast<SettingsDialog*>(w().DlgSetBets),
+                              static_cast<SettingsDialog*>(w().DlgActionControl),
+                              static_cast<SettingsDialog*>(w().DlgMachineInfo)}) {
+        d->show();
+        EXPECT_TRUE(d->grab().save(ScreenshotPath("settings_" + d->objectName()))) << d->objectName().toStdString();
+        d->reject();
+    }
+}
+
+}  // namespace
