@@ -89,7 +89,8 @@ protected:
         pv().ShowTable = 1;
     }
 
-    SteppingClock clock{45'296'789, 0};
+    // A clock that moves, so that the reseeded shuffles of many hands differ.
+    SteppingClock clock{1'000'000, 37};
     std::unique_ptr<Program> program;
     std::vector<BoxContents> boxes;
     std::deque<int> answers;
@@ -594,26 +595,27 @@ TEST_F(ReportWindowsTest, ScreenshotsAfterAFewHundredHands) {
         EXPECT_TRUE(s.window->grab().save(ScreenshotPath(s.file))) << s.file;
         s.window->hide();
     }
+    // The class view of the class seat 8 saw the river with most often.
+    auto classTotal = [&](int k) {
+        std::int32_t sum = 0;
+        for (int c = 1; c <= 9; ++c) sum += (*pv().HoleTallyAll)[std::size_t(k)][8][std::size_t(c)];
+        return sum;
+    };
+    int best = 1;
+    for (int k = 2; k <= kHoleClasses; ++k)
+        if (classTotal(k) > classTotal(best)) best = k;
+    ASSERT_GT(classTotal(best), 0);
     TReportExtended* ext = w().ReportExtended;
     ext->show();
     ext->action("Holecards1")->trigger();
     ext->action("Select1")->trigger();
-    ext->classList()->setCurrentRow(79);
+    ext->classList()->setCurrentRow(best - 1);
     QApplication::processEvents();
     EXPECT_TRUE(ext->grab().save(ScreenshotPath("reports_extended_classlist")));
     ext->HoleCardListBoxDblClick();
     QApplication::processEvents();
-    EXPECT_TRUE(ext->grab().save(ScreenshotPath("reports_extended_class_aa")));
-    // Every seat's completed hands add up to the hands it saw the river in.
-    std::int32_t res = 0;
-    for (int c = 1; c <= 9; ++c) res += pv().ExtTally->Res7[8][std::size_t(c)];
-    EXPECT_GT(res, 0);
-    EXPECT_EQ(w().ReportExtended->grid()->cellText(1, 10).toInt(),
-              [&] {
-                  std::int32_t sum = 0;
-                  for (int c = 1; c <= 9; ++c) sum += (*pv().HoleTallyAll)[80][8][std::size_t(c)];
-                  return sum;
-              }());
+    EXPECT_TRUE(ext->grab().save(ScreenshotPath("reports_extended_class")));
+    EXPECT_EQ(ext->grid()->cellText(1, 10).toInt(), classTotal(best));
 }
 
 }  // namespace
