@@ -20,13 +20,17 @@ std::string Fixed2(long double v) {
     return s;
 }
 
-std::string Name(const PokerVar& pv, int seat) { return pv.PlayerName[std::size_t(seat)].str(); }
+std::string Name(const PokerVar& pv, int seat) {
+    return pv.PlayerName[std::size_t(seat)].str();
+}
 
 std::string SeatLine(const PokerVar& pv, int seat) {
     return "#" + std::to_string(seat) + " " + Name(pv, seat);
 }
 
-int ValidSeat(int seat) { return seat >= 1 && seat <= kSeats ? seat : 1; }
+int ValidSeat(int seat) {
+    return seat >= 1 && seat <= kSeats ? seat : 1;
+}
 
 std::int32_t CountAt(const TSeatCategoryCounts* table, int seat, int c) {
     return table ? (*table)[std::size_t(seat)][std::size_t(c)] : 0;
@@ -46,7 +50,9 @@ std::size_t GridText::index(int col, int row) const {
 
 // ---- Number texts -----------------------------------------------------------
 
-std::string RealText2(Money x) { return Fixed2(x.ext()); }
+std::string RealText2(Money x) {
+    return Fixed2(x.ext());
+}
 
 std::string PercentText(std::int32_t x, std::int32_t y) {
     if (x == 0 || y == 0) return "0.00";
@@ -98,11 +104,12 @@ GridText BuildWinsReport(const PokerVar& pv) {
     for (int row = 1; row <= 21; ++row) g.cell(0, row) = WinsRowLabels[std::size_t(row)];
     for (int s : AllSeats()) {
         const std::size_t i = std::size_t(s);
-        const std::int32_t counts[8] = {pv.StayedFor5[i],   pv.StayedFor6[i],     pv.StayedFor7[i],
-                                        pv.Showdowns[i],    pv.ShowdownWins[i],   pv.ShowdownLosses[i],
-                                        pv.OtherWins[i],    pv.TotalWins[i]};
+        const std::int32_t counts[8] = {pv.StayedFor5[i], pv.StayedFor6[i],   pv.StayedFor7[i],
+                                        pv.Showdowns[i],  pv.ShowdownWins[i], pv.ShowdownLosses[i],
+                                        pv.OtherWins[i],  pv.TotalWins[i]};
         for (int row = 1; row <= 8; ++row) g.cell(s, row) = TallyText(pv, counts[row - 1]);
-        for (int c = 1; c <= 9; ++c) g.cell(s, 9 + c) = TallyText(pv, pv.WinningHands[std::size_t(c)][i]);
+        for (int c = 1; c <= 9; ++c)
+            g.cell(s, 9 + c) = TallyText(pv, pv.WinningHands[std::size_t(c)][i]);
         const Money won = NetResult(pv, s);
         g.cell(s, 19) = RealText2(PerHour(pv.TotalWins[i], hours));
         g.cell(s, 20) = RealText2(won);
@@ -232,7 +239,9 @@ std::string ExtCaption(const PokerVar& pv) {
         case 0: {
             std::string name = HoleClassCaptionName(pv, pv.ExtHoleClass);
             const auto first = name.find_first_not_of(' ');
-            name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+            name = first == std::string::npos
+                       ? std::string()
+                       : name.substr(first, name.find_last_not_of(' ') - first + 1);
             return s + " / Figures show hands with hole cards " + name;
         }
         case 1:
@@ -255,7 +264,8 @@ GridText BuildTiesReport(const PokerVar& pv) {
         if (pv.ExtTally) {
             const TExtTally& e = *pv.ExtTally;
             v[0] = e.Win7[std::size_t(p)][std::size_t(c)];
-            for (int t = 1; t <= 4; ++t) v[t] = e.Tied[std::size_t(p)][std::size_t(c)][std::size_t(t)];
+            for (int t = 1; t <= 4; ++t)
+                v[t] = e.Tied[std::size_t(p)][std::size_t(c)][std::size_t(t)];
         }
         for (int k = 0; k < 5; ++k) {
             g.cell(k + 1, c) = std::to_string(v[k]);
@@ -300,7 +310,9 @@ bool SqueezeClasses(PokerVar& pv) {
     return moved;
 }
 
-std::string SeatLabel(const PokerVar& pv, int seat) { return SeatLine(pv, seat); }
+std::string SeatLabel(const PokerVar& pv, int seat) {
+    return SeatLine(pv, seat);
+}
 
 void StandardsToChars(PokerVar& pv) {
     for (int s : AllSeats()) {
@@ -313,12 +325,18 @@ void CharsToStandards(PokerVar& pv) {
     for (int s : AllSeats()) {
         const char c = pv.StandardChar[std::size_t(s)];
         int r = 0;
-        if (c >= '2' && c <= '9') r = c - '0';
-        else if (c == 'T') r = 10;
-        else if (c == 'J') r = 11;
-        else if (c == 'Q') r = 12;
-        else if (c == 'K') r = 13;
-        else if (c == 'A') r = 14;
+        if (c >= '2' && c <= '9')
+            r = c - '0';
+        else if (c == 'T')
+            r = 10;
+        else if (c == 'J')
+            r = 11;
+        else if (c == 'Q')
+            r = 12;
+        else if (c == 'K')
+            r = 13;
+        else if (c == 'A')
+            r = 14;
         if (r != 0) pv.Standard[std::size_t(s)] = static_cast<std::uint8_t>(r);
     }
 }

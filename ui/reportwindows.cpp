@@ -26,21 +26,25 @@
 
 namespace {
 
-QString Ui(const std::string& s) { return UiText(s); }
+QString Ui(const std::string& s) {
+    return UiText(s);
+}
 
 void CentreOnScreen(QWidget* w) {
     if (const QScreen* s = w->screen()) {
         const QRect area = s->availableGeometry();
-        w->move(area.center() - QPoint(w->frameGeometry().width() / 2, w->frameGeometry().height() / 2));
+        w->move(area.center() -
+                QPoint(w->frameGeometry().width() / 2, w->frameGeometry().height() / 2));
     }
 }
 
 // The class editor's row editor: a pattern field of at most 7 symbols.
 // Committing is left to the editor, which checks the text first.
 class ClassEntryDelegate : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
         auto* e = new EntryField(parent);
         e->setFrame(false);
         e->setTextPicture("1111111");
@@ -54,7 +58,7 @@ public:
     }
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent*) override { return false; }
 };
 
@@ -88,7 +92,8 @@ StringGrid::StringGrid(int cols, int rows, int defaultColWidth, int rowHeight, Q
 
 void StringGrid::setTexts(const GridText& texts) {
     for (int r = 0; r < std::min(rowCount(), texts.rows()); ++r)
-        for (int c = 0; c < std::min(columnCount(), texts.cols()); ++c) item(r, c)->setText(Ui(texts.cell(c, r)));
+        for (int c = 0; c < std::min(columnCount(), texts.cols()); ++c)
+            item(r, c)->setText(Ui(texts.cell(c, r)));
 }
 
 QString StringGrid::cellText(int col, int row) const {
@@ -123,11 +128,13 @@ ReportWindow::ReportWindow(Table& t, const char* name, const QString& caption, i
     inner->addWidget(grid_, 1);
 }
 
-QAction* ReportWindow::action(const QString& objectName) const { return findChild<QAction*>(objectName); }
+QAction* ReportWindow::action(const QString& objectName) const {
+    return findChild<QAction*>(objectName);
+}
 
 template <class W>
-QAction* ReportWindow::addItem(QMenu* into, const char* name, const QString& caption, const QKeySequence& key,
-                               void (W::*command)()) {
+QAction* ReportWindow::addItem(QMenu* into, const char* name, const QString& caption,
+                               const QKeySequence& key, void (W::*command)()) {
     QAction* a = into ? into->addAction(caption) : menu_->addAction(caption);
     a->setObjectName(name);
     a->setShortcut(key);
@@ -141,9 +148,12 @@ QAction* ReportWindow::addItem(QMenu* into, const char* name, const QString& cap
 // ---- Wins and Stays -----------------------------------------------------------
 
 TReportWins::TReportWins(Table& t, QWidget* parent)
-    : ReportWindow(t, "ReportWins", "Wins and Stays", 140, false, kWinsCols, kWinsRows, 101, 22, parent) {
-    addItem<TReportWins>(nullptr, "ReportToggle", "&Toggle #%", {}, &TReportWins::ReportToggleClick);
-    addItem<TReportWins>(nullptr, "ReportClearall", "&Clear all", {}, &TReportWins::ReportClearallClick);
+    : ReportWindow(t, "ReportWins", "Wins and Stays", 140, false, kWinsCols, kWinsRows, 101, 22,
+                   parent) {
+    addItem<TReportWins>(nullptr, "ReportToggle", "&Toggle #%", {},
+                         &TReportWins::ReportToggleClick);
+    addItem<TReportWins>(nullptr, "ReportClearall", "&Clear all", {},
+                         &TReportWins::ReportClearallClick);
     addItem<TReportWins>(nullptr, "ReportExit", "e&Xit", {}, &TReportWins::ReportExitClick);
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Highlight));
@@ -167,16 +177,21 @@ void TReportWins::ReportClearallClick() {
     if (AskClearReports(t_)) BuildWinsReport();
 }
 
-void TReportWins::ReportExitClick() { close(); }
+void TReportWins::ReportExitClick() {
+    close();
+}
 
-void TReportWins::BuildWinsReport() { grid()->setTexts(::BuildWinsReport(t_.pv)); }
+void TReportWins::BuildWinsReport() {
+    grid()->setTexts(::BuildWinsReport(t_.pv));
+}
 
 // ---- Last-card details --------------------------------------------------------
 
 TReportLastCard::TReportLastCard(Table& t, QWidget* parent)
-    : ReportWindow(t, "ReportLastCard", "Last-Card Details", 145, true, kLastCardCols, kLastCardRows, 90,
-                   24, parent) {
-    addItem<TReportLastCard>(nullptr, "Nextplayer1", "&Next player", {}, &TReportLastCard::Nextplayer1Click);
+    : ReportWindow(t, "ReportLastCard", "Last-Card Details", 145, true, kLastCardCols,
+                   kLastCardRows, 90, 24, parent) {
+    addItem<TReportLastCard>(nullptr, "Nextplayer1", "&Next player", {},
+                             &TReportLastCard::Nextplayer1Click);
     addItem<TReportLastCard>(nullptr, "Previous1", "&Previous", QKeySequence(Qt::Key_Minus),
                              &TReportLastCard::Previous1Click);
     addItem<TReportLastCard>(nullptr, "Clearall1", "&Clear all", QKeySequence(Qt::ALT | Qt::Key_C),
@@ -206,7 +221,9 @@ void TReportLastCard::Clearall1Click() {
     if (AskClearReports(t_)) RefreshLastCard();
 }
 
-void TReportLastCard::eXit1Click() { close(); }
+void TReportLastCard::eXit1Click() {
+    close();
+}
 
 void TReportLastCard::RefreshLastCard() {
     grid()->setTexts(BuildLastCardReport(t_.pv));
@@ -216,24 +233,31 @@ void TReportLastCard::RefreshLastCard() {
 // ---- Extended reports ---------------------------------------------------------
 
 TReportExtended::TReportExtended(Table& t, QWidget* parent)
-    : ReportWindow(t, "ReportExtended", "Extended Reports", 150, true, kExtCols, kExtRows, 94, 24, parent) {
+    : ReportWindow(t, "ReportExtended", "Extended Reports", 150, true, kExtCols, kExtRows, 94, 24,
+                   parent) {
     using W = TReportExtended;
     QMenu* mode = menu()->addMenu("&Mode");
     mode->setObjectName("Mode1");
-    addItem<W>(mode, "Holecards1", "&Hole cards", QKeySequence(Qt::ALT | Qt::Key_H), &W::Holecards1Click);
-    addItem<W>(mode, "N5thcard1", "&5th card", QKeySequence(Qt::ALT | Qt::Key_5), &W::N5thcard1Click);
-    addItem<W>(mode, "N6thcard1", "&6th card", QKeySequence(Qt::ALT | Qt::Key_6), &W::N6thcard1Click);
-    addItem<W>(mode, "N7thcard1", "&7th card", QKeySequence(Qt::ALT | Qt::Key_7), &W::N7thcard1Click);
+    addItem<W>(mode, "Holecards1", "&Hole cards", QKeySequence(Qt::ALT | Qt::Key_H),
+               &W::Holecards1Click);
+    addItem<W>(mode, "N5thcard1", "&5th card", QKeySequence(Qt::ALT | Qt::Key_5),
+               &W::N5thcard1Click);
+    addItem<W>(mode, "N6thcard1", "&6th card", QKeySequence(Qt::ALT | Qt::Key_6),
+               &W::N6thcard1Click);
+    addItem<W>(mode, "N7thcard1", "&7th card", QKeySequence(Qt::ALT | Qt::Key_7),
+               &W::N7thcard1Click);
     for (QAction* a : mode->actions()) a->setCheckable(true);
     addItem<W>(nullptr, "Nextplayer1", "&Next player", {}, &W::Nextplayer1Click);
     addItem<W>(nullptr, "Previous1", "&Previous", QKeySequence(Qt::Key_Minus), &W::Previous1Click);
     QMenu* hole = menu()->addMenu("&Hole");
     hole->setObjectName("NextHole");
     addItem<W>(hole, "Next1", "&Next", {}, &W::Next1Click);
-    addItem<W>(hole, "Previous2", "&Previous", QKeySequence(Qt::SHIFT | Qt::Key_Minus), &W::Previous2Click);
+    addItem<W>(hole, "Previous2", "&Previous", QKeySequence(Qt::SHIFT | Qt::Key_Minus),
+               &W::Previous2Click);
     addItem<W>(hole, "Select1", "&Select", QKeySequence(Qt::Key_F10), &W::Select1Click);
     addItem<W>(nullptr, "Ties1", "&Ties", {}, &W::Ties1Click);
-    addItem<W>(nullptr, "Clearall1", "&Clear all", QKeySequence(Qt::ALT | Qt::Key_C), &W::Clearall1Click);
+    addItem<W>(nullptr, "Clearall1", "&Clear all", QKeySequence(Qt::ALT | Qt::Key_C),
+               &W::Clearall1Click);
     addItem<W>(nullptr, "eXit1", "e&Xit", {}, &W::eXit1Click);
 
     HoleCardListBox = new QListWidget(client());
@@ -262,7 +286,8 @@ bool TReportExtended::eventFilter(QObject* watched, QEvent* e) {
         HoleCardListBoxDblClick();
         return true;
     }
-    if (watched == grid()->viewport() && e->type() == QEvent::MouseButtonPress) GridExtReportsClick();
+    if (watched == grid()->viewport() && e->type() == QEvent::MouseButtonPress)
+        GridExtReportsClick();
     return ReportWindow::eventFilter(watched, e);
 }
 
@@ -273,13 +298,22 @@ void TReportExtended::setMode(int mode) {
     CheckModeItem(action(items[mode]));
 }
 
-void TReportExtended::Holecards1Click() { setMode(0); }
-void TReportExtended::N5thcard1Click() { setMode(1); }
-void TReportExtended::N6thcard1Click() { setMode(2); }
-void TReportExtended::N7thcard1Click() { setMode(3); }
+void TReportExtended::Holecards1Click() {
+    setMode(0);
+}
+void TReportExtended::N5thcard1Click() {
+    setMode(1);
+}
+void TReportExtended::N6thcard1Click() {
+    setMode(2);
+}
+void TReportExtended::N7thcard1Click() {
+    setMode(3);
+}
 
 void TReportExtended::CheckModeItem(QAction* item) {
-    for (const char* name : {"Holecards1", "N5thcard1", "N6thcard1", "N7thcard1"}) action(name)->setChecked(false);
+    for (const char* name : {"Holecards1", "N5thcard1", "N6thcard1", "N7thcard1"})
+        action(name)->setChecked(false);
     if (item) item->setChecked(true);
 }
 
@@ -328,8 +362,9 @@ void TReportExtended::GridExtReportsClick() {
 }
 
 TReportTies* TReportExtended::ties() const {
-    return parentWidget() ? parentWidget()->findChild<TReportTies*>(QString(), Qt::FindDirectChildrenOnly)
-                          : nullptr;
+    return parentWidget()
+               ? parentWidget()->findChild<TReportTies*>(QString(), Qt::FindDirectChildrenOnly)
+               : nullptr;
 }
 
 void TReportExtended::Ties1Click() {
@@ -341,7 +376,9 @@ void TReportExtended::Clearall1Click() {
     if (AskClearReports(t_)) RefreshExtended();
 }
 
-void TReportExtended::eXit1Click() { close(); }
+void TReportExtended::eXit1Click() {
+    close();
+}
 
 void TReportExtended::RefreshExtended() {
     grid()->setTexts(BuildExtendedReport(t_.pv));
@@ -351,8 +388,10 @@ void TReportExtended::RefreshExtended() {
 // ---- Tied hands ---------------------------------------------------------------
 
 TReportTies::TReportTies(Table& t, QWidget* parent)
-    : ReportWindow(t, "ReportTies", "Tied Hands - Last Card", 0, true, kTieCols, kTieRows, 94, 24, parent) {
-    addItem<TReportTies>(nullptr, "Nextplayer1", "&Next player", {}, &TReportTies::Nextplayer1Click);
+    : ReportWindow(t, "ReportTies", "Tied Hands - Last Card", 0, true, kTieCols, kTieRows, 94, 24,
+                   parent) {
+    addItem<TReportTies>(nullptr, "Nextplayer1", "&Next player", {},
+                         &TReportTies::Nextplayer1Click);
     addItem<TReportTies>(nullptr, "Previous1", "&Previous", QKeySequence(Qt::Key_Minus),
                          &TReportTies::Previous1Click);
     addItem<TReportTies>(nullptr, "Clearall1", "&Clear all", QKeySequence(Qt::ALT | Qt::Key_C),
@@ -380,7 +419,9 @@ void TReportTies::Clearall1Click() {
     if (AskClearReports(t_)) RefreshTies();
 }
 
-void TReportTies::eXit1Click() { close(); }
+void TReportTies::eXit1Click() {
+    close();
+}
 
 void TReportTies::RefreshTies() {
     grid()->setTexts(BuildTiesReport(t_.pv));
@@ -389,7 +430,8 @@ void TReportTies::RefreshTies() {
 
 // ---- The class editor ---------------------------------------------------------
 
-ClassArrayEditor::ClassArrayEditor(PokerVar& pv, QWidget* parent) : QTableWidget(kHoleClasses, 1, parent), pv_(pv) {
+ClassArrayEditor::ClassArrayEditor(PokerVar& pv, QWidget* parent)
+    : QTableWidget(kHoleClasses, 1, parent), pv_(pv) {
     setObjectName("HoleCardEditor");
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -412,7 +454,9 @@ ClassArrayEditor::ClassArrayEditor(PokerVar& pv, QWidget* parent) : QTableWidget
 }
 
 QLineEdit* ClassArrayEditor::entry() const {
-    return currentRow() < 0 ? nullptr : qobject_cast<QLineEdit*>(indexWidget(model()->index(currentRow(), 0)));
+    return currentRow() < 0
+               ? nullptr
+               : qobject_cast<QLineEdit*>(indexWidget(model()->index(currentRow(), 0)));
 }
 
 void ClassArrayEditor::openRow(int row) {
@@ -433,7 +477,8 @@ void ClassArrayEditor::openRow(int row) {
 void ClassArrayEditor::Redraw() {
     const int row = std::max(currentRow(), 0) + 1;
     if (currentRow() >= 0) closePersistentEditor(item(currentRow(), 0));
-    for (int k = 1; k <= kHoleClasses; ++k) item(k - 1, 0)->setText(UiText(pv_.HoleClasses[std::size_t(k)].str()));
+    for (int k = 1; k <= kHoleClasses; ++k)
+        item(k - 1, 0)->setText(UiText(pv_.HoleClasses[std::size_t(k)].str()));
     openRow(row);
 }
 
@@ -475,12 +520,16 @@ bool ClassArrayEditor::eventFilter(QObject* watched, QEvent* e) {
         const int page = std::max(1, viewport()->height() / 17);
         switch (static_cast<QKeyEvent*>(e)->key()) {
             case Qt::Key_Up:
-                if (row > 1) moveTo(row - 1);
-                else commitRow();
+                if (row > 1)
+                    moveTo(row - 1);
+                else
+                    commitRow();
                 return true;
             case Qt::Key_Down:
-                if (row < kHoleClasses) moveTo(row + 1);
-                else commitRow();
+                if (row < kHoleClasses)
+                    moveTo(row + 1);
+                else
+                    commitRow();
                 return true;
             case Qt::Key_PageUp:
                 moveTo(std::max(1, row - page));
@@ -520,10 +569,11 @@ THoleCardClasses::THoleCardClasses(Table& t, QWidget* parent)
         Qt::Key key;
         void (THoleCardClasses::*command)();
     };
-    for (const Item& it : {Item{"Spread1", "&Spread", Qt::Key_F7, &THoleCardClasses::Spread1Click},
-                           Item{"Clear1", "&Clear", Qt::Key_F8, &THoleCardClasses::Clear1Click},
-                           Item{"Default1", "&Default", Qt::Key_F9, &THoleCardClasses::Default1Click},
-                           Item{"sQueeze1", "s&Queeze", Qt::Key_F10, &THoleCardClasses::sQueeze1Click}}) {
+    for (const Item& it :
+         {Item{"Spread1", "&Spread", Qt::Key_F7, &THoleCardClasses::Spread1Click},
+          Item{"Clear1", "&Clear", Qt::Key_F8, &THoleCardClasses::Clear1Click},
+          Item{"Default1", "&Default", Qt::Key_F9, &THoleCardClasses::Default1Click},
+          Item{"sQueeze1", "s&Queeze", Qt::Key_F10, &THoleCardClasses::sQueeze1Click}}) {
         QAction* a = ops->addAction(it.caption);
         a->setObjectName(it.name);
         a->setShortcut(QKeySequence(it.key));
@@ -533,7 +583,9 @@ THoleCardClasses::THoleCardClasses(Table& t, QWidget* parent)
     }
 
     HoleCardEditor = new ClassArrayEditor(t.pv, this);
-    HoleCardEditor->validate = [this](const QString& text) { return HoleCardEditorUserValidation(text); };
+    HoleCardEditor->validate = [this](const QString& text) {
+        return HoleCardEditorUserValidation(text);
+    };
     HoleCardEditor->changed = [this] { t_.pv.StateModified = 1; };
     outer->addWidget(HoleCardEditor, 1);
 
@@ -552,7 +604,9 @@ THoleCardClasses::THoleCardClasses(Table& t, QWidget* parent)
     setFixedSize(189, 268 + bar->sizeHint().height());
 }
 
-QAction* THoleCardClasses::action(const QString& objectName) const { return findChild<QAction*>(objectName); }
+QAction* THoleCardClasses::action(const QString& objectName) const {
+    return findChild<QAction*>(objectName);
+}
 
 void THoleCardClasses::showEvent(QShowEvent* e) {
     TableDialog::showEvent(e);
@@ -570,8 +624,10 @@ bool THoleCardClasses::HoleCardEditorUserValidation(const QString& text) {
 }
 
 void THoleCardClasses::HoleCardEditorError(int code) {
-    if (code == kBadOrderCode) t_.ui.messages->ShowError(BadOrderText);
-    else if (code == kTooManyCardsCode) t_.ui.messages->ShowError(TooManyCardsText);
+    if (code == kBadOrderCode)
+        t_.ui.messages->ShowError(BadOrderText);
+    else if (code == kTooManyCardsCode)
+        t_.ui.messages->ShowError(TooManyCardsText);
 }
 
 void THoleCardClasses::Spread1Click() {
@@ -581,13 +637,17 @@ void THoleCardClasses::Spread1Click() {
 }
 
 void THoleCardClasses::Clear1Click() {
-    if (t_.ui.messages->MessageBoxYesNo("Clear all classes--are you sure?", "Hole-cardClasses") != kIdYes) return;
+    if (t_.ui.messages->MessageBoxYesNo("Clear all classes--are you sure?", "Hole-cardClasses") !=
+        kIdYes)
+        return;
     for (TClassPattern& p : t_.pv.HoleClasses) p = TClassPattern();
     HoleCardEditor->Redraw();
 }
 
 void THoleCardClasses::Default1Click() {
-    if (t_.ui.messages->MessageBoxYesNo("Set default classes--are you sure?", "Hole-cardClasses") != kIdYes) return;
+    if (t_.ui.messages->MessageBoxYesNo("Set default classes--are you sure?", "Hole-cardClasses") !=
+        kIdYes)
+        return;
     BuildDefaultClasses(t_.pv);
     HoleCardEditor->Redraw();
 }
@@ -598,7 +658,9 @@ void THoleCardClasses::sQueeze1Click() {
     HoleCardEditor->Redraw();
 }
 
-void THoleCardClasses::restoreCopy() { t_.pv.HoleClasses = copy_; }
+void THoleCardClasses::restoreCopy() {
+    t_.pv.HoleClasses = copy_;
+}
 
 void THoleCardClasses::OKBtnClick() {
     if (!HoleCardEditor->commitRow()) return;
@@ -611,13 +673,16 @@ void THoleCardClasses::OKBtnClick() {
     accept();
 }
 
-void THoleCardClasses::CancelBtnClick() { reject(); }
+void THoleCardClasses::CancelBtnClick() {
+    reject();
+}
 
 void THoleCardClasses::done(int result) {
     // Esc and Cancel both undo the edits.
     if (result == Rejected) restoreCopy();
     SqueezeClasses(t_.pv);
-    if (HoleCardEditor->currentRow() >= 0) HoleCardEditor->closePersistentEditor(HoleCardEditor->currentItem());
+    if (HoleCardEditor->currentRow() >= 0)
+        HoleCardEditor->closePersistentEditor(HoleCardEditor->currentItem());
     TableDialog::done(result);
 }
 

@@ -22,7 +22,7 @@ class QVBoxLayout;
 // A string grid: one fixed row and one fixed column, every cell a text.
 class StringGrid : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     StringGrid(int cols, int rows, int defaultColWidth, int rowHeight, QWidget* parent);
     // Writes every cell of the grid from the texts.
     void setTexts(const GridText& texts);
@@ -34,16 +34,16 @@ public:
 // optional one-line panel and the grid filling the rest.
 class ReportWindow : public TableDialog {
     Q_OBJECT
-public:
+  public:
     StringGrid* grid() const { return grid_; }
     QLabel* panel() const { return panel_; }
     QMenuBar* menu() const { return menu_; }
     // A menu item by its object name.
     QAction* action(const QString& objectName) const;
 
-protected:
-    ReportWindow(Table& t, const char* name, const QString& caption, int helpContext, bool withPanel,
-                 int cols, int rows, int colWidth, int rowHeight, QWidget* parent);
+  protected:
+    ReportWindow(Table& t, const char* name, const QString& caption, int helpContext,
+                 bool withPanel, int cols, int rows, int colWidth, int rowHeight, QWidget* parent);
     // A top-level item or, with a menu, an item of it, named and bound to a
     // command of the window.
     template <class W>
@@ -51,7 +51,7 @@ protected:
                      void (W::*command)());
     QWidget* client() const { return client_; }
 
-private:
+  private:
     QMenuBar* menu_;
     QWidget* client_;
     QLabel* panel_ = nullptr;
@@ -61,14 +61,14 @@ private:
 // Wins and Stays: every seat's stays, wins and money side by side.
 class TReportWins : public ReportWindow {
     Q_OBJECT
-public:
+  public:
     TReportWins(Table& t, QWidget* parent);
     void ReportToggleClick();
     void ReportClearallClick();
     void ReportExitClick();
     void BuildWinsReport();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 };
 
@@ -76,7 +76,7 @@ protected:
 // standard rank.
 class TReportLastCard : public ReportWindow {
     Q_OBJECT
-public:
+  public:
     TReportLastCard(Table& t, QWidget* parent);
     void Nextplayer1Click();
     void Previous1Click();
@@ -84,7 +84,7 @@ public:
     void eXit1Click();
     void RefreshLastCard();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 };
 
@@ -94,7 +94,7 @@ class TReportTies;
 // views (a hole-card class, as of the 5th or 6th card, completed hands).
 class TReportExtended : public ReportWindow {
     Q_OBJECT
-public:
+  public:
     TReportExtended(Table& t, QWidget* parent);
     void Holecards1Click();
     void N5thcard1Click();
@@ -113,11 +113,11 @@ public:
     void RefreshExtended();
     QListWidget* classList() const { return HoleCardListBox; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void setMode(int mode);
     void CheckModeItem(QAction* item);
     TReportTies* ties() const;
@@ -129,7 +129,7 @@ private:
 // of winners they were shared with.
 class TReportTies : public ReportWindow {
     Q_OBJECT
-public:
+  public:
     TReportTies(Table& t, QWidget* parent);
     void Nextplayer1Click();
     void Previous1Click();
@@ -137,7 +137,7 @@ public:
     void eXit1Click();
     void RefreshTies();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 };
 
@@ -146,7 +146,7 @@ protected:
 // the editor keeps it for correction and refuses to leave the row.
 class ClassArrayEditor : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     ClassArrayEditor(PokerVar& pv, QWidget* parent);
     // Rewrites every row from the class table and reopens the current row.
     void Redraw();
@@ -163,10 +163,10 @@ public:
     // Called for every edit typed.
     std::function<void()> changed;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void openRow(int row);
     PokerVar& pv_;
     bool checking_ = false;
@@ -175,7 +175,7 @@ private:
 // Hole-card Classes: edits the 169 class patterns.
 class THoleCardClasses : public TableDialog {
     Q_OBJECT
-public:
+  public:
     THoleCardClasses(Table& t, QWidget* parent);
     ClassArrayEditor* editor() const { return HoleCardEditor; }
     QAction* action(const QString& objectName) const;
@@ -189,11 +189,11 @@ public:
     void OKBtnClick();
     void CancelBtnClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     void done(int result) override;
 
-private:
+  private:
     void restoreCopy();
     ClassArrayEditor* HoleCardEditor;
     QPushButton* OKBtn;
@@ -205,7 +205,7 @@ private:
 // Report Standards: each seat's standard rank and the two last-card options.
 class TDlgReportStandards : public TableDialog {
     Q_OBJECT
-public:
+  public:
     TDlgReportStandards(Table& t, QWidget* parent);
     EntryField* standardField(int seat) const { return Standard[std::size_t(seat)]; }
     QLabel* seatLabel(int seat) const { return Label[std::size_t(seat)]; }
@@ -213,10 +213,10 @@ public:
     QCheckBox* potOpenShowdowns() const { return PotOpenShowdowns; }
     void OKBtnClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     SeatArray<QLabel*> Label{};
     SeatArray<EntryField*> Standard{};
     QCheckBox* MoneyLostIncludes;

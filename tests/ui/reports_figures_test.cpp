@@ -39,10 +39,10 @@ TEST(ReportNumberTexts, PerCentOddsAndMoneyFollowTheirZeroRules) {
         const char* percent;
         const char* odds;
     };
-    for (const Case& c : {Case{10, 40, "25.00", "3.00"}, Case{4, 10, "40.00", "1.50"},
-                          Case{1, 4, "25.00", "3.00"}, Case{5, 5, "100.00", "0.00"},
-                          Case{0, 40, "0.00", "0.00"}, Case{7, 0, "0.00", "0.00"},
-                          Case{1, 3, "33.33", "2.00"}, Case{2, 3, "66.67", "0.50"}}) {
+    for (const Case& c :
+         {Case{10, 40, "25.00", "3.00"}, Case{4, 10, "40.00", "1.50"}, Case{1, 4, "25.00", "3.00"},
+          Case{5, 5, "100.00", "0.00"}, Case{0, 40, "0.00", "0.00"}, Case{7, 0, "0.00", "0.00"},
+          Case{1, 3, "33.33", "2.00"}, Case{2, 3, "66.67", "0.50"}}) {
         EXPECT_EQ(PercentText(c.x, c.y), c.percent) << c.x << "/" << c.y;
         EXPECT_EQ(OddsText(c.x, c.y), c.odds) << c.x << "/" << c.y;
     }
@@ -119,11 +119,12 @@ TEST_F(ReportFigures, LastCardSplitsTheMiddleCategoriesAtTheStandard) {
     GridText g = BuildLastCardReport(pv);
     ASSERT_EQ(g.cols(), 8);
     ASSERT_EQ(g.rows(), 16);
-    EXPECT_EQ(Row(g, 0), (Strings{"Had", "Won", "Lost", "Folded", "Folded win", " $ Won", " $ Lost"}));
-    const Strings labels{"High Cards",      "Pairs<King",      "Pairs>=King", "Two Pairs<King",
-                         "Two Pairs>=King", "Trips<King",      "Trips>=King", "Straights<King",
-                         "Straights>=King", "Flushes<King",    "Flushes>=King", "Full H's",
-                         "Fours",           "Str. Fl's",       "Totals..."};
+    EXPECT_EQ(Row(g, 0),
+              (Strings{"Had", "Won", "Lost", "Folded", "Folded win", " $ Won", " $ Lost"}));
+    const Strings labels{"High Cards",      "Pairs<King",   "Pairs>=King",   "Two Pairs<King",
+                         "Two Pairs>=King", "Trips<King",   "Trips>=King",   "Straights<King",
+                         "Straights>=King", "Flushes<King", "Flushes>=King", "Full H's",
+                         "Fours",           "Str. Fl's",    "Totals..."};
     for (int r = 1; r <= 15; ++r) EXPECT_EQ(g.cell(0, r), labels[std::size_t(r - 1)]);
     EXPECT_EQ(Row(g, 1), (Strings{"4", "0", "2", "2", "0", "0.00", "-8.00"}));
     EXPECT_EQ(Row(g, 2), (Strings{"3", "2", "1", "0", "0", "40.00", "-10.00"}));
@@ -162,8 +163,8 @@ TEST_F(ReportFigures, ExtendedRowsPerModeWithPerCentsOddsAndTotals) {
     GridText g = BuildExtendedReport(pv);
     ASSERT_EQ(g.cols(), 8);
     ASSERT_EQ(g.rows(), 11);
-    EXPECT_EQ(Row(g, 0), (Strings{"Resultant hands", "% Deals", "Res. Odds", "Winning hands", "% Deals",
-                                  "% Res. hands", "Winning odds"}));
+    EXPECT_EQ(Row(g, 0), (Strings{"Resultant hands", "% Deals", "Res. Odds", "Winning hands",
+                                  "% Deals", "% Res. hands", "Winning odds"}));
     EXPECT_EQ(g.cell(0, 6), "Flushes");
     EXPECT_EQ(Row(g, 6), (Strings{"10", "25.00", "3.00", "4", "10.00", "40.00", "1.50"}));
     EXPECT_EQ(g.cell(6, 2), "100.00");
@@ -256,7 +257,9 @@ TEST_F(ReportFigures, SpreadMakesRoomOnlyWhereAnEmptyEntryFollows) {
         {{"AA", "KK", "QQ", "JJ", "TT"}, 3, "AA|KK||QQ|JJ|TT"},
         {{"AA", "KK", "QQ", "JJ", "TT"}, 5, "AA|KK|QQ|JJ||TT"},
         {{"AA", "KK", "QQ", "JJ", "TT"}, 6, "AA|KK|QQ|JJ|TT"},  // the row is empty already
-        {{"AA", "KK", "", "JJ", "TT"}, 1, "|AA|KK||JJ|TT"},     // everything down to the last gap moves
+        {{"AA", "KK", "", "JJ", "TT"},
+         1,
+         "|AA|KK||JJ|TT"},  // everything down to the last gap moves
         {{}, 7, ""},
     };
     for (const Case& c : cases) {

@@ -30,7 +30,7 @@
 namespace {
 
 class ReportWindowsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         TestApp();
         program = std::make_unique<Program>(QSize(1024, 768), &clock);
@@ -69,9 +69,9 @@ protected:
         pv().StateModified = 0;
     }
     bool FiguresCleared() {
-        return pv().TotalHands == 0 && pv().Stakes[2] == pv().OrgStakes[2] && pv().TotalWins[2] == 0 &&
-               pv().LastCardTally[1][2][1].Had == 0 && pv().ExtTally->Deals == 0 &&
-               pv().ExtTally->Res7[1][6] == 0;
+        return pv().TotalHands == 0 && pv().Stakes[2] == pv().OrgStakes[2] &&
+               pv().TotalWins[2] == 0 && pv().LastCardTally[1][2][1].Had == 0 &&
+               pv().ExtTally->Deals == 0 && pv().ExtTally->Res7[1][6] == 0;
     }
 
     // Seats 1..10 played by the computer with the table hidden, for hands.
@@ -183,7 +183,8 @@ TEST_F(ReportWindowsTest, SeatsAndClassesWrapAndTheTiesWindowSharesTheSeat) {
     EXPECT_EQ(last->grid()->columnWidth(1), 90);
     pv().MoneyLostIncludesFolds = pv().PotOpenShowdownsOnly = 1;
     last->RefreshLastCard();
-    EXPECT_EQ(last->panel()->text().toStdString(), "#10 Juno   $ Lost includes folds   Pot-open showdowns only");
+    EXPECT_EQ(last->panel()->text().toStdString(),
+              "#10 Juno   $ Lost includes folds   Pot-open showdowns only");
 
     TReportExtended* ext = w().ReportExtended;
     pv().ExtPlayer = 1;
@@ -197,10 +198,12 @@ TEST_F(ReportWindowsTest, SeatsAndClassesWrapAndTheTiesWindowSharesTheSeat) {
     pv().ExtHoleClass = 169;
     ext->action("Next1")->trigger();
     EXPECT_EQ(pv().ExtHoleClass, 1);
-    EXPECT_EQ(ext->panel()->text().toStdString(), "#1 Amos / Figures show hands with hole cards A~K");
+    EXPECT_EQ(ext->panel()->text().toStdString(),
+              "#1 Amos / Figures show hands with hole cards A~K");
     ext->action("Previous2")->trigger();
     EXPECT_EQ(pv().ExtHoleClass, 169);
-    EXPECT_EQ(ext->panel()->text().toStdString(), "#1 Amos / Figures show hands with hole cards $32");
+    EXPECT_EQ(ext->panel()->text().toStdString(),
+              "#1 Amos / Figures show hands with hole cards $32");
     ext->action("Previous1")->trigger();
     EXPECT_EQ(pv().ExtPlayer, 10);
     EXPECT_EQ(ext->grid()->columnWidth(0), 80);
@@ -209,7 +212,8 @@ TEST_F(ReportWindowsTest, SeatsAndClassesWrapAndTheTiesWindowSharesTheSeat) {
 
     TReportTies* ties = w().ReportTies;
     ties->show();
-    EXPECT_EQ(ties->panel()->text().toStdString(), "#10 Juno / Figures show tied hands at showdown");
+    EXPECT_EQ(ties->panel()->text().toStdString(),
+              "#10 Juno / Figures show tied hands at showdown");
     ties->action("Nextplayer1")->trigger();
     EXPECT_EQ(ties->panel()->text().toStdString(), "#1 Amos / Figures show tied hands at showdown");
     ties->hide();
@@ -250,7 +254,7 @@ TEST_F(ReportWindowsTest, ClassListPicksAClassOrOnlyHides) {
 }
 
 class ClassesWindowTest : public ReportWindowsTest {
-protected:
+  protected:
     THoleCardClasses* win() { return w().HoleCardClasses; }
     ClassArrayEditor* ed() { return win()->editor(); }
     // Types text into the given row, replacing what stands there.
@@ -276,8 +280,7 @@ TEST_F(ClassesWindowTest, EditorRefusesBadPatternsAndKeepsThemForCorrection) {
         const char* error;  // nullptr: accepted
     };
     const Case cases[] = {
-        {"9a", "9A", BadOrderText},
-        {"AKQ", "AKQ", TooManyCardsText},
+        {"9a", "9A", BadOrderText}, {"AKQ", "AKQ", TooManyCardsText},
         {"akp", "AKP", nullptr},   // P is no card symbol
         {"x#9h8", "98", nullptr},  // refused characters cannot be typed
         {"$t9", "$T9", nullptr},
@@ -349,7 +352,8 @@ TEST_F(ClassesWindowTest, ChangedClassesAskAndClearOnlyOnYes) {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].caption, "Confirm");
         EXPECT_EQ(boxes[0].text,
-                  "The changes made here cause all reports to be cleared.\n\nAccept changes and clear reports?");
+                  "The changes made here cause all reports to be cleared.\n\nAccept changes and "
+                  "clear reports?");
         if (answer == kIdYes) {
             EXPECT_EQ(pv().HoleClasses[2], "GTS");
             EXPECT_TRUE(FiguresCleared());
@@ -463,7 +467,7 @@ TEST_F(ClassesWindowTest, OkSqueezesARowLeftEmptyBySpread) {
 }
 
 class StandardsTest : public ReportWindowsTest {
-protected:
+  protected:
     TDlgReportStandards* win() { return w().DlgReportStandards; }
 };
 
@@ -499,14 +503,18 @@ TEST_F(StandardsTest, OkAsksOnlyWhenSomethingChanged) {
     };
     const Case cases[] = {
         {"nothing", [](TDlgReportStandards*) {}, kIdYes, false, 13, 0},
-        {"same rank retyped", [](TDlgReportStandards* d) { d->standardField(3)->setText("K"); }, kIdYes, false, 13, 0},
-        {"emptied field", [](TDlgReportStandards* d) { d->standardField(3)->clear(); }, kIdYes, false, 13, 0},
-        {"J, No", [](TDlgReportStandards* d) { d->standardField(3)->setText("J"); }, kIdNo, true, 13, 0},
-        {"J, Yes", [](TDlgReportStandards* d) { d->standardField(3)->setText("J"); }, kIdYes, true, 11, 0},
-        {"pot-open, No", [](TDlgReportStandards* d) { d->potOpenShowdowns()->setChecked(true); }, kIdNo, true, 13,
-         0},
-        {"pot-open, Yes", [](TDlgReportStandards* d) { d->potOpenShowdowns()->setChecked(true); }, kIdYes, true,
-         13, 1},
+        {"same rank retyped", [](TDlgReportStandards* d) { d->standardField(3)->setText("K"); },
+         kIdYes, false, 13, 0},
+        {"emptied field", [](TDlgReportStandards* d) { d->standardField(3)->clear(); }, kIdYes,
+         false, 13, 0},
+        {"J, No", [](TDlgReportStandards* d) { d->standardField(3)->setText("J"); }, kIdNo, true,
+         13, 0},
+        {"J, Yes", [](TDlgReportStandards* d) { d->standardField(3)->setText("J"); }, kIdYes, true,
+         11, 0},
+        {"pot-open, No", [](TDlgReportStandards* d) { d->potOpenShowdowns()->setChecked(true); },
+         kIdNo, true, 13, 0},
+        {"pot-open, Yes", [](TDlgReportStandards* d) { d->potOpenShowdowns()->setChecked(true); },
+         kIdYes, true, 13, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
