@@ -5,6 +5,7 @@
 // that form (nearest, ties away from zero) when the result is stored.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -33,8 +34,8 @@ public:
     // Cut towards zero to whole cents (split-pot shares and the rake).
     Money truncCents() const;
 
-    friend Money operator+(Money a, Money b) { return Money(a.ext() + b.ext()); }
-    friend Money operator-(Money a, Money b) { return Money(a.ext() - b.ext()); }
+    friend Money operator+(Money a, Money b) { return sum(a.v_, b.v_); }
+    friend Money operator-(Money a, Money b) { return sum(a.v_, -b.v_); }
     friend Money operator*(Money a, Money b) { return Money(a.ext() * b.ext()); }
     friend Money operator/(Money a, Money b) { return Money(a.ext() / b.ext()); }
     Money operator-() const { return Money(-ext()); }
@@ -45,6 +46,26 @@ public:
     friend auto operator<=>(Money a, Money b) { return a.v_ <=> b.v_; }
 
 private:
+    // a + b rounded to the 6-byte form. Most sums of table amounts are
+    // exact and already in that form: they are taken as they are, without
+    // the extended-precision rounding, which gives the same value for them.
+    static Money sum(double a, double b) {
+        const double s = a + b;
+        const double bv = s - a;  // the rounding error of s is (a - (s - bv)) + (b - bv)
+        if ((a - (s - bv)) + (b - bv) == 0.0) {
+            const std::uint64_t bits = std::bit_cast<std::uint64_t>(s);
+            const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+            // 40 significant bits at most, and an exponent the form holds
+            if ((bits & 0x1FFF) == 0 && exponent >= -128 && exponent <= 126) {
+                Money m;
+                m.v_ = s;
+                return m;
+            }
+            if (s == 0.0) return Money();
+        }
+        return Money(static_cast<long double>(a) + static_cast<long double>(b));
+    }
+
     double v_ = 0.0;  // any 40-bit significand fits a double exactly
 };
 

@@ -62,6 +62,33 @@ TEST(Money, StoringRoundsToFortyBitsTiesAwayFromZero) {
     EXPECT_EQ(Money(2000) - Money(20) * 3, Money(1940));
 }
 
+// Sums and differences equal the extended-precision result stored: cent
+// amounts, values of every size down to the ends of the range, values that
+// cancel and sums that need rounding.
+TEST(Money, SumsAndDifferencesRoundLikeAnyStore) {
+    std::mt19937_64 gen(11);
+    auto value = [&](int kind) -> Money {
+        switch (kind) {
+            case 0:  // cents
+                return Money(static_cast<long double>(static_cast<std::int64_t>(gen() % 2000001) - 1000000) / 100);
+            case 1:  // any 40-bit value of a moderate size
+                return Money(std::ldexp(static_cast<long double>((gen() >> 24) | (1ull << 39)), static_cast<int>(gen() % 80) - 60) *
+                             ((gen() & 1) ? -1 : 1));
+            default:  // near the smallest and the largest magnitudes
+                return Money(std::ldexp(static_cast<long double>((gen() >> 24) | (1ull << 39)),
+                                        ((gen() & 1) ? -129 : 124) - 39 + static_cast<int>(gen() % 4)) *
+                             ((gen() & 1) ? -1 : 1));
+        }
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const Money a = value(static_cast<int>(i % 3));
+        const Money b = (i % 7 == 0) ? -a : value(static_cast<int>(i / 3 % 3));
+        ASSERT_EQ((a + b).toBytes(), Money(a.ext() + b.ext()).toBytes()) << a.value() << " + " << b.value();
+        ASSERT_EQ((a - b).toBytes(), Money(a.ext() - b.ext()).toBytes()) << a.value() << " - " << b.value();
+        ASSERT_FALSE(std::signbit((a - a).value()));
+    }
+}
+
 TEST(Money, OutOfRangeValuesSaturateOrVanish) {
     EXPECT_EQ(Money(1e300).toBytes()[0], 255);
     EXPECT_EQ(Money(1e-300), Money());
