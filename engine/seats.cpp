@@ -8,11 +8,18 @@ namespace {
 // any byte) to 0..10; anything else is treated as no seat.
 int clampSeat(int seat) { return seat >= 0 && seat <= kSeats ? seat : 0; }
 
+// The seat after s, 10 wrapping to 1 (s % 10 + 1, without the division for
+// the seats themselves).
+int seatAfter(int s) {
+    if (s >= 0 && s < kSeats) return s + 1;
+    return s == kSeats ? 1 : s % kSeats + 1;
+}
+
 template <typename Pred>
 int walkForward(int seat, Pred has) {
     int s = clampSeat(seat);
     for (int i = 0; i < kSeats; ++i) {
-        s = s % kSeats + 1;
+        s = seatAfter(s);
         if (has(s)) return s;
     }
     return 0;
@@ -33,10 +40,9 @@ int walkBackward(int seat, Pred has) {
 void CountPlayers(PokerVar& pv) {
     int playing = 0, inHand = 0;
     for (int s : AllSeats()) {
-        if (pv.Playing[s]) {
-            ++playing;
-            if (pv.InHand[s]) ++inHand;
-        }
+        const int seated = pv.Playing[s] != 0;
+        playing += seated;
+        inHand += seated & (pv.InHand[s] != 0);
     }
     pv.NumPlaying = static_cast<std::uint8_t>(playing);
     pv.NumInHand = static_cast<std::uint8_t>(inHand);
@@ -85,7 +91,7 @@ int BettingOrder(const PokerVar& pv, int r, SeatArray<std::uint8_t>& order) {
     if (r == 0) return next;
     int s = r;
     for (int i = 0; i < kSeats - 1; ++i) {
-        s = s % kSeats + 1;
+        s = seatAfter(s);
         if (pv.InHand[s]) order[s] = static_cast<std::uint8_t>(next++);
     }
     return next;
@@ -129,7 +135,7 @@ std::uint8_t BlindRelativePosition(const PokerVar& pv, int seat) {
     }
     int s = seat;
     for (int i = 0; i < kSeats - 1; ++i) {
-        s = s % kSeats + 1;
+        s = seatAfter(s);
         if (s == r || s == seat) break;
         if (pv.InHand[s]) ++count;
     }
