@@ -40,9 +40,10 @@ int walkBackward(int seat, Pred has) {
 void CountPlayers(PokerVar& pv) {
     int playing = 0, inHand = 0;
     for (int s : AllSeats()) {
-        const int seated = pv.Playing[s] != 0;
-        playing += seated;
-        inHand += seated & (pv.InHand[s] != 0);
+        if (pv.Playing[s]) {
+            ++playing;
+            if (pv.InHand[s]) ++inHand;
+        }
     }
     pv.NumPlaying = static_cast<std::uint8_t>(playing);
     pv.NumInHand = static_cast<std::uint8_t>(inHand);
