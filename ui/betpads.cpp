@@ -25,7 +25,7 @@ constexpr int kLimitFoldGap = 2;
 void styleButton(QPushButton* b, const QString& family) {
     b->setFont(DesignFont(family, 11, true));
     QPalette pal = b->palette();
-    pal.setColor(QPalette::ButtonText, Qt::gray);
+    pal.setColor(QPalette::ButtonText, QColor(128, 128, 128));
     b->setPalette(pal);
 }
 

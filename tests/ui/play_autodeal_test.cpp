@@ -31,7 +31,7 @@ TEST_F(AutoDealTest, RunsToTheTargetWithTheCounterAndTheMeter) {
         if (labelAndMeter.empty() || labelAndMeter.back().first != shownHands) {
             labelAndMeter.emplace_back(shownHands, autoDeal().meterValue());
             if (shownHands == 3) {
-                EXPECT_TRUE(autoDeal().grab().save(ScreenshotPath("AutoDealForm")));
+                EXPECT_TRUE(autoDeal().grab().save(ScreenshotPath("AutoDealFormMidRun")));
             }
         }
     };

@@ -72,6 +72,7 @@ TEST_F(PlayTest, EveryPadDecisionBecomesTheSeatsAction) {
         {"plus plus raises", true, true, true, plus(2), kActRaise},
         {"fixed-limit raise", true, true, true, [](BetPadBase& p) { p.BetRaise(); }, kActRaise},
     };
+    bool limitShot = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         pv().UseFixedLimitPad = c.limitPad;
@@ -85,6 +86,7 @@ TEST_F(PlayTest, EveryPadDecisionBecomesTheSeatsAction) {
         };
         auto driver = drive([&](BetPadBase& pad) {
             verify();
+            if (c.limitPad && !limitShot) limitShot = pad.grab().save(ScreenshotPath("YourLimitBetInHand"));
             const bool fits = !doneOnStreet && (pv().PotOpen != 0) == c.needsOpenPot &&
                               (!c.needsRaise || CanRaise(pv(), 8)) && !IsLiveBlind(pv(), 8);
             if (fits) {
@@ -100,6 +102,7 @@ TEST_F(PlayTest, EveryPadDecisionBecomesTheSeatsAction) {
         EXPECT_TRUE(checked);
         for (const PadSeen& s : driver->seen) EXPECT_EQ(s.pad, c.limitPad ? "YourLimitBet" : "YourBet");
     }
+    EXPECT_TRUE(limitShot);
 }
 
 TEST_F(PlayTest, ARefusedBetFlashesItsReasonAndThePadComesBack) {
