@@ -3,17 +3,11 @@
 
 #include "ui/formbase.h"
 #include "ui/settingsdialogs.h"
+#include "ui/strategieswindow.h"
 
 // Rig the game.
 class TDlgRigTheGame : public TableDialog {
     Q_OBJECT
 public:
     TDlgRigTheGame(Table& t, QWidget* parent);
-};
-
-// Strategies: every seat's traits and stay rules.
-class TTexasSetup : public TableDialog {
-    Q_OBJECT
-public:
-    TTexasSetup(Table& t, QWidget* parent);
 };
