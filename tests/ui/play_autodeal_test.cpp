@@ -132,3 +132,25 @@ TEST_F(AutoDealTest, ALivePlayerIsAskedAboutFirstAndThenPlaysThroughThePad) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AutoDealTest, QuitOnAPadStopsTheRunButLeavesTheWindowForCancel) {
+    pv().AutoPlay[8] = 0;
+    pv().NumberToAutodeal = 50;
+    int idleTicks = 0;
+    auto driver = drive([](BetPadBase& pad) { pad.Quit(); });  // every question answered Yes
+    driver->onTick = [&] {
+        if (!autoDeal().isVisible() || pv().AutoDealRunning) return;
+        // Stopped by Quit: the window waits, playing nothing, until Cancel.
+        if (++idleTicks == 20) autoDeal().cancelButton()->click();
+    };
+    form().AutoDeal1Click();
+    EXPECT_EQ(idleTicks, 20);
+    EXPECT_EQ(pv().TotalHands, 1);
+    EXPECT_EQ(driver->seen.size(), 1u);
+    EXPECT_FALSE(autoDeal().isVisible());
+    EXPECT_EQ(shown.back().text, "Quit this hand?");
+}
+
+}  // namespace
