@@ -12,6 +12,7 @@
 #include "engine/seats.h"
 #include "engine/table.h"
 #include "ui/calculator.h"
+#include "ui/help.h"
 #include "ui/pokerform.h"
 #include "ui/tablecolors.h"
 #include "ui/uitext.h"
@@ -21,6 +22,7 @@ namespace {
 // Fold's width on the fixed-limit pad and the gap before it.
 constexpr int kLimitFoldWidth = 44;
 constexpr int kLimitFoldGap = 2;
+constexpr int kPlusButtonHelp = 120;
 
 void styleButton(QPushButton* b, const QString& family) {
     b->setFont(DesignFont(family, 11, true));
@@ -369,6 +371,11 @@ void TYourLimitBet::PlusClick() {
 }
 
 bool TYourLimitBet::eventFilter(QObject* watched, QEvent* e) {
+    // The plus button has a help topic of its own.
+    if (watched == PlusButton && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        OpenHelp(kPlusButtonHelp);
+        return true;
+    }
     if (watched == PlusButton && e->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::RightButton) {

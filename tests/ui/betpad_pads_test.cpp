@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QListWidget>
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
@@ -390,6 +391,27 @@ TEST_F(BetPadTest, TheMenuOpensTheCalculatorForTheSeatToAct) {
     EXPECT_EQ(seen, QString::fromStdString(pv().PlayerName[8].str()) + " Not in hand");
     EXPECT_TRUE(pad().isVisible());
     pad().Fold();
+}
+
+// The topic the help window shows.
+int ShownTopic() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "HelpWindow" && w->isVisible())
+            if (auto* list = w->findChild<QListWidget*>())
+                if (list->currentItem()) return list->currentItem()->data(Qt::UserRole).toInt();
+    return 0;
+}
+
+TEST_F(BetPadTest, F1OpensThePadsTopicAndThePlusButtonsOwn) {
+    struct Case {
+        QWidget* target;
+        int topic;
+    };
+    for (const Case& c : {Case{&pad(), 110}, Case{&limitPad(), 115}, Case{limitPad().plusButton(), 120}}) {
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QCoreApplication::sendEvent(c.target, &f1);
+        EXPECT_EQ(ShownTopic(), c.topic) << c.target->objectName().toStdString();
+    }
 }
 
 }  // namespace
