@@ -106,7 +106,7 @@ constexpr std::array<std::array<u8, 8>, 256> kLowestFive = [] {
 struct Work {
     std::array<u32, 8> card;               // sorted cards as 32 bits
     std::array<u32, 8> listed;             // the same with the Marked byte set
-    std::array<std::array<u8, 16>, 4> at;  // position of a suit's card of a rank
+    alignas(16) std::array<u8, 64> at;     // position of a suit's card of a rank, at suit * 16 + rank
     u64 firsts;                            // cards ranking above each rank, 4 bits each
 
     // Cards ranking above r (0..14), which is also the position of the
@@ -208,7 +208,10 @@ ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THand
     constexpr u64 kOnes = 0x1111111111111111ull;
     w.firsts = u64{n} * kOnes - counts * kOnes;
     w.card[7] = w.listed[7] = 0;
-    for (auto& bySuit : w.at) bySuit[0] = 0, bySuit[kAce] = 7;
+    // No card of a suit: rank 0 at position 0, the ace at 7 (an empty card).
+    static constexpr std::array<u8, 16> kNoCards = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0};
+    UNROLL
+    for (std::size_t s = 0; s < 4; ++s) std::memcpy(&w.at[16 * s], kNoCards.data(), 16);
     u64 next = w.firsts;  // the next free position of each rank
     u64 suitBits = 0;     // 16 bits of rank mask per suit, hearts lowest
     u32 suitPos = 0;      // 8 bits of positions per suit
@@ -216,14 +219,15 @@ ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THand
     UNROLL
     for (int i = 0; i < n; ++i) {
         const u32 c = src[i];
-        const int r = static_cast<int>(c & 15), s = static_cast<int>(((c >> 8) - kHearts) & 3);
+        const int r = static_cast<int>(c & 15);
+        const int suitRank = static_cast<int>((((c >> 4) - 16 * kHearts) & 0x30) | (c & 15));  // suit * 16 + rank
         const int pos = static_cast<int>((next >> (4 * r)) & 15);
         next += u64{1} << (4 * r);
         w.card[static_cast<std::size_t>(pos)] = c;
         w.listed[static_cast<std::size_t>(pos)] = c | kMarkBit;
-        w.at[static_cast<std::size_t>(s)][static_cast<std::size_t>(r)] = static_cast<u8>(pos);
-        suitBits |= u64{1} << (s * 16 + r);
-        suitPos |= 1u << (s * 8 + pos);
+        w.at[static_cast<std::size_t>(suitRank)] = static_cast<u8>(pos);
+        suitBits |= u64{1} << suitRank;
+        suitPos |= 1u << ((suitRank >> 1 & 0x18) + pos);
         firstPos |= 1u << w.above(r);
     }
     std::memcpy(static_cast<void*>(sorted), w.card.data(), static_cast<std::size_t>(n) * 4);
@@ -251,7 +255,7 @@ ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THand
         UNROLL
         for (int s = 0; s < 4; ++s) {
             const u8 hw = kHighWindow[(suitMask[s] >> 2) & 8191];
-            keys4[s] = (hw & 15) * 16 + 15 - w.at[static_cast<std::size_t>(s)][hw >> 4];
+            keys4[s] = (hw & 15) * 16 + 15 - w.at[static_cast<std::size_t>(16 * s + (hw >> 4))];
         }
         int bestKey = keys4[0], sfSuit = 0;
         UNROLL
@@ -265,7 +269,7 @@ ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THand
             int lowKey = -1, lowSuit = 0;
             UNROLL
             for (int s = 0; s < 4; ++s) {
-                const int pos = w.at[static_cast<std::size_t>(s)][kAce];
+                const int pos = w.at[static_cast<std::size_t>(16 * s + kAce)];
                 const bool ace = (suitMask[s] >> kAce) & 1;
                 const int key = ace && pos <= n - 2 ? (1 + countRanks(suitMask[s] & kLowRanks)) * 16 + 15 - pos : -1;
                 const bool better = key > lowKey;
@@ -278,7 +282,7 @@ ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THand
             }
         }
         const u32 inSuit = suitPositions[sfSuit];
-        const u32 cards = sf.aceLow ? (1u << w.at[static_cast<std::size_t>(sfSuit)][kAce]) | (inSuit & w.positions(2, 5))
+        const u32 cards = sf.aceLow ? (1u << w.at[static_cast<std::size_t>(16 * sfSuit + kAce)]) | (inSuit & w.positions(2, 5))
                                     : inSuit & w.positions(windowFloor(sf.top), sf.top);
         w.put5(sf.count ? cards : 0, rec.StrFlushCards);
         rec.StrFlushCount = static_cast<u8>(sf.count);
