@@ -141,6 +141,7 @@ TEST_F(BetPadTest, CaptionsAndHintsFollowTheOpenPot) {
         EXPECT_EQ(pad().entry()->statusTip(), c.entryHint);
         EXPECT_EQ(pad().foldButton()->isVisible(), c.open);
         EXPECT_EQ(pad().foldButton()->isEnabled(), c.open);
+        EXPECT_EQ(pad().focusWidget(), pad().betRaiseButton());
         pad().CheckCall();
         EXPECT_EQ(pad().GetBetStr(), c.open ? "12.50" : "0.00");
     }
@@ -260,6 +261,7 @@ TEST_F(BetPadTest, FixedLimitPadNarrowsWithoutFoldAndStoresTheFullPadsPlace) {
     EXPECT_EQ(limitPad().checkCallButton()->text(), "Check");
     EXPECT_EQ(limitPad().betRaiseButton()->text(), "Bet");
     EXPECT_TRUE(limitPad().betRaiseButton()->isEnabled());
+    EXPECT_EQ(limitPad().focusWidget(), limitPad().checkCallButton());
     limitPad().CheckCall();
     EXPECT_EQ(pv().SeatLayout[8].PadX, padX);
 
