@@ -20,13 +20,19 @@ void ShuffleOnce(Table& t) {
     PokerVar& pv = t.pv;
     const int n = pv.DeckCount;
     if (n >= 2) {
+        // The generator is worked in a local copy (the card writes could
+        // otherwise touch it, so it would be reloaded at every draw) and put
+        // back: the same draws in the same order.
+        RandomGenerator rng = t.rng;
+        TCardRec* deck = pv.Deck.items.data();  // deck[i - 1] is card i
         for (int i = 1; i <= n; ++i) {
             int j;
             do {
-                j = t.Random(n) + 1;
+                j = static_cast<int>(rng.Draw(static_cast<std::uint32_t>(n))) + 1;
             } while (j == i);
-            std::swap(pv.Deck[static_cast<std::size_t>(i)], pv.Deck[static_cast<std::size_t>(j)]);
+            std::swap(deck[i - 1], deck[j - 1]);
         }
+        t.rng = rng;
     }
     pv.NextCard = 1;
 }
