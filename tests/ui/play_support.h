@@ -31,7 +31,8 @@ struct PadSeen {
 // act() decides for the user; every notice that flashes is noted.
 class PadDriver {
 public:
-    PadDriver(ProgramWindows& w, std::function<void(BetPadBase&)> act) : w_(w), act_(std::move(act)) {
+    PadDriver(const Table& t, ProgramWindows& w, std::function<void(BetPadBase&)> act)
+        : table_(t), w_(w), act_(std::move(act)) {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
         timer_.start();
@@ -52,18 +53,14 @@ private:
         }
         for (BetPadBase* pad : {static_cast<BetPadBase*>(w_.YourBet), static_cast<BetPadBase*>(w_.YourLimitBet)}) {
             if (!pad->isVisible()) continue;
-            const Table& t = *table_;
-            seen.push_back({pad->objectName().toStdString(), pad->seat(), t.pv.Street, t.pv.PotOpen != 0});
+            seen.push_back({pad->objectName().toStdString(), pad->seat(), table_.pv.Street, table_.pv.PotOpen != 0});
             act_(*pad);
             break;
         }
         busy_ = false;
     }
 
-public:
-    const Table* table_ = nullptr;
-
-private:
+    const Table& table_;
     ProgramWindows& w_;
     std::function<void(BetPadBase&)> act_;
     QTimer timer_;
@@ -97,9 +94,7 @@ protected:
     PokerVar& pv() { return program->table().pv; }
     ProgramWindows& windows() { return program->windows(); }
     std::unique_ptr<PadDriver> drive(std::function<void(BetPadBase&)> act) {
-        auto d = std::make_unique<PadDriver>(windows(), std::move(act));
-        d->table_ = &program->table();
-        return d;
+        return std::make_unique<PadDriver>(program->table(), windows(), std::move(act));
     }
 
     SteppingClock clock{45'296'789, 0};
