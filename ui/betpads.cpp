@@ -23,6 +23,9 @@ namespace {
 constexpr int kLimitFoldWidth = 44;
 constexpr int kLimitFoldGap = 2;
 constexpr int kPlusButtonHelp = 120;
+// Whole amounts alone would refuse every bet of a game whose limits have
+// cents, so the amount keeps two decimals.
+constexpr const char* kAmountPicture = "##########.##";
 
 void styleButton(QPushButton* b, const QString& family) {
     b->setFont(DesignFont(family, 11, true));
@@ -228,7 +231,7 @@ void TYourBet::showEvent(QShowEvent* e) {
         max_ = MaxBet(pv, seat());
         // The field's range is set with its picture; the checker it replaces goes.
         const QValidator* old = ybEntry->validator();
-        ybEntry->setNumberPicture("##########", min_.ext(), max_.ext());
+        ybEntry->setNumberPicture(kAmountPicture, min_.ext(), max_.ext());
         delete old;
         ybEntry->setValue(min_.ext());
         const double fivePerCent = (max_ * Money(0.05)).value();

@@ -62,12 +62,14 @@ TEST_F(BetPadTest, NoLimitPadRefusesAmountsOutsideItsBoundsAndAddsTheCall) {
         const char* betText;
     };
     const Case cases[] = {
-        {"nothing owed, no-limit", false, 0, 20, 500, "0", "25", "Number must be 0.00 to 20.00", ""},
-        {"nothing owed, no-limit, in range", false, 0, 20, 500, "0", "12", "", "12.00"},
-        {"fixed limits, one bound", true, 0, 10, 200, "10", "25", "Number must be 10.00", ""},
-        {"owed 5, raise by 10", false, 5, 20, 500, "0", "10", "", "15.00"},
-        {"bank below the limit", false, 0, 20, 6, "0", "7", "Number must be 0.00 to 6.00", ""},
-        {"not a number", false, 0, 20, 500, "0", "1x", "Number must be 0.00 to 20.00", ""},
+        {"nothing owed, no-limit", false, 0, 20, 500, "0.00", "25", "Number must be 0.00 to 20.00", ""},
+        {"nothing owed, no-limit, in range", false, 0, 20, 500, "0.00", "12", "", "12.00"},
+        {"fixed limits, one bound", true, 0, 10, 200, "10.00", "25", "Number must be 10.00", ""},
+        {"owed 5, raise by 10", false, 5, 20, 500, "0.00", "10", "", "15.00"},
+        {"bank below the limit", false, 0, 20, 6, "0.00", "7", "Number must be 0.00 to 6.00", ""},
+        {"not a number", false, 0, 20, 500, "0.00", "1x", "Number must be 0.00 to 20.00", ""},
+        {"fixed limit with cents", true, 0, 2.5, 200, "2.50", "2.50", "", "2.50"},
+        {"half-dollar raise", false, 5, 20, 500, "0.00", "7.50", "", "12.50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,9 +106,9 @@ TEST_F(BetPadTest, MaxAndMinFillTheEntry) {
     pad().SetPlayer(8);
     pad().show();
     pad().MaxClick();
-    EXPECT_EQ(pad().entry()->text(), "40");
+    EXPECT_EQ(pad().entry()->text(), "40.00");
     pad().MinClick();
-    EXPECT_EQ(pad().entry()->text(), "0");
+    EXPECT_EQ(pad().entry()->text(), "0.00");
     pad().MaxClick();
     pad().BetRaise();
     EXPECT_EQ(pad().GetBetStr(), "40.00");
@@ -172,14 +174,14 @@ TEST_F(BetPadTest, SpinnerStepGrowsWithTheLargestBetAndWraps) {
     pv().FixedLimits = 0;
     setLimit(250);
     pad().show();
-    EXPECT_EQ(pad().entry()->text(), "0");
+    EXPECT_EQ(pad().entry()->text(), "0.00");
     pad().SpinDown();  // below 0 wraps to the top
-    EXPECT_EQ(pad().entry()->text(), "250");
+    EXPECT_EQ(pad().entry()->text(), "250.00");
     pad().SpinUp();  // above the top wraps to 0
-    EXPECT_EQ(pad().entry()->text(), "0");
+    EXPECT_EQ(pad().entry()->text(), "0.00");
     pad().SpinUp();
     pad().SpinUp();
-    EXPECT_EQ(pad().entry()->text(), "200");
+    EXPECT_EQ(pad().entry()->text(), "200.00");
     pad().Fold();
 }
 
