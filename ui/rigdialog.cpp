@@ -75,9 +75,9 @@ TDlgRigTheGame::TDlgRigTheGame(Table& t, QWidget* parent)
     for (QWidget* hidden : std::initializer_list<QWidget*>{cbRiggedSeed, Label1, numRiggedSeed}) hidden->hide();
     cbNewDeck = box(rigging, "cbNewDeck", "New deck, new dealer", "Get  new dealer if you get a new deck", 100);
     cbStopTheBuck = box(rigging, "cbStopTheBuck", "Stop the buck", "Keep the same dealer every hand", 126);
-    AddLabel(rigging, "Label2", "New dealer #", 220, 100, 96);
+    AddLabel(rigging, "Label2", "New dealer #", 200, 100, 116);
     numNewDealer = seatNumber(rigging, "numNewDealer", 100);
-    AddLabel(rigging, "Label3", "Permanent buck #", 220, 126, 96);
+    AddLabel(rigging, "Label3", "Permanent buck #", 200, 126, 116);
     numStopBuck = seatNumber(rigging, "numStopBuck", 126);
 
     auto cardField = [this](QWidget* page, const QString& name, int x, int y) {
