@@ -19,12 +19,14 @@ namespace {
 // The validator of a text picture: the picture classes where the picture
 // holds '1'..'4', anything where it holds another character.
 class TextPictureValidator : public QValidator {
-public:
+  public:
     TextPictureValidator(const QString& picture, QObject* parent)
         : QValidator(parent), classes_(picture, this) {}
-    State validate(QString& input, int& pos) const override { return classes_.validate(input, pos); }
+    State validate(QString& input, int& pos) const override {
+        return classes_.validate(input, pos);
+    }
 
-private:
+  private:
     PictureMaskValidator classes_;
 };
 
@@ -120,23 +122,30 @@ void EntryField::setNumberPicture(const QString& picture, long double low, long 
     const qsizetype point = picture.indexOf('.');
     decimals_ = point < 0 ? 0 : static_cast<int>(picture.size() - point - 1);
     currency_ = picture.contains('$') ? CurrencySign() : QString();
-    setTextMargins(currency_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(currency_) + 2, 0, 0, 0);
+    setTextMargins(currency_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(currency_) + 2, 0, 0,
+                   0);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Room for every picture position, a minus sign and the point.
     setMaxLength(static_cast<int>(picture.size()) + 2);
     setValidator(new NumberPictureValidator(picture, low, high, this));
 }
 
-long double EntryField::value() const { return NumberPictureValidator::ValueOf(text()); }
+long double EntryField::value() const {
+    return NumberPictureValidator::ValueOf(text());
+}
 
-long long EntryField::intValue() const { return std::llround(value()); }
+long long EntryField::intValue() const {
+    return std::llround(value());
+}
 
 void EntryField::setValue(long double v) {
     // Money's text keeps the rest of the program's rounding of amounts.
     setText(QString::fromStdString(MoneyText(Money(v), decimals_)));
 }
 
-bool EntryField::IsValid() const { return Check() == kNoError; }
+bool EntryField::IsValid() const {
+    return Check() == kNoError;
+}
 
 int EntryField::Check() const {
     QString t = text();
@@ -146,7 +155,8 @@ int EntryField::Check() const {
         return v >= low_ && v <= high_ ? kNoError : kRangeError;
     }
     int pos = 0;
-    return validator() && validator()->validate(t, pos) != QValidator::Acceptable ? kInvalidEntry : kNoError;
+    return validator() && validator()->validate(t, pos) != QValidator::Acceptable ? kInvalidEntry
+                                                                                  : kNoError;
 }
 
 int EntryField::Validate() {
@@ -167,7 +177,8 @@ void EntryField::focusInEvent(QFocusEvent* e) {
 void EntryField::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     // A window that is merely deactivated keeps its field unchecked.
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) Validate();
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        Validate();
 }
 
 void EntryField::keyPressEvent(QKeyEvent* e) {

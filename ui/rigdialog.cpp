@@ -66,15 +66,21 @@ TDlgRigTheGame::TDlgRigTheGame(Table& t, QWidget* parent)
         return f;
     };
     cbRiggedGame = box(rigging, "cbRiggedGame", "Rigged game", "Turn rigging on or off", 12);
-    cbRiggedKindsOn = box(rigging, "cbRiggedKindsOn", "Rigged kinds on", "Use rigged kinds instead of rigged cards", 38);
-    cbRiggedSeed = box(rigging, "cbRiggedSeed", "Rigged seed", "Rig the random number generator", 64);
+    cbRiggedKindsOn = box(rigging, "cbRiggedKindsOn", "Rigged kinds on",
+                          "Use rigged kinds instead of rigged cards", 38);
+    cbRiggedSeed =
+        box(rigging, "cbRiggedSeed", "Rigged seed", "Rig the random number generator", 64);
     Label1 = AddLabel(rigging, "Label1", "Seed #", 200, 64, 50);
-    numRiggedSeed = NumberField(rigging, "numRiggedSeed", "iiiiiiiiiii", -2147483648.0L, 2147483647.0L);
+    numRiggedSeed =
+        NumberField(rigging, "numRiggedSeed", "iiiiiiiiiii", -2147483648.0L, 2147483647.0L);
     numRiggedSeed->setToolTip("A number -2147483648 to 2147483647");
     numRiggedSeed->setGeometry(250, 64, 100, kRow);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{cbRiggedSeed, Label1, numRiggedSeed}) hidden->hide();
-    cbNewDeck = box(rigging, "cbNewDeck", "New deck, new dealer", "Get  new dealer if you get a new deck", 100);
-    cbStopTheBuck = box(rigging, "cbStopTheBuck", "Stop the buck", "Keep the same dealer every hand", 126);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{cbRiggedSeed, Label1, numRiggedSeed})
+        hidden->hide();
+    cbNewDeck = box(rigging, "cbNewDeck", "New deck, new dealer",
+                    "Get  new dealer if you get a new deck", 100);
+    cbStopTheBuck =
+        box(rigging, "cbStopTheBuck", "Stop the buck", "Keep the same dealer every hand", 126);
     AddLabel(rigging, "Label2", "New dealer #", 200, 100, 116);
     numNewDealer = seatNumber(rigging, "numNewDealer", 100);
     AddLabel(rigging, "Label3", "Permanent buck #", 200, 126, 116);
@@ -86,7 +92,9 @@ TDlgRigTheGame::TDlgRigTheGame(Table& t, QWidget* parent)
         f->setTextPicture("33");
         f->setToolTip(kCardHint);
         f->setGeometry(x, y, 32, kRow);
-        f->userValidation = [this](EntryField& field, int& code) { RiggedCardsValidation(field, code); };
+        f->userValidation = [this](EntryField& field, int& code) {
+            RiggedCardsValidation(field, code);
+        };
         connect(f, &EntryField::error, this, &TDlgRigTheGame::P1C1Error);
         return f;
     };
@@ -96,7 +104,9 @@ TDlgRigTheGame::TDlgRigTheGame(Table& t, QWidget* parent)
         f->setTextPicture(QString(125, '4'));
         f->setToolTip(kKindsHint);
         f->setGeometry(x, y, w, kRow);
-        f->userValidation = [this](EntryField& field, int& code) { efKinds1UserValidation(field, code); };
+        f->userValidation = [this](EntryField& field, int& code) {
+            efKinds1UserValidation(field, code);
+        };
         connect(f, &EntryField::error, this, &TDlgRigTheGame::P1C1Error);
         return f;
     };
@@ -116,7 +126,8 @@ TDlgRigTheGame::TDlgRigTheGame(Table& t, QWidget* parent)
     }
     rcBoardLabel = AddLabel(cards, "rcBoardLabel", "Board cards #1-5:", 8, 146, 112);
     for (int i = 0; i < 5; ++i) {
-        BoardCardFields[static_cast<std::size_t>(i)] = cardField(cards, "BC" + QString::number(i + 1), 124 + i * 36, 146);
+        BoardCardFields[static_cast<std::size_t>(i)] =
+            cardField(cards, "BC" + QString::number(i + 1), 124 + i * 36, 146);
         cardFields_.push_back(BoardCardFields[static_cast<std::size_t>(i)]);
     }
     rkBoardLabel = AddLabel(kinds, "rkBoardLabel", "Board cards", 8, 146, 92);
@@ -156,7 +167,9 @@ int TDlgRigTheGame::ValidateKinds(const std::string& text, int maximum) {
         i += run.size();
         std::uint8_t error = 0;
         if (!ValidatePatternText(run, maximum, error))
-            return error == kBadOrderCode ? kBadOrder : error == kTooManyCardsCode ? kTooManyCards : kBadSymbols;
+            return error == kBadOrderCode       ? kBadOrder
+                   : error == kTooManyCardsCode ? kTooManyCards
+                                                : kBadSymbols;
     }
 }
 
@@ -181,12 +194,14 @@ void TDlgRigTheGame::FormShow() {
     for (int s : AllSeats()) {
         rcLabel[s]->setText(SeatLabel(pv, s));
         for (int c = 1; c <= 2; ++c)
-            HoleCardFields[s][static_cast<std::size_t>(c - 1)]->setText(CardEntryText(rig.RiggedHole[s][c]));
+            HoleCardFields[s][static_cast<std::size_t>(c - 1)]->setText(
+                CardEntryText(rig.RiggedHole[s][c]));
         rkLabel[s]->setText(SeatLabel(pv, s));
         efKinds[s]->setText(UiText(rig.Kinds[s].str()));
     }
     for (int i = 1; i <= 5; ++i)
-        BoardCardFields[static_cast<std::size_t>(i - 1)]->setText(CardEntryText(rig.RiggedBoard[i]));
+        BoardCardFields[static_cast<std::size_t>(i - 1)]->setText(
+            CardEntryText(rig.RiggedBoard[i]));
     efKindsBoard->setText(UiText(rig.Kinds[kBoardKinds].str()));
     fieldsValid_ = true;
 }
@@ -220,12 +235,23 @@ void TDlgRigTheGame::efKinds1UserValidation(EntryField& field, int& code) {
 void TDlgRigTheGame::P1C1Error(int code) {
     const char* text = nullptr;
     switch (code) {
-        case kNotACard: text = "Not a valid card entry."; break;
-        case kCardUsed: text = "Card already used."; break;
-        case kBadOrder: text = BadOrderText; break;
-        case kTooManyCards: text = TooManyCardsText; break;
-        case kBadSymbols: text = "Bad symbols in entry"; break;
-        default: return;
+        case kNotACard:
+            text = "Not a valid card entry.";
+            break;
+        case kCardUsed:
+            text = "Card already used.";
+            break;
+        case kBadOrder:
+            text = BadOrderText;
+            break;
+        case kTooManyCards:
+            text = TooManyCardsText;
+            break;
+        case kBadSymbols:
+            text = "Bad symbols in entry";
+            break;
+        default:
+            return;
     }
     t_.ui.messages->ShowError(text);
 }
@@ -250,8 +276,11 @@ void TDlgRigTheGame::OKBtnClick() {
     TRigRecord& rig = pv.RigRecord;
     for (int s : AllSeats())
         for (int c = 1; c <= 2; ++c)
-            rig.RiggedHole[s][c] = EntryTextToCard(HoleCardFields[s][static_cast<std::size_t>(c - 1)]->text());
-    for (int i = 1; i <= 5; ++i) rig.RiggedBoard[i] = EntryTextToCard(BoardCardFields[static_cast<std::size_t>(i - 1)]->text());
+            rig.RiggedHole[s][c] =
+                EntryTextToCard(HoleCardFields[s][static_cast<std::size_t>(c - 1)]->text());
+    for (int i = 1; i <= 5; ++i)
+        rig.RiggedBoard[i] =
+            EntryTextToCard(BoardCardFields[static_cast<std::size_t>(i - 1)]->text());
     for (int k = 1; k <= kBoardKinds; ++k) {
         const EntryField* f = k == kBoardKinds ? efKindsBoard : efKinds[k];
         std::string pattern = TableText(f->text()).substr(0, TRigPattern::capacity());

@@ -17,7 +17,7 @@ struct PokerVar;
 
 class TDlgRigTheGame : public SettingsDialog {
     Q_OBJECT
-public:
+  public:
     // The dialog's own error codes, with their texts.
     enum : int {
         kNotACard = 32768,
@@ -49,8 +49,8 @@ public:
     QTabWidget* OvcNotebook1;
     QCheckBox* cbRiggedGame;
     QCheckBox* cbRiggedKindsOn;
-    QCheckBox* cbRiggedSeed;  // hidden
-    QLabel* Label1;           // hidden
+    QCheckBox* cbRiggedSeed;    // hidden
+    QLabel* Label1;             // hidden
     EntryField* numRiggedSeed;  // hidden
     QCheckBox* cbNewDeck;
     QCheckBox* cbStopTheBuck;
@@ -58,19 +58,19 @@ public:
     EntryField* numStopBuck;
     SeatArray<QLabel*> rcLabel;
     SeatArray<std::array<EntryField*, 2>> HoleCardFields;  // P1C1 .. P10C2
-    std::array<EntryField*, 5> BoardCardFields;           // BC1 .. BC5
+    std::array<EntryField*, 5> BoardCardFields;            // BC1 .. BC5
     QLabel* rcBoardLabel;
     SeatArray<QLabel*> rkLabel;
     SeatArray<EntryField*> efKinds;
     EntryField* efKindsBoard;
     QLabel* rkBoardLabel;
 
-protected:
+  protected:
     void FormShow() override;
     void OKBtnClick() override;
     void done(int r) override;
 
-private:
+  private:
     void RiggedCardsValidation(EntryField& field, int& code);
     void efKinds1UserValidation(EntryField& field, int& code);
     void P1C1Error(int code);

@@ -1,5 +1,7 @@
 #include "ui/settingsdialogs.h"
 
+#include <unistd.h>
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -10,7 +12,6 @@
 #include <QShowEvent>
 #include <QSysInfo>
 #include <QTime>
-#include <unistd.h>
 
 #include "engine/table.h"
 #include "ui/uitext.h"
@@ -45,12 +46,14 @@ std::pair<unsigned long long, unsigned long long> PhysicalMemory() {
     }
     if (total == 0) {
         const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
-        if (pages > 0 && size > 0) total = static_cast<unsigned long long>(pages) * static_cast<unsigned long long>(size);
+        if (pages > 0 && size > 0)
+            total = static_cast<unsigned long long>(pages) * static_cast<unsigned long long>(size);
     }
     if (available == 0) {
         const long pages = sysconf(_SC_AVPHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
         if (pages > 0 && size > 0)
-            available = static_cast<unsigned long long>(pages) * static_cast<unsigned long long>(size);
+            available =
+                static_cast<unsigned long long>(pages) * static_cast<unsigned long long>(size);
     }
     return {total, available};
 }
@@ -110,8 +113,8 @@ void SettingsDialog::accept() {
     TableDialog::accept();
 }
 
-EntryField* SettingsDialog::NumberField(QWidget* parent, const QString& name, const QString& picture,
-                                        long double low, long double high) {
+EntryField* SettingsDialog::NumberField(QWidget* parent, const QString& name,
+                                        const QString& picture, long double low, long double high) {
     auto* field = new EntryField(parent);
     field->setObjectName(name);
     field->setNumberPicture(picture, low, high);
@@ -163,7 +166,8 @@ void TDlgAutodeal::OKBtnClick() {
 // ---- Names, Stakes, and Who's In ---------------------------------------------------
 
 TDlgNamesAndStakes::TDlgNamesAndStakes(Table& t, QWidget* parent)
-    : SettingsDialog(t, "DlgNamesAndStakes", "Names, Stakes, and Who's In", 104, QSize(537, 347), parent) {
+    : SettingsDialog(t, "DlgNamesAndStakes", "Names, Stakes, and Who's In", 104, QSize(537, 347),
+                     parent) {
     QWidget* b = Bevel;
     Caption(b, "Players' names", 34, 4);
     Caption(b, "Stakes", 314, 4);
@@ -171,7 +175,8 @@ TDlgNamesAndStakes::TDlgNamesAndStakes(Table& t, QWidget* parent)
     for (int n : AllSeats()) {
         const int y = 4 + n * 26;
         const QString suffix = QString::number(n);
-        Caption(b, QString("%1:").arg(n), 8, y, 22)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Caption(b, QString("%1:").arg(n), 8, y, 22)
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         PlyrName[n] = new QLineEdit(b);
         PlyrName[n]->setObjectName("PlyrName" + suffix);
         PlyrName[n]->setGeometry(34, y, 130, kRowHeight);
@@ -181,7 +186,8 @@ TDlgNamesAndStakes::TDlgNamesAndStakes(Table& t, QWidget* parent)
         PlyrAutoplay[n]->setGeometry(240, y, 72, kRowHeight);
         PlyrStakes[n] = NumberField(b, "PlyrStakes" + suffix, "##########", -kMoneyMax, kMoneyMax);
         PlyrStakes[n]->setGeometry(314, y, 96, kRowHeight);
-        PlyrOrgStakes[n] = NumberField(b, "PlyrOrgStakes" + suffix, "##########", -kMoneyMax, kMoneyMax);
+        PlyrOrgStakes[n] =
+            NumberField(b, "PlyrOrgStakes" + suffix, "##########", -kMoneyMax, kMoneyMax);
         PlyrOrgStakes[n]->setGeometry(418, y, 96, kRowHeight);
     }
 }
@@ -355,7 +361,8 @@ TDlgActionControl::TDlgActionControl(Table& t, QWidget* parent)
     KeepPlayersTogether->hide();
     ShowUndealtCards = box("ShowUndealtCards", "Show undealt cards", 166);
     ShowUndealtCards->hide();
-    DealsPerHalfHourLive = number("DealsPerHalfHourLive", "Deals per 1/2 hour in live game", "99", 99, 10);
+    DealsPerHalfHourLive =
+        number("DealsPerHalfHourLive", "Deals per 1/2 hour in live game", "99", 99, 10);
     DelayForCard = number("DelayForCard", "Delay after a card", "99999", 10000, 44);
     DelayForPayoffs = number("DelayForPayoffs", "Delay for payoffs", "99999", 10000, 70);
     DelayForBet = number("DelayForBet", "Delay after a bet", "99999", 10000, 96);
@@ -416,7 +423,9 @@ TDlgMachineInfo::TDlgMachineInfo(Table& t, QWidget* parent)
     TimeDateLabel = line("TimeDateLabel", 118);
 }
 
-QString TDlgMachineInfo::DirectoryText() { return "Directory: " + QDir::toNativeSeparators(QDir::currentPath()); }
+QString TDlgMachineInfo::DirectoryText() {
+    return "Directory: " + QDir::toNativeSeparators(QDir::currentPath());
+}
 
 QString TDlgMachineInfo::RamText() {
     const auto [total, available] = PhysicalMemory();
@@ -441,7 +450,9 @@ QString TDlgMachineInfo::TimeText() {
     return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
 }
 
-QString TDlgMachineInfo::DateTimeText() { return "Date: " + DateText() + "  Time: " + TimeText(); }
+QString TDlgMachineInfo::DateTimeText() {
+    return "Date: " + DateText() + "  Time: " + TimeText();
+}
 
 void TDlgMachineInfo::FormShow() {
     GameLabel->setText(("Game state: " + UiText(t_.pv.StateFileName.str())).left(91));
@@ -451,4 +462,6 @@ void TDlgMachineInfo::FormShow() {
     TimeDateLabel->setText(DateTimeText());
 }
 
-void TDlgMachineInfo::MachineInfoTick() { TimeDateLabel->setText(DateTimeText()); }
+void TDlgMachineInfo::MachineInfoTick() {
+    TimeDateLabel->setText(DateTimeText());
+}

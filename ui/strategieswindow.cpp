@@ -29,6 +29,7 @@ struct ItemSpec {
     const char* suffix;
 };
 
+// clang-format off
 constexpr ItemSpec kItems[] = {
     {1, 1, ValueKind::Count2, "Stay1HighCards", "High Card(s)", RankKind::Rank, "Stay1HighCardsRank", "or higher"},
     {1, 2, ValueKind::Box, "Stay1Straight", "A 2-card Straight", RankKind::Rank, "Stay1StraightRank", "high"},
@@ -59,26 +60,29 @@ constexpr ItemSpec kItems[] = {
     {4, 6, ValueKind::Box, "Stay4TwoPairs", "Two Pairs", RankKind::Plural, "Stay4TwoPairsRank", ""},
     {4, 7, ValueKind::Box, "Stay4Pair", "One Pair", RankKind::Plural, "Stay4PairRank", ""},
 };
+// clang-format on
 
-constexpr const char* kGroupCaptions[4] = {" With the hole cards stay on ", " After the flop, stay on ",
-                                           " With 6 cards, stay on ", " With 7 cards, consider betting "};
+constexpr const char* kGroupCaptions[4] = {" With the hole cards stay on ",
+                                           " After the flop, stay on ", " With 6 cards, stay on ",
+                                           " With 7 cards, consider betting "};
 
-constexpr const char* kRankTexts[13] = {"TWO", "THREE", "FOUR", "FIVE", "SIX",  "SEVEN", "EIGHT",
-                                        "NINE", "TEN", "JACK", "QUEEN", "KING", "ACE"};
-constexpr const char* kPluralTexts[13] = {"TWOS", "THREES", "FOURS", "FIVES", "SIXES",  "SEVENS", "EIGHTS",
-                                          "NINES", "TENS", "JACKS", "QUEENS", "KINGS", "ACES"};
+constexpr const char* kRankTexts[13] = {"TWO",  "THREE", "FOUR", "FIVE",  "SIX",  "SEVEN", "EIGHT",
+                                        "NINE", "TEN",   "JACK", "QUEEN", "KING", "ACE"};
+constexpr const char* kPluralTexts[13] = {"TWOS",   "THREES", "FOURS", "FIVES", "SIXES",
+                                          "SEVENS", "EIGHTS", "NINES", "TENS",  "JACKS",
+                                          "QUEENS", "KINGS",  "ACES"};
 
 // The trait fields and their labels, bytes 0..6 of a style record.
-constexpr const char* kTraitNames[7] = {"StyleTight", "StyleBluff", "StyleAlert", "StyleMath",
+constexpr const char* kTraitNames[7] = {"StyleTight",    "StyleBluff",   "StyleAlert",  "StyleMath",
                                         "StyleCalmness", "StyleReading", "StyleBetting"};
-constexpr const char* kTraitLabels[7] = {"Tight", "Bluff", "Alert", "Math", "Calmness", "Reading", "Betting"};
+constexpr const char* kTraitLabels[7] = {"Tight",    "Bluff",   "Alert",  "Math",
+                                         "Calmness", "Reading", "Betting"};
 
 static_assert(sizeof(SeatArray<TStyleRec>) == 80 && sizeof(SeatArray<TStayRules>) == 640);
 
-constexpr std::uint8_t TStyleRec::*kTraitFields[7] = {&TStyleRec::Tight,    &TStyleRec::Bluff,
-                                                      &TStyleRec::Alert,    &TStyleRec::Math,
-                                                      &TStyleRec::Calmness, &TStyleRec::Reading,
-                                                      &TStyleRec::Betting};
+constexpr std::uint8_t TStyleRec::*kTraitFields[7] = {
+    &TStyleRec::Tight,    &TStyleRec::Bluff,   &TStyleRec::Alert,  &TStyleRec::Math,
+    &TStyleRec::Calmness, &TStyleRec::Reading, &TStyleRec::Betting};
 
 EntryField* DigitField(QWidget* parent, const char* name, int low, int high) {
     auto* f = new EntryField(parent);
@@ -94,14 +98,17 @@ void ShowByte(EntryField* field, std::uint8_t value) {
 }
 
 std::uint8_t FieldByte(const EntryField* field) {
-    return static_cast<std::uint8_t>(std::clamp<long long>(field->intValue(), static_cast<long long>(field->low()),
+    return static_cast<std::uint8_t>(std::clamp<long long>(field->intValue(),
+                                                           static_cast<long long>(field->low()),
                                                            static_cast<long long>(field->high())));
 }
 
 }  // namespace
 
-TTexasSetup::TTexasSetup(Table& t, QWidget* parent) : TableDialog(t, "TexasSetup", "Strategies", 105, parent) {
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+TTexasSetup::TTexasSetup(Table& t, QWidget* parent)
+    : TableDialog(t, "TexasSetup", "Strategies", 105, parent) {
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFont(DesignFont("Arial", 11));
 
     MainMenu = new QMenuBar(this);
@@ -159,7 +166,8 @@ TTexasSetup::TTexasSetup(Table& t, QWidget* parent) : TableDialog(t, "TexasSetup
         } else {
             c.rank = new QComboBox(g);
             c.rank->setObjectName(spec.rankName);
-            for (const char* text : spec.rank == RankKind::Plural ? kPluralTexts : kRankTexts) c.rank->addItem(text);
+            for (const char* text : spec.rank == RankKind::Plural ? kPluralTexts : kRankTexts)
+                c.rank->addItem(text);
             c.rank->setGeometry(150, y, 76, 20);
         }
         auto* suffix = new QLabel(spec.suffix, g);
@@ -175,9 +183,13 @@ TTexasSetup::TTexasSetup(Table& t, QWidget* parent) : TableDialog(t, "TexasSetup
     }
 }
 
-int TTexasSetup::RankToItemIndex(int rank) { return std::clamp(rank, 2, 14) - 2; }
+int TTexasSetup::RankToItemIndex(int rank) {
+    return std::clamp(rank, 2, 14) - 2;
+}
 
-void TTexasSetup::ItemIndexToRank(std::uint8_t& rank, int index) { rank = static_cast<std::uint8_t>(index + 2); }
+void TTexasSetup::ItemIndexToRank(std::uint8_t& rank, int index) {
+    rank = static_cast<std::uint8_t>(index + 2);
+}
 
 void TTexasSetup::LoadPage() {
     const int n = CurrentPlayer;
@@ -219,7 +231,8 @@ void TTexasSetup::StorePage() {
 }
 
 void TTexasSetup::ShowPlayerCaption() {
-    ExtendedPanel->setText(QString("Player #%1 ").arg(CurrentPlayer) + UiText(t_.pv.PlayerName[CurrentPlayer].str()));
+    ExtendedPanel->setText(QString("Player #%1 ").arg(CurrentPlayer) +
+                           UiText(t_.pv.PlayerName[CurrentPlayer].str()));
 }
 
 void TTexasSetup::Nextplayer1Click() {
@@ -237,14 +250,19 @@ void TTexasSetup::Previous1Click() {
 }
 
 void TTexasSetup::Setdefaults1Click() {
-    if (t_.ui.messages->Confirm("Set all players to default strategies--are you sure?") != kIdYes) return;
+    if (t_.ui.messages->Confirm("Set all players to default strategies--are you sure?") != kIdYes)
+        return;
     SetDefaultStrategies(t_.pv);
     LoadPage();
 }
 
-void TTexasSetup::Help1Click() { ShowHelp(); }
+void TTexasSetup::Help1Click() {
+    ShowHelp();
+}
 
-void TTexasSetup::eXit1Click() { close(); }
+void TTexasSetup::eXit1Click() {
+    close();
+}
 
 void TTexasSetup::FormShow() {
     savedStyles_ = t_.pv.Styles;
@@ -256,8 +274,10 @@ void TTexasSetup::FormShow() {
 void TTexasSetup::FormClose() {
     StorePage();
     // Compared as the raw bytes the game file keeps.
-    if (std::memcmp(&t_.pv.Styles, &savedStyles_, sizeof savedStyles_) != 0) t_.pv.StateModified = 1;
-    if (std::memcmp(&t_.pv.StayRules, &savedStayRules_, sizeof savedStayRules_) != 0) t_.pv.StateModified = 1;
+    if (std::memcmp(&t_.pv.Styles, &savedStyles_, sizeof savedStyles_) != 0)
+        t_.pv.StateModified = 1;
+    if (std::memcmp(&t_.pv.StayRules, &savedStayRules_, sizeof savedStayRules_) != 0)
+        t_.pv.StateModified = 1;
 }
 
 void TTexasSetup::showEvent(QShowEvent* e) {

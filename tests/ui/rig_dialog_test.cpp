@@ -18,7 +18,7 @@
 namespace {
 
 class RigTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         TestApp();
         program = std::make_unique<Program>(QSize(1024, 768), &clock);

@@ -21,7 +21,7 @@
 namespace {
 
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         TestApp();
         program = std::make_unique<Program>(QSize(1024, 768), &clock);
@@ -115,7 +115,8 @@ TEST_F(SettingsTest, BettingLimitsStoreAndDeriveTheirFlags) {
         const char* dealerPays;
         flag blindsOn, dealerPaysOn;
     };
-    for (const Case& c : {Case{"0", "2.50", 0, 1}, Case{"5", "0", 1, 0}, Case{"0.01", "0.00", 1, 0}}) {
+    for (const Case& c :
+         {Case{"0", "2.50", 0, 1}, Case{"5", "0", 1, 0}, Case{"0.01", "0.00", 1, 0}}) {
         pv().PotLimitOn = 1;
         TDlgSetBets* d = w().DlgSetBets;
         d->show();
@@ -197,8 +198,8 @@ TEST_F(SettingsTest, ActionControlStoresAndDerivesTheDelayFlag) {
         EXPECT_EQ(pv().DelayForBet, c.bet);
         EXPECT_EQ(pv().DelayForMessages, c.messages);
         EXPECT_EQ(pv().DealsPerHalfHourLive, 30);
-        EXPECT_EQ(pv().TurnAllUp + pv().PlayWithAllCardsUp + pv().RushThruPlay + pv().EnlargePlayersInfo +
-                      pv().UseFixedLimitPad,
+        EXPECT_EQ(pv().TurnAllUp + pv().PlayWithAllCardsUp + pv().RushThruPlay +
+                      pv().EnlargePlayersInfo + pv().UseFixedLimitPad,
                   5);
         EXPECT_EQ(pv().KeepPlayersTogether, 1);  // shown, never stored
         EXPECT_EQ(pv().ShowUndealtCards, 1);     // stored back as it was
@@ -226,18 +227,22 @@ TEST_F(SettingsTest, CancelChangesNothingAndOkMarksTheState) {
             s << p.PlayerName[n].str() << p.Playing[n] << p.AutoPlay[n] << p.Stakes[n].value()
               << p.OrgStakes[n].value();
         const TBetLimits& l = p.BetLimits;
-        for (Money m : {l.Limit1, l.Limit2, l.Limit3, l.Limit4, l.Ante, l.DealerPaysAmount, l.Blind1, l.Blind2,
-                        l.Blind3, p.FirstRoundFirstRaise, p.MaximumRake, p.RakeHalfHour})
+        for (Money m :
+             {l.Limit1, l.Limit2, l.Limit3, l.Limit4, l.Ante, l.DealerPaysAmount, l.Blind1,
+              l.Blind2, l.Blind3, p.FirstRoundFirstRaise, p.MaximumRake, p.RakeHalfHour})
             s << m.value() << ',';
-        for (int v : std::initializer_list<int>{p.MaximumRaises, p.MaxRaises2Players, p.RakePercent,
-                                                p.DealsPerHalfHourLive, p.DelayForCard, p.DelayForBet,
-                                                p.DelayForMessages, p.DelayForPayoffs, p.NumberToAutodeal})
+        for (int v :
+             std::initializer_list<int>{p.MaximumRaises, p.MaxRaises2Players, p.RakePercent,
+                                        p.DealsPerHalfHourLive, p.DelayForCard, p.DelayForBet,
+                                        p.DelayForMessages, p.DelayForPayoffs, p.NumberToAutodeal})
             s << v << ',';
-        for (flag f : {p.FixedLimits, p.PokerManager, p.CheckRaiseOkay, p.MarkerOkay, p.BlindsOn, p.LiveBlinds,
-                       p.DealerPaysOn, p.DealerPays, p.BetOrGetOut, p.PotLimitOn, p.UseFixedLimitPad,
-                       p.TurnAllUp, p.PlayWithAllCardsUp, p.ShowUndealtCards, p.EnlargePlayersInfo,
-                       p.KeepPlayersTogether, p.DelaysOn, p.RushThruPlay, p.SpeedyAutodeal, p.Autodeal1Player,
-                       p.ClearReportsFirst})
+        for (flag f :
+             {p.FixedLimits,        p.PokerManager,     p.CheckRaiseOkay,     p.MarkerOkay,
+              p.BlindsOn,           p.LiveBlinds,       p.DealerPaysOn,       p.DealerPays,
+              p.BetOrGetOut,        p.PotLimitOn,       p.UseFixedLimitPad,   p.TurnAllUp,
+              p.PlayWithAllCardsUp, p.ShowUndealtCards, p.EnlargePlayersInfo, p.KeepPlayersTogether,
+              p.DelaysOn,           p.RushThruPlay,     p.SpeedyAutodeal,     p.Autodeal1Player,
+              p.ClearReportsFirst})
             s << int(f);
         return s.str();
     };
@@ -294,25 +299,29 @@ TEST_F(SettingsTest, MachineInfoShowsTheGameTheMachineAndTheTime) {
     TDlgMachineInfo* d = w().DlgMachineInfo;
     EXPECT_EQ(d->CancelBtn, nullptr);
     EXPECT_EQ(d->helpContext(), 0);
-    RunModal([&] { program->form().Machineinfo1Click(); },
-             [&] {
-                 EXPECT_EQ(d->GameLabel->text(), "Game state: " + QString(79, 'G'));
-                 EXPECT_TRUE(d->DirectoryLabel->text().startsWith("Directory: /"));
-                 const QRegularExpressionMatch ram =
-                     QRegularExpression(R"(^Total RAM: (\d+)   Free: (\d+) bytes$)").match(d->RamFreeLabel->text());
-                 EXPECT_TRUE(ram.hasMatch()) << d->RamFreeLabel->text().toStdString();
-                 EXPECT_GT(ram.captured(1).toULongLong(), 0u);
-                 EXPECT_LE(ram.captured(2).toULongLong(), ram.captured(1).toULongLong());
-                 EXPECT_TRUE(QRegularExpression(R"(^Linux version: \d+\.\d+$)").match(d->DosVerLabel->text()).hasMatch())
-                     << d->DosVerLabel->text().toStdString();
-                 EXPECT_TRUE(d->TimeDateLabel->text().startsWith("Date: "));
-                 EXPECT_TRUE(d->TimeDateLabel->text().contains("  Time: "));
-                 // The open dialog's clock line is rewritten by the main window's timer.
-                 d->TimeDateLabel->setText("stale");
-                 EXPECT_TRUE(QTest::qWaitFor([&] { return d->TimeDateLabel->text() != "stale"; }, 5000));
-                 EXPECT_TRUE(d->TimeDateLabel->text().startsWith("Date: "));
-                 d->OKBtn->click();
-             });
+    RunModal(
+        [&] { program->form().Machineinfo1Click(); },
+        [&] {
+            EXPECT_EQ(d->GameLabel->text(), "Game state: " + QString(79, 'G'));
+            EXPECT_TRUE(d->DirectoryLabel->text().startsWith("Directory: /"));
+            const QRegularExpressionMatch ram =
+                QRegularExpression(R"(^Total RAM: (\d+)   Free: (\d+) bytes$)")
+                    .match(d->RamFreeLabel->text());
+            EXPECT_TRUE(ram.hasMatch()) << d->RamFreeLabel->text().toStdString();
+            EXPECT_GT(ram.captured(1).toULongLong(), 0u);
+            EXPECT_LE(ram.captured(2).toULongLong(), ram.captured(1).toULongLong());
+            EXPECT_TRUE(QRegularExpression(R"(^Linux version: \d+\.\d+$)")
+                            .match(d->DosVerLabel->text())
+                            .hasMatch())
+                << d->DosVerLabel->text().toStdString();
+            EXPECT_TRUE(d->TimeDateLabel->text().startsWith("Date: "));
+            EXPECT_TRUE(d->TimeDateLabel->text().contains("  Time: "));
+            // The open dialog's clock line is rewritten by the main window's timer.
+            d->TimeDateLabel->setText("stale");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return d->TimeDateLabel->text() != "stale"; }, 5000));
+            EXPECT_TRUE(d->TimeDateLabel->text().startsWith("Date: "));
+            d->OKBtn->click();
+        });
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(pv().StateModified, 0);
 }
@@ -366,7 +375,8 @@ TEST_F(SettingsTest, Screenshots) {
                               static_cast<SettingsDialog*>(w().DlgActionControl),
                               static_cast<SettingsDialog*>(w().DlgMachineInfo)}) {
         d->show();
-        EXPECT_TRUE(d->grab().save(ScreenshotPath("settings_" + d->objectName()))) << d->objectName().toStdString();
+        EXPECT_TRUE(d->grab().save(ScreenshotPath("settings_" + d->objectName())))
+            << d->objectName().toStdString();
         d->reject();
     }
 }

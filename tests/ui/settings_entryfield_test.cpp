@@ -40,27 +40,26 @@ TEST_P(EntryFieldTyping, RefusesWhatThePictureOrRangeDoesNotAdmit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, EntryFieldTyping,
-    ::testing::Values(
-        TypingCase{"99", true, 0, 99, "123", "12", 1},
-        TypingCase{"999", true, 0, 99, "100", "10", 1},
-        TypingCase{"99999", true, 0, 10000, "20000", "2000", 1},
-        TypingCase{"99999", true, 0, 10000, "10000", "10000", 0},
-        TypingCase{"9", true, 0, 3, "4", "", 1},
-        TypingCase{"9", true, 1, 2, "x2", "2", 1},
-        TypingCase{"9999999999", true, 0, 2147483647, "2147483648", "214748364", 1},
-        TypingCase{"9999999999", true, 0, 2147483647, "-1", "1", 1},
-        TypingCase{"$######.##", true, 0, kMoneyMax, "12.345", "12.34", 1},
-        TypingCase{"$######.##", true, 0, kMoneyMax, "-5", "5", 1},
-        TypingCase{"$######.##", true, 0, kMoneyMax, "1234567", "123456", 1},
-        TypingCase{"$######.##", true, 0, kMoneyMax, "1.2.3", "1.23", 1},
-        TypingCase{"##########", true, -kMoneyMax, kMoneyMax, "-123", "-123", 0},
-        TypingCase{"##########", true, -kMoneyMax, kMoneyMax, "12.5", "125", 1},
-        TypingCase{"##########", true, -kMoneyMax, kMoneyMax, "1-2", "12", 1},
-        TypingCase{"33", false, 0, 0, "ah", "AH", 0},
-        TypingCase{"33", false, 0, 0, "ahs", "AH", 1},
-        TypingCase{"33", false, 0, 0, "xB1h", "H", 3},
-        TypingCase{"4444444444", false, 0, 0, "ak,rr E", "ak,rr ", 1},
-        TypingCase{"4444444444", false, 0, 0, "ep", "", 2}));
+    ::testing::Values(TypingCase{"99", true, 0, 99, "123", "12", 1},
+                      TypingCase{"999", true, 0, 99, "100", "10", 1},
+                      TypingCase{"99999", true, 0, 10000, "20000", "2000", 1},
+                      TypingCase{"99999", true, 0, 10000, "10000", "10000", 0},
+                      TypingCase{"9", true, 0, 3, "4", "", 1},
+                      TypingCase{"9", true, 1, 2, "x2", "2", 1},
+                      TypingCase{"9999999999", true, 0, 2147483647, "2147483648", "214748364", 1},
+                      TypingCase{"9999999999", true, 0, 2147483647, "-1", "1", 1},
+                      TypingCase{"$######.##", true, 0, kMoneyMax, "12.345", "12.34", 1},
+                      TypingCase{"$######.##", true, 0, kMoneyMax, "-5", "5", 1},
+                      TypingCase{"$######.##", true, 0, kMoneyMax, "1234567", "123456", 1},
+                      TypingCase{"$######.##", true, 0, kMoneyMax, "1.2.3", "1.23", 1},
+                      TypingCase{"##########", true, -kMoneyMax, kMoneyMax, "-123", "-123", 0},
+                      TypingCase{"##########", true, -kMoneyMax, kMoneyMax, "12.5", "125", 1},
+                      TypingCase{"##########", true, -kMoneyMax, kMoneyMax, "1-2", "12", 1},
+                      TypingCase{"33", false, 0, 0, "ah", "AH", 0},
+                      TypingCase{"33", false, 0, 0, "ahs", "AH", 1},
+                      TypingCase{"33", false, 0, 0, "xB1h", "H", 3},
+                      TypingCase{"4444444444", false, 0, 0, "ak,rr E", "ak,rr ", 1},
+                      TypingCase{"4444444444", false, 0, 0, "ep", "", 2}));
 
 TEST(EntryField, ValueAndShownTextFollowThePicture) {
     TestApp();

@@ -65,23 +65,30 @@ constexpr Control kControls[] = {
 constexpr const char* kTraits[7] = {"StyleTight",    "StyleBluff",   "StyleAlert",  "StyleMath",
                                     "StyleCalmness", "StyleReading", "StyleBetting"};
 
-int ByteOffset(const Control& c) { return (c.street - 1) * 16 + (c.item - 1) * 2 + (c.rankByte ? 1 : 0); }
+int ByteOffset(const Control& c) {
+    return (c.street - 1) * 16 + (c.item - 1) * 2 + (c.rankByte ? 1 : 0);
+}
 
 // A distinct value for every control, within what the control can hold.
 int ValueFor(const Control& c) {
     const int k = ByteOffset(c);
     switch (c.kind) {
-        case Count2: return 1 + (k / 2) % 2;
-        case Count5: return 1 + (k / 2) % 5;
-        case Box: return (k / 2) % 2 == 0 ? 255 : 0;
-        case Rank: return 2 + (k * 7) % 13;
-        case Holes: return 1 + (k / 2) % 2;
+        case Count2:
+            return 1 + (k / 2) % 2;
+        case Count5:
+            return 1 + (k / 2) % 5;
+        case Box:
+            return (k / 2) % 2 == 0 ? 255 : 0;
+        case Rank:
+            return 2 + (k * 7) % 13;
+        case Holes:
+            return 1 + (k / 2) % 2;
     }
     return 0;
 }
 
 class StrategiesTest : public ::testing::Test {
-public:
+  public:
     void SetUp() override {
         TestApp();
         program = std::make_unique<Program>(QSize(1024, 768), &clock);
@@ -96,7 +103,9 @@ public:
         w = program->windows().TexasSetup;
     }
     PokerVar& pv() { return program->table().pv; }
-    std::uint8_t* RuleBytes(int seat) { return reinterpret_cast<std::uint8_t*>(&pv().StayRules[seat]); }
+    std::uint8_t* RuleBytes(int seat) {
+        return reinterpret_cast<std::uint8_t*>(&pv().StayRules[seat]);
+    }
     void SetControl(const Control& c, int v) {
         if (c.kind == Box)
             w->findChild<QCheckBox*>(c.name)->setChecked(v != 0);
@@ -141,7 +150,8 @@ TEST_F(StrategiesTest, APageStoresEveryByteOfItsSeat) {
     // Street 1 items 6 to 8 and street 4 item 8 have no controls.
     EXPECT_EQ(std::count(edited.begin(), edited.end(), false), 8);
     const TStyleRec& s = pv().Styles[2];
-    EXPECT_EQ((std::array<int, 8>{s.Tight, s.Bluff, s.Alert, s.Math, s.Calmness, s.Reading, s.Betting, s.Total}),
+    EXPECT_EQ((std::array<int, 8>{s.Tight, s.Bluff, s.Alert, s.Math, s.Calmness, s.Reading,
+                                  s.Betting, s.Total}),
               (std::array<int, 8>{0, 1, 2, 3, 0, 1, 2, 9}));
     EXPECT_EQ(pv().StayRules[3], seat3);  // shown by the Next, not stored yet
 
@@ -163,9 +173,9 @@ TEST_F(StrategiesTest, OutOfRangeBytesShowAtTheNearestEndAndAreRewritten) {
     TStayRules& r = pv().StayRules[1];
     r[1][1].Rank = 0;
     r[1][2].Rank = 200;
-    r[1][2].Value = 7;        // a flag that is neither 0 nor 255
-    r[2][3].Rank = 9;         // holes beyond 2
-    r[2][1].Value = 9;        // count beyond 5
+    r[1][2].Value = 7;  // a flag that is neither 0 nor 255
+    r[2][3].Rank = 9;   // holes beyond 2
+    r[2][1].Value = 9;  // count beyond 5
     pv().Styles[1].Total = 99;
     w->show();
     EXPECT_EQ(w->findChild<QComboBox*>("Stay1HighCardsRank")->currentText(), "TWO");
@@ -244,7 +254,12 @@ TEST_F(StrategiesTest, ClosingMarksTheStateOnlyWhenTheStrategiesChanged) {
     const Case cases[] = {
         {"nothing", 0, [](StrategiesTest&) {}, 0},
         {"nothing, already marked", 1, [](StrategiesTest&) {}, 1},
-        {"paging only", 0, [](StrategiesTest& f) { f.w->Nextplayer1Click(); f.w->Previous1Click(); }, 0},
+        {"paging only", 0,
+         [](StrategiesTest& f) {
+             f.w->Nextplayer1Click();
+             f.w->Previous1Click();
+         },
+         0},
         {"trait changed and back", 0,
          [](StrategiesTest& f) {
              f.Trait(2)->setValue(0);
@@ -255,7 +270,8 @@ TEST_F(StrategiesTest, ClosingMarksTheStateOnlyWhenTheStrategiesChanged) {
          0},
         {"trait changed", 0, [](StrategiesTest& f) { f.Trait(6)->setValue(1); }, 1},
         {"rank changed", 0,
-         [](StrategiesTest& f) { f.w->findChild<QComboBox*>("Stay4PairRank")->setCurrentIndex(0); }, 1},
+         [](StrategiesTest& f) { f.w->findChild<QComboBox*>("Stay4PairRank")->setCurrentIndex(0); },
+         1},
     };
     for (const Case& c : cases) {
         SetDefaultStrategies(pv());
