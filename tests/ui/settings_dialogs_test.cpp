@@ -368,6 +368,31 @@ TEST_F(SettingsTest, AutoDealClearsTheReportsFirstWhenAsked) {
     }
 }
 
+TEST_F(SettingsTest, CaptionsHelpContextsAndClientAreas) {
+    struct Case {
+        TableDialog* dialog;
+        const char* caption;
+        int help;
+        QSize client;
+    };
+    const Case cases[] = {
+        {w().DlgAutodeal, "AutoDeal Settings", 100, {297, 214}},
+        {w().DlgNamesAndStakes, "Names, Stakes, and Who's In", 104, {537, 347}},
+        {w().DlgSetBets, "Set Betting Limits", 160, {411, 368}},
+        {w().DlgActionControl, "Action Control", 165, {457, 258}},
+        {w().DlgMachineInfo, "Machine Info", 0, {317, 196}},
+        {w().DlgRigTheGame, "Rig the Game", 170, {427, 273}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.dialog->windowTitle(), c.caption);
+        EXPECT_EQ(c.dialog->helpContext(), c.help) << c.caption;
+        EXPECT_EQ(c.dialog->size(), c.client) << c.caption;
+    }
+    EXPECT_EQ(w().TexasSetup->windowTitle(), "Strategies");
+    EXPECT_EQ(w().TexasSetup->helpContext(), 105);
+    EXPECT_EQ(w().TexasSetup->findChild<QWidget*>("ClientArea")->size(), QSize(577, 432));
+}
+
 TEST_F(SettingsTest, Screenshots) {
     for (SettingsDialog* d : {static_cast<SettingsDialog*>(w().DlgAutodeal),
                               static_cast<SettingsDialog*>(w().DlgNamesAndStakes),
