@@ -37,18 +37,5 @@ const char* RankName(int rank) {
     return RankNames[static_cast<std::size_t>(rank - 1)];
 }
 
-Money& TBetLimits::limit(int street) {
-    switch (street) {
-        case 1: return Limit1;
-        case 2: return Limit2;
-        case 3: return Limit3;
-        default: assert(street == 4); return Limit4;
-    }
-}
-
-const Money& TBetLimits::limit(int street) const {
-    return const_cast<TBetLimits*>(this)->limit(street);
-}
-
 PokerVar::PokerVar() = default;
 PokerVar::~PokerVar() = default;

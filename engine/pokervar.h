@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bitset>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 
@@ -34,9 +35,17 @@ struct TBetLimits {
     Money Ante;
     Money DealerPaysAmount;
     Money Blind1, Blind2, Blind3;
-    // The limit of betting round street (1..4).
-    Money& limit(int street);
-    const Money& limit(int street) const;
+    // The limit of betting round street (1..4). Inline: the computer players
+    // read it many times per decision.
+    Money& limit(int street) {
+        switch (street) {
+            case 1: return Limit1;
+            case 2: return Limit2;
+            case 3: return Limit3;
+            default: assert(street == 4); return Limit4;
+        }
+    }
+    const Money& limit(int street) const { return const_cast<TBetLimits*>(this)->limit(street); }
     friend bool operator==(const TBetLimits&, const TBetLimits&) = default;
 };
 
