@@ -98,9 +98,14 @@ void StayRulesSatisfied(PokerVar& pv) {
     if (pv.ToCall[seat] == Money()) return;
     if (pv.Score[seat].Score > 700) return;
     static constexpr int kOrder[] = {1, 2, 3, 4, 8, 7, 5, 6};
-    for (int item : kOrder) {
-        const int v = GetStayRule(pv, item);
-        if (v != 0 && ItemHolds(pv, item, v)) return;
+    if (ValidStreet(pv)) {
+        // The seat's rules of this street, read once (GetStayRule per item).
+        const auto& rules = pv.StayRules[seat][pv.Street];
+        for (int item : kOrder) {
+            const std::uint8_t raw = rules[static_cast<std::size_t>(item)].Value;
+            const int v = raw == 255 ? 2 : raw;
+            if (v != 0 && ItemHolds(pv, item, v)) return;
+        }
     }
     flagOut = 0;
 }
