@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,20 +16,6 @@
 #include "ui/entrymasks.h"
 
 namespace {
-
-// The validator of a text picture: the picture classes where the picture
-// holds '1'..'4', anything where it holds another character.
-class TextPictureValidator : public QValidator {
-  public:
-    TextPictureValidator(const QString& picture, QObject* parent)
-        : QValidator(parent), classes_(picture, this) {}
-    State validate(QString& input, int& pos) const override {
-        return classes_.validate(input, pos);
-    }
-
-  private:
-    PictureMaskValidator classes_;
-};
 
 QString CurrencySign() {
     const QString sign = QLocale::system().currencySymbol();
@@ -111,7 +98,7 @@ void EntryField::setTextPicture(const QString& picture) {
     setTextMargins(0, 0, 0, 0);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setMaxLength(static_cast<int>(picture.size()));
-    setValidator(new TextPictureValidator(picture, this));
+    replaceValidator(new PictureMaskValidator(picture, this));
 }
 
 void EntryField::setNumberPicture(const QString& picture, long double low, long double high) {
@@ -127,7 +114,7 @@ void EntryField::setNumberPicture(const QString& picture, long double low, long 
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Room for every picture position, a minus sign and the point.
     setMaxLength(static_cast<int>(picture.size()) + 2);
-    setValidator(new NumberPictureValidator(picture, low, high, this));
+    replaceValidator(new NumberPictureValidator(picture, low, high, this));
 }
 
 long double EntryField::value() const {
@@ -140,7 +127,18 @@ long long EntryField::intValue() const {
 
 void EntryField::setValue(long double v) {
     // Money's text keeps the rest of the program's rounding of amounts.
-    setText(QString::fromStdString(MoneyText(Money(v), decimals_)));
+    const QString text = QString::fromStdString(MoneyText(Money(v), decimals_));
+    // A value wider than the picture is shown whole rather than cut, so
+    // that storing what is shown never changes it.
+    const int room = static_cast<int>(picture_.size()) + 2;
+    setMaxLength(std::max(room, static_cast<int>(text.size())));
+    setText(text);
+}
+
+void EntryField::replaceValidator(QValidator* v) {
+    const QValidator* old = validator();
+    setValidator(v);
+    if (old && old->parent() == this) delete old;
 }
 
 bool EntryField::IsValid() const {

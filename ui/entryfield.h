@@ -76,6 +76,7 @@ class EntryField : public QLineEdit {
 
   private:
     int Check() const;
+    void replaceValidator(QValidator* v);
 
     QString picture_;
     bool number_ = false;

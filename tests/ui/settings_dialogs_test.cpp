@@ -80,6 +80,7 @@ TEST_F(SettingsTest, AutoDealSettingsShowTheTableAndStoreOnOk) {
 
 TEST_F(SettingsTest, NamesAndStakesStoreEveryRowAndCutLongNames) {
     pv().Stakes[3] = Money(12.75);
+    pv().Stakes[8] = Money(123456789012345.0);  // wider than the field's picture
     pv().OrgStakes[4] = Money(-300);
     pv().Playing[2] = 0;
     pv().AutoPlay[5] = 1;
@@ -107,6 +108,7 @@ TEST_F(SettingsTest, NamesAndStakesStoreEveryRowAndCutLongNames) {
     EXPECT_EQ(pv().Stakes[6], Money(-45));
     EXPECT_EQ(pv().OrgStakes[9], Money(9999999999.0));
     EXPECT_EQ(pv().OrgStakes[4], Money(-300));
+    EXPECT_EQ(pv().Stakes[8], Money(123456789012345.0));
 }
 
 TEST_F(SettingsTest, BettingLimitsStoreAndDeriveTheirFlags) {
