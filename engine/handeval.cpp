@@ -79,7 +79,13 @@ constexpr std::array<u8, 8192> kHighWindow = [] {
     return t;
 }();
 
-constexpr u32 kMarkBit = 1u << 16;  // the Marked byte of a card held as 32 bits
+constexpr u32 kMarkBit = 1u << 16;
+// One card of rank r in the count fields.
+constexpr std::array<u64, 16> kRankUnit = [] {
+    std::array<u64, 16> t{};
+    for (int r = 0; r < 16; ++r) t[static_cast<std::size_t>(r)] = u64{1} << (4 * r);
+    return t;
+}();  // the Marked byte of a card held as 32 bits
 constexpr u64 kNibbleTops = 0x0888888888888880ull;  // top bit of the count fields of ranks 2..14
 
 // Highest rank of a mask of rank-count fields (4 bits per rank); 0 when empty.
@@ -203,7 +209,7 @@ ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THand
     UNROLL
     for (int i = 0; i < n; ++i) {
         std::memcpy(&src[i], &source[i], 4);
-        counts += u64{1} << (4 * (src[i] & 15));
+        counts += kRankUnit[src[i] & 15];
     }
     constexpr u64 kOnes = 0x1111111111111111ull;
     w.firsts = u64{n} * kOnes - counts * kOnes;
