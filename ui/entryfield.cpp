@@ -136,9 +136,11 @@ void EntryField::setValue(long double v) {
 }
 
 void EntryField::replaceValidator(QValidator* v) {
-    const QValidator* old = validator();
+    QValidator* old = const_cast<QValidator*>(validator());
     setValidator(v);
-    if (old && old->parent() == this) delete old;
+    // Later, so that an owner that already deletes the checker it replaced
+    // stays sound.
+    if (old && old->parent() == this) old->deleteLater();
 }
 
 bool EntryField::IsValid() const {
