@@ -40,10 +40,9 @@ int walkBackward(int seat, Pred has) {
 void CountPlayers(PokerVar& pv) {
     int playing = 0, inHand = 0;
     for (int s : AllSeats()) {
-        if (pv.Playing[s]) {
-            ++playing;
-            if (pv.InHand[s]) ++inHand;
-        }
+        const int seated = pv.Playing[s] != 0;
+        playing += seated;
+        inHand += seated & (pv.InHand[s] != 0);
     }
     pv.NumPlaying = static_cast<std::uint8_t>(playing);
     pv.NumInHand = static_cast<std::uint8_t>(inHand);
@@ -93,7 +92,10 @@ int BettingOrder(const PokerVar& pv, int r, SeatArray<std::uint8_t>& order) {
     int s = r;
     for (int i = 0; i < kSeats - 1; ++i) {
         s = seatAfter(s);
-        if (pv.InHand[s]) order[s] = static_cast<std::uint8_t>(next++);
+        // Without a branch: which seats are in the hand is anybody's guess.
+        const int in = pv.InHand[s] != 0;
+        order[s] = static_cast<std::uint8_t>(in ? next : 0);
+        next += in;
     }
     return next;
 }
@@ -138,7 +140,7 @@ std::uint8_t BlindRelativePosition(const PokerVar& pv, int seat) {
     for (int i = 0; i < kSeats - 1; ++i) {
         s = seatAfter(s);
         if (s == r || s == seat) break;
-        if (pv.InHand[s]) ++count;
+        count += pv.InHand[s] != 0;
     }
     return static_cast<std::uint8_t>(count);
 }
