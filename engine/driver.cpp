@@ -55,7 +55,7 @@ void PlayHand(Table& t) {
     if (pv.ShowTable) Screen(t).ShowRigIndicator();
 }
 
-bool CanAutoDeal(Table& t) {
+bool CanAutoDeal(Table& t, bool clearingReportsFirst) {
     PokerVar& pv = t.pv;
     if (!AnySeated(pv)) {
         t.ui.messages->ShowError(kNoPlayersText);
@@ -63,7 +63,7 @@ bool CanAutoDeal(Table& t) {
     }
     if (CountLivePlayers(pv, pv.Playing) > 0 && AskYesNo(*t.ui.messages, kLiveAutoDealText) != 'Y')
         return false;
-    if (pv.TotalHands >= pv.NumberToAutodeal) {
+    if (!clearingReportsFirst && pv.TotalHands >= pv.NumberToAutodeal) {
         ReportAutoDealsDone(t);
         return false;
     }

@@ -11,8 +11,10 @@
 // tallies and takes the time fee. HandActive and RoundActive are clear on
 // return.
 void PlayHand(Table& t);
-// Whether an AutoDeal run may start; explains a refusal to the user.
-bool CanAutoDeal(Table& t);
+// Whether an AutoDeal run may start; explains a refusal to the user. With
+// clearingReportsFirst the hand counter is about to start again from 0, so a
+// target already reached does not refuse the run.
+bool CanAutoDeal(Table& t, bool clearingReportsFirst = false);
 // Removes seated players whose bank is 0 or less (not with "Marker okay");
 // false when no hand may be played (AutoDeal is then stopped).
 bool RemoveBrokePlayers(Table& t);

@@ -851,7 +851,7 @@ void TPokerForm::replayLastdeal1Click() {
 }
 
 void TPokerForm::AutoDeal1Click() {
-    if (!Idle() || !CanAutoDeal(t_)) return;
+    if (!Idle() || !CanAutoDeal(t_, pv_.ClearReportsFirst)) return;
     // The option is the user's standing answer to "Clear all reports?".
     if (pv_.ClearReportsFirst) {
         ClearAllReports(t_);

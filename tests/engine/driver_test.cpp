@@ -398,4 +398,15 @@ TEST_F(DriverHand, CanAutoDealExplainsEveryRefusal) {
     }
 }
 
+TEST_F(DriverHand, AReachedTargetDoesNotRefuseWhenTheReportsAreClearedFirst) {
+    FakeTable t;
+    t.pv().Playing[1] = t.pv().Playing[2] = 1;
+    t.pv().AutoPlay.fill(1);
+    t.pv().NumberToAutodeal = 100;
+    t.pv().TotalHands = 100;
+    EXPECT_TRUE(CanAutoDeal(t.table, true));
+    EXPECT_TRUE(t.fake.log.empty());
+    EXPECT_FALSE(CanAutoDeal(t.table, false));
+}
+
 }  // namespace
