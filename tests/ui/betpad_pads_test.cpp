@@ -7,12 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QListWidget>
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
 
-#include "engine/defaults.h"
 #include "engine/livebet.h"
 #include "engine/seats.h"
 #include "ui/calculator.h"
@@ -22,33 +20,19 @@
 
 namespace {
 
-class BetPadTest : public ::testing::Test {
+class BetPadTest : public ProgramTest {
 protected:
+    BetPadTest() : ProgramTest(0) { defaultAnswer = kIdNo; }
     void SetUp() override {
-        TestApp();
-        program = std::make_unique<Program>(QSize(1024, 768), &clock);
-        program->messages().answerer = [this](const BoxContents& box) {
-            shown.push_back(box);
-            return answer;
-        };
-        Table& t = program->table();
-        for (int s : AllSeats()) t.pv.Playing[s] = 1;
-        SetDefaults(t);
-        program->tableScreen().RefreshTable();
-        program->tableScreen().InitPadPositions();
+        ProgramTest::SetUp();
+        SetUpTable({.dealer = false, .deck = false});
         pv().CurrentSeat = 8;
         pv().Street = 2;
         pv().NumInHand = 10;
     }
-    PokerVar& pv() { return program->table().pv; }
     TYourBet& pad() { return *program->windows().YourBet; }
     TYourLimitBet& limitPad() { return *program->windows().YourLimitBet; }
     void setLimit(double v) { pv().BetLimits.Limit2 = Money(v); }
-
-    SteppingClock clock;
-    std::unique_ptr<Program> program;
-    std::vector<BoxContents> shown;
-    int answer = kIdNo;
 };
 
 TEST_F(BetPadTest, NoLimitPadRefusesAmountsOutsideItsBoundsAndAddsTheCall) {
@@ -235,13 +219,13 @@ TEST_F(BetPadTest, QuitAsksFirstOnBothPads) {
         shown.clear();
         p->SetPlayer(8);
         p->show();
-        answer = kIdNo;
+        defaultAnswer = kIdNo;
         if (p == &limitPad())
             p->menu()->findChild<QAction*>("Quit1")->trigger();
         else
             p->Quit();
         EXPECT_TRUE(p->isVisible());
-        answer = kIdYes;
+        defaultAnswer = kIdYes;
         p->Quit();
         EXPECT_FALSE(p->isVisible());
         EXPECT_EQ(p->GetBetStr(), "0");
@@ -397,24 +381,14 @@ TEST_F(BetPadTest, TheMenuOpensTheCalculatorForTheSeatToAct) {
     pad().Fold();
 }
 
-// The topic the help window shows.
-int ShownTopic() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "HelpWindow" && w->isVisible())
-            if (auto* list = w->findChild<QListWidget*>())
-                if (list->currentItem()) return list->currentItem()->data(Qt::UserRole).toInt();
-    return 0;
-}
-
 TEST_F(BetPadTest, F1OpensThePadsTopicAndThePlusButtonsOwn) {
     struct Case {
         QWidget* target;
         int topic;
     };
     for (const Case& c : {Case{&pad(), 110}, Case{&limitPad(), 115}, Case{limitPad().plusButton(), 120}}) {
-        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QCoreApplication::sendEvent(c.target, &f1);
-        EXPECT_EQ(ShownTopic(), c.topic) << c.target->objectName().toStdString();
+        SendKey(c.target, QEvent::KeyPress, Qt::Key_F1);
+        EXPECT_EQ(ShownHelpTopic(), c.topic) << c.target->objectName().toStdString();
     }
 }
 

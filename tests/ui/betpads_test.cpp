@@ -11,25 +11,15 @@
 
 namespace {
 
-class BetPadsTest : public ::testing::Test {
+class BetPadsTest : public ProgramTest {
 protected:
+    BetPadsTest() : ProgramTest(0) { defaultAnswer = kIdNo; }
     void SetUp() override {
-        TestApp();
-        program = std::make_unique<Program>(QSize(1024, 768), &clock);
-        program->messages().answerer = [this](const BoxContents& box) {
-            shown.push_back(box);
-            return answer;
-        };
+        ProgramTest::SetUp();
         SetDefaults(program->table());
         pv().ToCall[8] = Money(5);
         pv().PotOpen = 1;
     }
-    PokerVar& pv() { return program->table().pv; }
-
-    SteppingClock clock;
-    std::unique_ptr<Program> program;
-    std::vector<BoxContents> shown;
-    int answer = kIdNo;
 };
 
 TEST_F(BetPadsTest, DecisionsGiveTheirTextsAndExitCodes) {
@@ -45,7 +35,7 @@ TEST_F(BetPadsTest, DecisionsGiveTheirTextsAndExitCodes) {
     EXPECT_EQ(pad.GetExitChar(), kPadDecision);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Quit this hand?");
-    answer = kIdYes;
+    defaultAnswer = kIdYes;
     pad.Quit();
     EXPECT_EQ(pad.GetBetStr(), "0");
     EXPECT_EQ(pad.GetExitChar(), kPadQuit);

@@ -20,18 +20,17 @@ TCardRec Card(const std::string& two) {
     return MakeCard(rank, suit);
 }
 
-class CalculatorTest : public ::testing::Test {
+class CalculatorTest : public ProgramTest {
 protected:
+    CalculatorTest() : ProgramTest(0) {}
     void SetUp() override {
-        TestApp();
-        program = std::make_unique<Program>(QSize(1024, 768), &clock);
+        ProgramTest::SetUp();
         SetDefaults(program->table());
         for (int s : AllSeats()) pv().Playing[s] = pv().InHand[s] = 0;
         pv().Playing[8] = pv().InHand[8] = 1;
         pv().CurrentSeat = 8;
         calc = program->windows().PokerCalc;
     }
-    PokerVar& pv() { return program->table().pv; }
     // Seat 8 holds the two cards of hole; the board holds the cards of
     // board ("AS KD 2C"); the seat and the board are evaluated as in a hand.
     void Deal(const std::string& hole, const std::string& board) {
@@ -55,8 +54,6 @@ protected:
     }
     std::string Line(int n) { return calc->line(n)->text().toStdString(); }
 
-    SteppingClock clock;
-    std::unique_ptr<Program> program;
     TPokerCalc* calc = nullptr;
 };
 

@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "engine/deck.h"
 #include "engine/defaults.h"
 #include "engine/seats.h"
 #include "ui/entrymasks.h"
@@ -19,33 +18,12 @@
 
 namespace {
 
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public ProgramTest {
 protected:
     void SetUp() override {
-        TestApp();
-        program = std::make_unique<Program>(QSize(1024, 768), &clock);
-        program->messages().answerer = [this](const BoxContents& box) {
-            shown.push_back(box);
-            return int(kIdYes);
-        };
-        Table& t = program->table();
-        for (int s : AllSeats()) t.pv.Playing[s] = 1;
-        SetDefaults(t);
-        PickDealer(t.pv);
-        for (int s : AllSeats()) t.pv.AutoPlay[s] = 1;
-        t.pv.DelayForCard = t.pv.DelayForBet = t.pv.DelayForPayoffs = 0;
-        t.pv.DelayForMessages = 1;
-        NewDeck(t);
-        ShuffleDeck(t);
-        program->tableScreen().RefreshTable();
-        program->tableScreen().InitPadPositions();
+        ProgramTest::SetUp();
+        SetUpTable({.computers = true, .noDelays = true});
     }
-    TPokerForm& form() { return program->form(); }
-    PokerVar& pv() { return program->table().pv; }
-
-    SteppingClock clock{45'296'789, 0};
-    std::unique_ptr<Program> program;
-    std::vector<BoxContents> shown;
 };
 
 TEST_F(CommandsTest, AutoDealPlaysUpToItsTargetAndReports) {

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QMenuBar>
@@ -85,22 +83,12 @@ TEST(Help, HelpOnTheWebWithoutAnAddressSaysSo) {
     EXPECT_EQ(shown.size(), 2u);
 }
 
-// The topic the help window shows.
-int ShownTopic() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "HelpWindow" && w->isVisible())
-            if (auto* list = w->findChild<QListWidget*>())
-                if (list->currentItem()) return list->currentItem()->data(Qt::UserRole).toInt();
-    return 0;
-}
-
 TEST(Help, F1AndTheAboutBoxButtonsOpenTheirTopics) {
     TestApp();
     SteppingClock clock;
     Program program(QSize(800, 600), &clock);
-    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QCoreApplication::sendEvent(&program.form(), &f1);
-    EXPECT_EQ(ShownTopic(), 1);
+    SendKey(&program.form(), QEvent::KeyPress, Qt::Key_F1);
+    EXPECT_EQ(ShownHelpTopic(), 1);
     const std::pair<const char*, int> buttons[] = {{"Contact", 11}, {"Copyrights", 15}, {"License", 10}};
     for (const auto& [caption, topic] : buttons) {
         QPushButton* button = nullptr;
@@ -108,10 +96,10 @@ TEST(Help, F1AndTheAboutBoxButtonsOpenTheirTopics) {
             if (b->text() == caption) button = b;
         ASSERT_NE(button, nullptr) << caption;
         button->click();
-        EXPECT_EQ(ShownTopic(), topic) << caption;
+        EXPECT_EQ(ShownHelpTopic(), topic) << caption;
     }
     program.form().HelpTopics1Click();
-    EXPECT_NE(ShownTopic(), 0);
+    EXPECT_NE(ShownHelpTopic(), 0);
 }
 
 }  // namespace

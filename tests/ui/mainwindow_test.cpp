@@ -20,21 +20,9 @@
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ProgramTest {
 protected:
-    void SetUp() override {
-        TestApp();
-        program = std::make_unique<Program>(QSize(1024, 768), &clock);
-        program->messages().answerer = [this](const BoxContents& box) {
-            boxes.push_back(box);
-            if (answers.empty()) return int(kIdCancel);
-            const int a = answers.front();
-            answers.pop_front();
-            return a;
-        };
-    }
-    TPokerForm& form() { return program->form(); }
-    PokerVar& pv() { return program->table().pv; }
+    MainWindowTest() { defaultAnswer = kIdCancel; }
 
     void postKey(QEvent::Type type, int key) {
         QCoreApplication::postEvent(&form(), new QKeyEvent(type, key, Qt::NoModifier));
@@ -44,11 +32,6 @@ protected:
                                                              type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
                                                              Qt::NoModifier));
     }
-
-    SteppingClock clock{45'296'789, 0};
-    std::unique_ptr<Program> program;
-    std::vector<BoxContents> boxes;
-    std::deque<int> answers;
 };
 
 TEST_F(MainWindowTest, WindowsAreCreatedInTheirFixedOrderAndOnlyTheMainWindowShows) {
@@ -233,9 +216,9 @@ TEST_F(MainWindowTest, FlushDropsKeysAndClicksButLeavesOtherEvents) {
 TEST_F(MainWindowTest, CloseIsRefusedDuringAHand) {
     pv().HandActive = 1;
     EXPECT_FALSE(form().close());
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, "Information");
-    EXPECT_EQ(boxes[0].text, "Finish the hand first!");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "Information");
+    EXPECT_EQ(shown[0].text, "Finish the hand first!");
     pv().HandActive = 0;
 }
 
@@ -244,9 +227,9 @@ TEST_F(MainWindowTest, CloseAsksToSaveAChangedGame) {
     pv().StateFileName = std::string(70, 'G');
     answers = {kIdCancel};
     EXPECT_FALSE(form().close());
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, "Yes or No");
-    EXPECT_EQ(boxes[0].text, "Save " + std::string(70, 'G') + " befo");  // cut to 80
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "Yes or No");
+    EXPECT_EQ(shown[0].text, "Save " + std::string(70, 'G') + " befo");  // cut to 80
     EXPECT_EQ(pv().StateModified, 1);
     answers = {kIdNo};
     EXPECT_TRUE(form().close());

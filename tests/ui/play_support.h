@@ -10,9 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/deck.h"
-#include "engine/defaults.h"
-#include "engine/seats.h"
 #include "ui/betpads.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"
@@ -67,38 +64,13 @@ private:
     bool busy_ = false;
 };
 
-class PlayTest : public ::testing::Test {
+class PlayTest : public ProgramTest {
 protected:
     void SetUp() override {
-        TestApp();
-        program = std::make_unique<Program>(QSize(1024, 768), &clock);
-        program->messages().answerer = [this](const BoxContents& box) {
-            shown.push_back(box);
-            if (answers.empty()) return int(kIdYes);
-            const int a = answers.front();
-            answers.erase(answers.begin());
-            return a;
-        };
-        Table& t = program->table();
-        for (int s : AllSeats()) t.pv.Playing[s] = 1;
-        SetDefaults(t);  // seat 8 is the live player
-        PickDealer(t.pv);
-        t.pv.DelayForCard = t.pv.DelayForBet = t.pv.DelayForPayoffs = 0;
-        t.pv.DelayForMessages = 1;
-        NewDeck(t);
-        ShuffleDeck(t);
-        program->tableScreen().RefreshTable();
-        program->tableScreen().InitPadPositions();
+        ProgramTest::SetUp();
+        SetUpTable({.noDelays = true});  // seat 8 is the live player
     }
-    TPokerForm& form() { return program->form(); }
-    PokerVar& pv() { return program->table().pv; }
-    ProgramWindows& windows() { return program->windows(); }
     std::unique_ptr<PadDriver> drive(std::function<void(BetPadBase&)> act) {
         return std::make_unique<PadDriver>(program->table(), windows(), std::move(act));
     }
-
-    SteppingClock clock{45'296'789, 0};
-    std::unique_ptr<Program> program;
-    std::vector<BoxContents> shown;
-    std::vector<int> answers;  // answers of the next boxes; Yes after them
 };

@@ -12,13 +12,11 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
-#include <deque>
 #include <functional>
 
 #include "engine/deck.h"
 #include "engine/defaults.h"
 #include "engine/driver.h"
-#include "engine/seats.h"
 #include "reports/classes.h"
 #include "reports/tallies.h"
 #include "ui/entryfield.h"
@@ -29,22 +27,14 @@
 
 namespace {
 
-class ReportWindowsTest : public ::testing::Test {
+class ReportWindowsTest : public ProgramTest {
   protected:
+    // A clock that moves, so that the reseeded shuffles of many hands differ.
+    ReportWindowsTest() : ProgramTest(1'000'000, 37) { defaultAnswer = kIdNo; }
     void SetUp() override {
-        TestApp();
-        program = std::make_unique<Program>(QSize(1024, 768), &clock);
-        program->messages().answerer = [this](const BoxContents& box) {
-            boxes.push_back(box);
-            if (answers.empty()) return int(kIdNo);
-            const int a = answers.front();
-            answers.pop_front();
-            return a;
-        };
+        ProgramTest::SetUp();
+        SetUpTable({.deck = false, .layout = false});
         Table& t = program->table();
-        for (int s : AllSeats()) t.pv.Playing[s] = 1;
-        SetDefaults(t);
-        PickDealer(t.pv);
         ASSERT_TRUE(AllocExtTable(t));
         ASSERT_TRUE(AllocHoleTables(t));
         pv().ExtendedAvailable = 1;
@@ -54,7 +44,6 @@ class ReportWindowsTest : public ::testing::Test {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != static_cast<QWidget*>(&program->form())) w->hide();
     }
-    PokerVar& pv() { return program->table().pv; }
     ProgramWindows& w() { return program->windows(); }
 
     // Some figures to see cleared: a played hand number, moved banks, counters.
@@ -88,12 +77,6 @@ class ReportWindowsTest : public ::testing::Test {
         pv().AutoDealRunning = 0;
         pv().ShowTable = 1;
     }
-
-    // A clock that moves, so that the reseeded shuffles of many hands differ.
-    SteppingClock clock{1'000'000, 37};
-    std::unique_ptr<Program> program;
-    std::vector<BoxContents> boxes;
-    std::deque<int> answers;
 };
 
 TEST_F(ReportWindowsTest, ClearAllInEveryReportAsksAndClearsOnlyOnYes) {
@@ -119,12 +102,12 @@ TEST_F(ReportWindowsTest, ClearAllInEveryReportAsksAndClearsOnlyOnYes) {
         r.window->show();
         EXPECT_EQ(r.window->grid()->cellText(r.col, r.row).toStdString(), r.before);
 
-        boxes.clear();
+        shown.clear();
         answers = {kIdNo};
         r.window->action(r.item)->trigger();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "Clear all reports?");
-        EXPECT_EQ(boxes[0].caption, "Reports");
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Clear all reports?");
+        EXPECT_EQ(shown[0].caption, "Reports");
         EXPECT_FALSE(FiguresCleared());
         EXPECT_EQ(pv().StateModified, 0);
         EXPECT_EQ(r.window->grid()->cellText(r.col, r.row).toStdString(), r.before);
@@ -289,17 +272,17 @@ TEST_F(ClassesWindowTest, EditorRefusesBadPatternsAndKeepsThemForCorrection) {
         SCOPED_TRACE(c.typed);
         Type(3, c.typed);
         EXPECT_EQ(ed()->entry()->text().toStdString(), c.shown);
-        boxes.clear();
+        shown.clear();
         QTest::keyClick(ed()->entry(), Qt::Key_Down);
         if (c.error) {
-            ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes[0].text, c.error);
-            EXPECT_EQ(boxes[0].caption, "Error");
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].text, c.error);
+            EXPECT_EQ(shown[0].caption, "Error");
             EXPECT_EQ(ed()->currentClass(), 3);  // the row stays open with the text as typed
             EXPECT_EQ(ed()->entry()->text().toStdString(), c.shown);
             EXPECT_EQ(pv().HoleClasses[3], "A~J");
         } else {
-            EXPECT_TRUE(boxes.empty());
+            EXPECT_TRUE(shown.empty());
             EXPECT_EQ(ed()->currentClass(), 4);
             EXPECT_EQ(pv().HoleClasses[3], c.shown);
         }
@@ -308,11 +291,11 @@ TEST_F(ClassesWindowTest, EditorRefusesBadPatternsAndKeepsThemForCorrection) {
 
     // OK refuses to close over a refused entry.
     Type(7, "9A");
-    boxes.clear();
+    shown.clear();
     win()->OKBtnClick();
     EXPECT_TRUE(win()->isVisible());
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, BadOrderText);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, BadOrderText);
 }
 
 TEST_F(ClassesWindowTest, OkWithoutChangesClearsNothingAndAsksNothing) {
@@ -321,7 +304,7 @@ TEST_F(ClassesWindowTest, OkWithoutChangesClearsNothingAndAsksNothing) {
     win()->show();
     win()->OKBtnClick();
     EXPECT_FALSE(win()->isVisible());
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(shown.empty());
     EXPECT_FALSE(FiguresCleared());
     EXPECT_EQ(pv().Dealer, dealer);
     EXPECT_EQ(pv().ReportsChanged, 0);
@@ -332,7 +315,7 @@ TEST_F(ClassesWindowTest, OkWithoutChangesClearsNothingAndAsksNothing) {
     Type(1, "AA");
     Type(1, "A~K");
     win()->OKBtnClick();
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(shown.empty());
     EXPECT_FALSE(FiguresCleared());
 }
 
@@ -343,15 +326,15 @@ TEST_F(ClassesWindowTest, ChangedClassesAskAndClearOnlyOnYes) {
         SomeFigures();
         pv().ReportsChanged = 0;
         pv().HoleClasses = defaults;
-        boxes.clear();
+        shown.clear();
         win()->show();
         Type(2, "GTs");
         answers = {answer};
         win()->OKBtnClick();
         EXPECT_FALSE(win()->isVisible());
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].caption, "Confirm");
-        EXPECT_EQ(boxes[0].text,
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].caption, "Confirm");
+        EXPECT_EQ(shown[0].text,
                   "The changes made here cause all reports to be cleared.\n\nAccept changes and "
                   "clear reports?");
         if (answer == kIdYes) {
@@ -379,14 +362,14 @@ TEST_F(ClassesWindowTest, CancelAndEscapeRestoreTheClasses) {
     EXPECT_FALSE(win()->isVisible());
     EXPECT_EQ(pv().HoleClasses, defaults);
 
-    boxes.clear();
+    shown.clear();
     win()->show();
     Type(5, "RR");
     ed()->moveTo(6);
     QTest::keyClick(ed()->entry(), Qt::Key_Escape);
     EXPECT_FALSE(win()->isVisible());
     EXPECT_EQ(pv().HoleClasses, defaults);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(ClassesWindowTest, OperationsSpreadClearDefaultAndSqueeze) {
@@ -405,9 +388,9 @@ TEST_F(ClassesWindowTest, OperationsSpreadClearDefaultAndSqueeze) {
     // Clear asks first; No keeps the classes.
     answers = {kIdNo};
     win()->action("Clear1")->trigger();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Clear all classes--are you sure?");
-    EXPECT_EQ(boxes[0].caption, "Hole-cardClasses");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Clear all classes--are you sure?");
+    EXPECT_EQ(shown[0].caption, "Hole-cardClasses");
     EXPECT_EQ(pv().HoleClasses[1], "A~K");
     answers = {kIdYes};
     win()->action("Clear1")->trigger();
@@ -430,11 +413,11 @@ TEST_F(ClassesWindowTest, OperationsSpreadClearDefaultAndSqueeze) {
 
     // Default asks too, and brings back the 169 classes.
     pv().MultiClassLimit = 4;
-    boxes.clear();
+    shown.clear();
     answers = {kIdYes};
     win()->action("Default1")->trigger();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Set default classes--are you sure?");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Set default classes--are you sure?");
     EXPECT_EQ(pv().HoleClasses[92], "$AK");
     EXPECT_EQ(pv().MultiClassLimit, 0);
     EXPECT_EQ(ed()->item(91, 0)->text().toStdString(), "$AK");
@@ -452,7 +435,7 @@ TEST_F(ClassesWindowTest, OkSqueezesARowLeftEmptyBySpread) {
     win()->OKBtnClick();
     // Squeezed back to what it was: nothing changed, nothing asked.
     EXPECT_EQ(pv().HoleClasses, five);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(shown.empty());
 
     win()->show();
     ed()->moveTo(3);
@@ -460,7 +443,7 @@ TEST_F(ClassesWindowTest, OkSqueezesARowLeftEmptyBySpread) {
     Type(3, "RR");
     answers = {kIdYes};
     win()->OKBtnClick();
-    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(pv().HoleClasses[3], "RR");
     EXPECT_EQ(pv().HoleClasses[4], "A~J");
     EXPECT_EQ(pv().HoleClasses[6], "A~9");
@@ -522,13 +505,13 @@ TEST_F(StandardsTest, OkAsksOnlyWhenSomethingChanged) {
         pv().PotOpenShowdownsOnly = 0;
         pv().ReportsChanged = 0;
         SomeFigures();
-        boxes.clear();
+        shown.clear();
         answers = {c.answer};
         win()->show();
         c.edit(win());
         win()->OKBtnClick();
         EXPECT_FALSE(win()->isVisible());
-        EXPECT_EQ(boxes.size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(shown.size(), c.asked ? 1u : 0u);
         const bool cleared = c.asked && c.answer == kIdYes;
         EXPECT_EQ(FiguresCleared(), cleared);
         EXPECT_EQ(pv().ReportsChanged, cleared ? 1 : 0);
@@ -563,7 +546,7 @@ TEST_F(ReportWindowsTest, ReportsMenuOpensTheSettingsWindowsModally) {
         SCOPED_TRACE(c.item);
         for (bool change : {false, true}) {
             SomeFigures();
-            boxes.clear();
+            shown.clear();
             answers = {kIdYes};
             bool seen = false;
             QTimer::singleShot(0, [&] {
@@ -574,7 +557,7 @@ TEST_F(ReportWindowsTest, ReportsMenuOpensTheSettingsWindowsModally) {
             program->form().action(c.item)->trigger();
             EXPECT_TRUE(seen);
             EXPECT_FALSE(c.window->isVisible());
-            EXPECT_EQ(boxes.size(), change ? 1u : 0u);
+            EXPECT_EQ(shown.size(), change ? 1u : 0u);
             EXPECT_EQ(FiguresCleared(), change);
             EXPECT_EQ(pv().ReportsChanged, change ? 1 : 0);
         }

@@ -17,11 +17,10 @@
 
 namespace {
 
-class RigTest : public ::testing::Test {
+class RigTest : public ProgramTest {
   protected:
     void SetUp() override {
-        TestApp();
-        program = std::make_unique<Program>(QSize(1024, 768), &clock);
+        ProgramTest::SetUp();
         program->messages().answerer = [this](const BoxContents& box) {
             errors.push_back(box.caption + ": " + box.text);
             return int(kIdYes);
@@ -29,15 +28,12 @@ class RigTest : public ::testing::Test {
         SetDefaults(program->table());
         d = program->windows().DlgRigTheGame;
     }
-    PokerVar& pv() { return program->table().pv; }
     EntryField* field(const char* name) {
         auto* f = d->findChild<EntryField*>(name);
         EXPECT_NE(f, nullptr) << name;
         return f;
     }
 
-    SteppingClock clock{45'296'789, 0};
-    std::unique_ptr<Program> program;
     TDlgRigTheGame* d = nullptr;
     std::vector<std::string> errors;
 };

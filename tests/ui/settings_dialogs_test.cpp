@@ -20,18 +20,12 @@
 
 namespace {
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public ProgramTest {
   protected:
     void SetUp() override {
-        TestApp();
-        program = std::make_unique<Program>(QSize(1024, 768), &clock);
-        program->messages().answerer = [this](const BoxContents& box) {
-            shown.push_back(box);
-            return int(kIdYes);
-        };
+        ProgramTest::SetUp();
         SetDefaults(program->table());
     }
-    PokerVar& pv() { return program->table().pv; }
     ProgramWindows& w() { return program->windows(); }
     template <class T>
     T* child(QWidget* dlg, const QString& name) {
@@ -44,10 +38,6 @@ class SettingsTest : public ::testing::Test {
         QTimer::singleShot(0, act);
         command();
     }
-
-    SteppingClock clock{45'296'789, 0};
-    std::unique_ptr<Program> program;
-    std::vector<BoxContents> shown;
 };
 
 TEST_F(SettingsTest, AutoDealSettingsShowTheTableAndStoreOnOk) {

@@ -87,22 +87,14 @@ int ValueFor(const Control& c) {
     return 0;
 }
 
-class StrategiesTest : public ::testing::Test {
+class StrategiesTest : public ProgramTest {
   public:
+    StrategiesTest() { defaultAnswer = kIdNo; }
     void SetUp() override {
-        TestApp();
-        program = std::make_unique<Program>(QSize(1024, 768), &clock);
-        program->messages().answerer = [this](const BoxContents& box) {
-            shown.push_back(box);
-            if (answers.empty()) return int(kIdNo);
-            const int a = answers.front();
-            answers.pop_front();
-            return a;
-        };
+        ProgramTest::SetUp();
         SetDefaults(program->table());
         w = program->windows().TexasSetup;
     }
-    PokerVar& pv() { return program->table().pv; }
     std::uint8_t* RuleBytes(int seat) {
         return reinterpret_cast<std::uint8_t*>(&pv().StayRules[seat]);
     }
@@ -116,11 +108,7 @@ class StrategiesTest : public ::testing::Test {
     }
     EntryField* Trait(int i) { return w->findChild<EntryField*>(kTraits[i]); }
 
-    SteppingClock clock{45'296'789, 0};
-    std::unique_ptr<Program> program;
     TTexasSetup* w = nullptr;
-    std::vector<BoxContents> shown;
-    std::deque<int> answers;
 };
 
 TEST_F(StrategiesTest, APageStoresEveryByteOfItsSeat) {

@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
 #include <QTest>
 
 #include "engine/deck.h"
-#include "engine/defaults.h"
 #include "engine/seats.h"
 #include "ui/betpads.h"
 #include "ui/carddeck.h"
@@ -25,31 +23,14 @@
 namespace {
 
 // A program with every seat taken, laid out as the start-up lays it out.
-class TableScreenTest : public ::testing::Test {
+class TableScreenTest : public ProgramTest {
 protected:
+    TableScreenTest() { defaultAnswer = kIdNo; }
     void SetUp() override {
-        TestApp();
-        program = std::make_unique<Program>(QSize(1024, 768), &clock);
-        program->messages().answerer = [this](const BoxContents& box) {
-            shown.push_back(box);
-            return int(kIdNo);
-        };
-        Table& t = program->table();
-        for (int s : AllSeats()) t.pv.Playing[s] = 1;
-        SetDefaults(t);
-        PickDealer(t.pv);
-        NewDeck(t);
-        ShuffleDeck(t);
-        screen().RefreshTable();
-        screen().InitPadPositions();
+        ProgramTest::SetUp();
+        SetUpTable({});
     }
     TTableScreen& screen() { return program->tableScreen(); }
-    TPokerForm& form() { return program->form(); }
-    PokerVar& pv() { return program->table().pv; }
-
-    SteppingClock clock{45'296'789, 0};
-    std::unique_ptr<Program> program;
-    std::vector<BoxContents> shown;
 };
 
 TEST_F(TableScreenTest, LayoutFollowsTheClientArea) {
@@ -172,8 +153,7 @@ TEST_F(TableScreenTest, AHandFromEnterRunsToItsPayoutWithTheTableDrawn) {
     Money before;
     for (int s : AllSeats()) before += pv().Stakes[s];
 
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(&form(), &release);
+    SendKey(&form(), QEvent::KeyRelease, Qt::Key_Return);
 
     EXPECT_EQ(pv().TotalHands, 1);
     EXPECT_EQ(pv().HandActive, 0);

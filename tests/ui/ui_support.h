@@ -1,11 +1,26 @@
 #pragma once
 // What the window tests share: one application object for the whole run,
-// and the folder screenshots go to.
+// the folder screenshots go to, key presses, the help window's topic, and
+// a fixture with a whole program whose message boxes answer themselves.
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QSize>
 #include <QString>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
 
+#include "engine/deck.h"
+#include "engine/defaults.h"
+#include "engine/seats.h"
+#include "ui/pokerform.h"
+#include "ui/program.h"
 #include "ui/uitext.h"
 
 inline QApplication& TestApp() {
@@ -28,3 +43,82 @@ inline QString ScreenshotPath(const QString& name) {
     QDir().mkpath(dir);
     return dir + "/" + name + ".png";
 }
+
+// Sends one key event (press or release) with no modifiers to target.
+inline void SendKey(QWidget* target, QEvent::Type type, int key) {
+    QKeyEvent event(type, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// The topic the help window shows; 0 while it is hidden.
+inline int ShownHelpTopic() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "HelpWindow" && w->isVisible())
+            if (auto* list = w->findChild<QListWidget*>())
+                if (list->currentItem()) return list->currentItem()->data(Qt::UserRole).toInt();
+    return 0;
+}
+
+// What a fixture does to the table after SetDefaults; see SetUpTable.
+struct TableSetUp {
+    bool everySeat = true;   // every seat playing (before SetDefaults)
+    bool dealer = true;      // PickDealer
+    bool computers = false;  // the computer plays every seat
+    bool noDelays = false;   // no card, bet or payoff delays; messages 1
+    bool deck = true;        // NewDeck and ShuffleDeck
+    bool layout = true;      // RefreshTable and InitPadPositions
+};
+
+// A program on a 1024x768 screen with a clock of its own. Every message
+// box is noted in shown and answered from answers, then with defaultAnswer.
+class ProgramTest : public ::testing::Test {
+protected:
+    // The clock starts at 12:34:56.789 and stands still unless asked.
+    explicit ProgramTest(std::uint32_t startMillis = 45'296'789, std::uint32_t stepMillis = 0)
+        : clock(startMillis, stepMillis) {}
+
+    void SetUp() override {
+        TestApp();
+        program = std::make_unique<Program>(QSize(1024, 768), &clock);
+        program->messages().answerer = [this](const BoxContents& box) {
+            shown.push_back(box);
+            if (answers.empty()) return defaultAnswer;
+            const int a = answers.front();
+            answers.pop_front();
+            return a;
+        };
+    }
+
+    // SetDefaults with the steps of s around it, in the order a hand needs.
+    void SetUpTable(const TableSetUp& s) {
+        Table& t = program->table();
+        if (s.everySeat)
+            for (int seat : AllSeats()) t.pv.Playing[seat] = 1;
+        SetDefaults(t);
+        if (s.dealer) PickDealer(t.pv);
+        if (s.computers)
+            for (int seat : AllSeats()) t.pv.AutoPlay[seat] = 1;
+        if (s.noDelays) {
+            t.pv.DelayForCard = t.pv.DelayForBet = t.pv.DelayForPayoffs = 0;
+            t.pv.DelayForMessages = 1;
+        }
+        if (s.deck) {
+            NewDeck(t);
+            ShuffleDeck(t);
+        }
+        if (s.layout) {
+            program->tableScreen().RefreshTable();
+            program->tableScreen().InitPadPositions();
+        }
+    }
+
+    TPokerForm& form() { return program->form(); }
+    PokerVar& pv() { return program->table().pv; }
+    ProgramWindows& windows() { return program->windows(); }
+
+    SteppingClock clock;
+    std::unique_ptr<Program> program;
+    std::vector<BoxContents> shown;
+    std::deque<int> answers;  // answers of the next boxes
+    int defaultAnswer = kIdYes;  // the answer once answers is empty
+};
