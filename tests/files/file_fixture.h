@@ -1,7 +1,8 @@
 #pragma once
 // Helpers of the saved-game tests: a scratch folder, whole-file bytes, a
 // table with the report tables, and running a check in a child process with
-// fewer rights or a file-size limit.
+// fewer rights or a file-size limit; the fixture with a scratch folder and a
+// table.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -79,3 +80,11 @@ inline int RunInChild(const std::function<int()>& check, bool unprivileged,
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
+
+// A scratch folder and a table whose screen is a fake.
+struct FileTest : ::testing::Test {
+    ScratchDir dir;
+    FakeTable ft;
+    PokerVar& pv = ft.pv();
+    Table& t = ft.table;
+};

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "file_fixture.h"
@@ -44,6 +45,42 @@ const std::vector<BlockPlace>& places() {
     };
     return p;
 }
+
+// The one-byte blocks that hold their own block number, the blocks of a
+// byte per seat, the seat counters (the winning hands' blocks 25..33 aside)
+// and the delays, each a hundred times its block number.
+template <class T>
+using BlockOf = std::pair<int, T PokerVar::*>;
+// clang-format off
+const BlockOf<std::uint8_t> kOwnNumberBytes[] = {
+    {5, &PokerVar::MarkerOkay}, {7, &PokerVar::PokerManager}, {8, &PokerVar::CheckRaiseOkay},
+    {9, &PokerVar::RefreshInfoOnAction}, {11, &PokerVar::KeepExtended}, {12, &PokerVar::RiggedGame},
+    {13, &PokerVar::Reserved2}, {14, &PokerVar::BlindsOn}, {15, &PokerVar::KeepHole},
+    {16, &PokerVar::Reserved12}, {35, &PokerVar::DelaysOn}, {36, &PokerVar::Reserved5},
+    {37, &PokerVar::MaximumRaises}, {38, &PokerVar::MaxRaises2Players},
+    {39, &PokerVar::RakePercent}, {41, &PokerVar::AutoDealRunning},
+    {43, &PokerVar::ClearReportsFirst}, {45, &PokerVar::RushThruPlay},
+    {46, &PokerVar::ShowBestFive}, {47, &PokerVar::SoundOn}, {48, &PokerVar::DealsPerHalfHourLive},
+    {50, &PokerVar::FixedLimits}, {51, &PokerVar::TurnAllUp}, {52, &PokerVar::PlayWithAllCardsUp},
+    {54, &PokerVar::Reserved7}, {55, &PokerVar::Reserved8}, {56, &PokerVar::SpareOption},
+    {63, &PokerVar::LiveBlinds}, {64, &PokerVar::Reserved9}, {65, &PokerVar::SpeedyAutodeal},
+    {66, &PokerVar::StopTheBuck}, {69, &PokerVar::Reserved6},
+    {70, &PokerVar::MoneyLostIncludesFolds}, {71, &PokerVar::PotOpenShowdownsOnly},
+    {72, &PokerVar::BetOrGetOut}, {74, &PokerVar::DealerPaysOn}, {75, &PokerVar::DealerPays},
+    {77, &PokerVar::MultiClassLimit}, {78, &PokerVar::UseFixedLimitPad},
+    {81, &PokerVar::NewDeckNewDealer}, {83, &PokerVar::Autodeal1Player},
+    {84, &PokerVar::RiggedKindsOn}, {85, &PokerVar::ShowUndealtCards}, {87, &PokerVar::Reserved3},
+    {90, &PokerVar::Reserved13}, {91, &PokerVar::EnlargePlayersInfo}};
+const BlockOf<SeatArray<std::uint8_t>> kSeatByteBlocks[] = {
+    {18, &PokerVar::Playing}, {19, &PokerVar::InHand}, {20, &PokerVar::AutoPlay}};
+const BlockOf<TSeatCounts> kCountBlocks[] = {
+    {21, &PokerVar::TotalWins}, {22, &PokerVar::ShowdownWins}, {23, &PokerVar::ShowdownLosses},
+    {24, &PokerVar::OtherWins}, {57, &PokerVar::StayedFor5}, {58, &PokerVar::StayedFor6},
+    {59, &PokerVar::StayedFor7}, {60, &PokerVar::Showdowns}};
+const BlockOf<std::uint16_t> kDelayWords[] = {
+    {61, &PokerVar::DelayForCard}, {62, &PokerVar::DelayForBet}, {88, &PokerVar::DelayForMessages},
+    {89, &PokerVar::DelayForPayoffs}};
+// clang-format on
 
 // Builds the expected bytes of every block while setting its variables to
 // values that differ from block to block.
@@ -115,23 +152,12 @@ struct GoldenState {
             pv.Stakes[s] = Money(-300.5 + s * 77);
             money(expected[3], pv.Stakes[s]);
         }
-        reserved(4, 1);
-        byte(5, pv.MarkerOkay, 5);
         for (int s : AllSeats()) {
             pv.Standard[s] = static_cast<std::uint8_t>(2 + (s * 3) % 13);
             expected[6].push_back(pv.Standard[s]);
         }
-        byte(7, pv.PokerManager, 7);
-        byte(8, pv.CheckRaiseOkay, 8);
-        byte(9, pv.RefreshInfoOnAction, 9);
         pv.ExtTallyOn = {1, 0, 1, 1};
         expected[10] = {1, 0, 1, 1};
-        byte(11, pv.KeepExtended, 11);
-        byte(12, pv.RiggedGame, 12);
-        byte(13, pv.Reserved2, 13);
-        byte(14, pv.BlindsOn, 14);
-        byte(15, pv.KeepHole, 15);
-        byte(16, pv.Reserved12, 16);
         TBetLimits& b = pv.BetLimits;
         Money* limits[] = {&b.Limit1,           &b.Limit2, &b.Limit3, &b.Limit4, &b.Ante,
                            &b.DealerPaysAmount, &b.Blind1, &b.Blind2, &b.Blind3};
@@ -139,33 +165,22 @@ struct GoldenState {
             *limits[k] = Money(10 + k * 2.5);
             money(expected[17], *limits[k]);
         }
-        seatBytes(18, pv.Playing, 180);
-        seatBytes(19, pv.InHand, 190);
-        seatBytes(20, pv.AutoPlay, 200);
-        counts(21, pv.TotalWins);
-        counts(22, pv.ShowdownWins);
-        counts(23, pv.ShowdownLosses);
-        counts(24, pv.OtherWins);
+        for (const auto& [block, var] : kOwnNumberBytes)
+            byte(block, pv.*var, static_cast<std::uint8_t>(block));
+        for (const auto& [block, var] : kSeatByteBlocks) seatBytes(block, pv.*var, block * 10);
+        for (const auto& [block, var] : kCountBlocks) counts(block, pv.*var);
         for (int k = 1; k <= 9; ++k) counts(24 + k, pv.WinningHands[static_cast<std::size_t>(k)]);
+        for (const auto& [block, var] : kDelayWords)
+            word(block, pv.*var, static_cast<std::uint16_t>(block * 100));
+        for (int block : {4, 80, 86, 92}) reserved(block, 1);
+        // The seats stay within the table.
         byte(34, pv.Dealer, 7);
-        byte(35, pv.DelaysOn, 35);
-        byte(36, pv.Reserved5, 36);
-        byte(37, pv.MaximumRaises, 37);
-        byte(38, pv.MaxRaises2Players, 38);
-        byte(39, pv.RakePercent, 39);
+        byte(67, pv.PermanentBuck, 3);
+        byte(82, pv.NewDealerSeat, 9);
         amount(40, pv.MaximumRake, Money(2.75));
-        byte(41, pv.AutoDealRunning, 41);
         long32(42, pv.NumberToAutodeal, 4242);
-        byte(43, pv.ClearReportsFirst, 43);
         long32(44, pv.TotalHands, 0x01020304);
-        byte(45, pv.RushThruPlay, 45);
-        byte(46, pv.ShowBestFive, 46);
-        byte(47, pv.SoundOn, 47);
-        byte(48, pv.DealsPerHalfHourLive, 48);
         amount(49, pv.RakeHalfHour, Money(4.5));
-        byte(50, pv.FixedLimits, 50);
-        byte(51, pv.TurnAllUp, 51);
-        byte(52, pv.PlayWithAllCardsUp, 52);
         for (int s : AllSeats())
             for (std::size_t c = 1; c <= 9; ++c)
                 for (std::size_t h = 0; h < 2; ++h) {
@@ -179,20 +194,6 @@ struct GoldenState {
                     money(expected[53], r.MoneyWon);
                     money(expected[53], r.MoneyLost);
                 }
-        byte(54, pv.Reserved7, 54);
-        byte(55, pv.Reserved8, 55);
-        byte(56, pv.SpareOption, 56);
-        counts(57, pv.StayedFor5);
-        counts(58, pv.StayedFor6);
-        counts(59, pv.StayedFor7);
-        counts(60, pv.Showdowns);
-        word(61, pv.DelayForCard, 6100);
-        word(62, pv.DelayForBet, 6200);
-        byte(63, pv.LiveBlinds, 63);
-        byte(64, pv.Reserved9, 64);
-        byte(65, pv.SpeedyAutodeal, 65);
-        byte(66, pv.StopTheBuck, 66);
-        byte(67, pv.PermanentBuck, 3);
         TRigRecord& rig = pv.RigRecord;
         // 25 different cards: card i has rank 2 + i % 13 and suit 3 + i / 13.
         auto nth = [](int i) { return MakeCard(2 + i % 13, kHearts + i / 13); };
@@ -212,34 +213,13 @@ struct GoldenState {
             rig.Kinds[k] = pattern;
             text(expected[68], pattern, 125);
         }
-        byte(69, pv.Reserved6, 69);
-        byte(70, pv.MoneyLostIncludesFolds, 70);
-        byte(71, pv.PotOpenShowdownsOnly, 71);
-        byte(72, pv.BetOrGetOut, 72);
         amount(73, pv.FirstRoundFirstRaise, Money(7.25));
-        byte(74, pv.DealerPaysOn, 74);
-        byte(75, pv.DealerPays, 75);
         for (std::size_t k = 1; k <= kHoleClasses; ++k) {
             const std::string pattern = "C" + std::to_string(k * 37);
             pv.HoleClasses[k] = pattern;
             text(expected[76], pattern, 7);
         }
-        byte(77, pv.MultiClassLimit, 77);
-        byte(78, pv.UseFixedLimitPad, 78);
         long32(79, pv.RiggedSeedNumber, -7979);
-        reserved(80, 1);
-        byte(81, pv.NewDeckNewDealer, 81);
-        byte(82, pv.NewDealerSeat, 9);
-        byte(83, pv.Autodeal1Player, 83);
-        byte(84, pv.RiggedKindsOn, 84);
-        byte(85, pv.ShowUndealtCards, 85);
-        reserved(86, 1);
-        byte(87, pv.Reserved3, 87);
-        word(88, pv.DelayForMessages, 8800);
-        word(89, pv.DelayForPayoffs, 8900);
-        byte(90, pv.Reserved13, 90);
-        byte(91, pv.EnlargePlayersInfo, 91);
-        reserved(92, 1);
         for (std::size_t w = 1; w <= 3; ++w) {
             pv.WindowPos[w] =
                 TWindowPos{static_cast<std::int32_t>(100 * w + 1), -static_cast<std::int32_t>(w)};
@@ -263,11 +243,7 @@ struct GoldenState {
     }
 };
 
-struct StateFileTest : ::testing::Test {
-    ScratchDir dir;
-    FakeTable ft;
-    PokerVar& pv = ft.pv();
-    Table& t = ft.table;
+struct StateFileTest : FileTest {
     std::string path = dir.file("game.PKR");
 
     void SetUp() override { GiveReportTables(pv, false, true); }

@@ -40,11 +40,7 @@ bool SameTables(const PokerVar& a, const PokerVar& b) {
             same(a.HoleTallyAll.get(), b.HoleTallyAll.get(), sizeof(THoleTally)));
 }
 
-struct XFileTest : ::testing::Test {
-    ScratchDir dir;
-    FakeTable ft;
-    PokerVar& pv = ft.pv();
-    Table& t = ft.table;
+struct XFileTest : FileTest {
     std::string state = dir.file("game.PKR");
     std::string companion = dir.file("game.PKX");
 
