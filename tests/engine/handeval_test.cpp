@@ -40,6 +40,50 @@ struct StepEvaluator {
         OneBased<TCardRec, 5> cards;
     };
 
+    // One walk down the cards after c[p], which starts the run: a card
+    // continues it when its rank is at most expected (and, under suitRule,
+    // it has c[p]'s suit). The walk stops below low, after a 2, or once the
+    // run can no longer beat bestN (abandoned). The gap before the first
+    // card that continues the run counts only with gapsFromFirst.
+    struct Walk {
+        int found = 1, gaps = 0, lowTop = 0, lowest = 2;
+        bool abandoned = false;
+    };
+    Walk walkFrom(int p, int expected, int low, bool suitRule, bool gapsFromFirst, int bestN) {
+        Walk w;
+        clearMarks();
+        c[p].Marked = 1;
+        for (int q = p + 1; q <= n; ++q) {
+            const int r = c[q].Rank;
+            if (r < low) break;
+            bool ends = false;
+            if (!(suitRule && c[q].Suit != c[p].Suit) && r <= expected) {
+                if (gapsFromFirst || w.found > 1) w.gaps += expected - r;
+                ++w.found;
+                w.lowest = r;
+                if (!w.lowTop) w.lowTop = r;
+                expected = r - 1;
+                c[q].Marked = 1;
+                if (r == 2) ends = true;
+            }
+            if (w.found + (n - q) <= bestN) {
+                w.abandoned = true;
+                break;
+            }
+            if (ends) break;
+        }
+        return w;
+    }
+    // The marked run from c[p] becomes the best one.
+    void keep(Found& best, int& bestN, int p, int count, int top, int gaps) {
+        best = Found{};
+        best.count = count;
+        best.top = top;
+        best.gaps = gaps;
+        fillList(best.cards, p);
+        bestN = count;
+    }
+
     Found windowSearch(bool suitRule) {
         Found best;
         int bestN = 0;
@@ -47,70 +91,19 @@ struct StepEvaluator {
         for (int p = 1; p <= n - 1 && !done; ++p) {
             const int top = c[p].Rank;
             const int low = top - 4 < 2 ? 2 : top - 4;
-            int found = 1, gaps = 0, expected = top - 1;
-            clearMarks();
-            c[p].Marked = 1;
-            bool abandoned = false;
-            for (int q = p + 1; q <= n; ++q) {
-                const int r = c[q].Rank;
-                if (r < low) break;
-                bool ends = false;
-                if (!(suitRule && c[q].Suit != c[p].Suit) && r <= expected) {
-                    gaps += expected - r;
-                    ++found;
-                    expected = r - 1;
-                    c[q].Marked = 1;
-                    if (r == 2) ends = true;
-                }
-                if (found + (n - q) <= bestN) {
-                    abandoned = true;
-                    break;
-                }
-                if (ends) break;
-            }
-            if (!abandoned && found > bestN) {
-                best = Found{};
-                best.count = found;
-                best.top = top;
-                best.gaps = gaps;
-                fillList(best.cards, p);
-                bestN = found;
-                if (found == 5) done = true;
+            const Walk w = walkFrom(p, top - 1, low, suitRule, true, bestN);
+            if (!w.abandoned && w.found > bestN) {
+                keep(best, bestN, p, w.found, top, w.gaps);
+                if (w.found == 5) done = true;
             }
             if (!(p < n - 1 && n - p > bestN)) break;
         }
         if (done) return best;
         for (int p = 1; p <= n - 1 && c[p].Rank == kAce; ++p) {
-            int found = 1, gaps = 0, lowTop = 0, lowest = 2, expected = 5;
-            clearMarks();
-            c[p].Marked = 1;
-            bool abandoned = false;
-            for (int q = p + 1; q <= n; ++q) {
-                const int r = c[q].Rank;
-                bool ends = false;
-                if (!(suitRule && c[q].Suit != c[p].Suit) && r <= expected) {
-                    if (found > 1) gaps += expected - r;
-                    ++found;
-                    lowest = r;
-                    if (!lowTop) lowTop = r;
-                    expected = r - 1;
-                    c[q].Marked = 1;
-                    if (r == 2) ends = true;
-                }
-                if (found + (n - q) <= bestN) {
-                    abandoned = true;
-                    break;
-                }
-                if (ends) break;
-            }
-            if (!abandoned && found > bestN) {
-                best = Found{};
-                best.count = found;
-                best.top = lowTop;
-                best.gaps = gaps + (lowest - 2);
-                fillList(best.cards, p);
-                bestN = found;
-                if (found == 5) break;
+            const Walk w = walkFrom(p, 5, 0, suitRule, false, bestN);
+            if (!w.abandoned && w.found > bestN) {
+                keep(best, bestN, p, w.found, w.lowTop, w.gaps + (w.lowest - 2));
+                if (w.found == 5) break;
             }
             if (!(p < n - 1 && n - p > bestN)) break;
         }
