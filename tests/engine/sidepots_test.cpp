@@ -44,6 +44,14 @@ struct SidePotsTest : MoneyTableTest, ::testing::Test {
         for (int s : AllSeats()) b.push_back(pv.Stakes[s]);
         return b;
     }
+    // Gives the seats their scores, notes the banks in before (seat s at
+    // s - 1) and runs the showdown.
+    void showdown(std::initializer_list<std::pair<int, int>> byseat) {
+        scores(byseat);
+        before = banks();
+        Showdown(t);
+    }
+    std::vector<Money> before;
 };
 
 TEST_F(SidePotsTest, TiedWinnersShareWholeCents) {
@@ -166,9 +174,7 @@ TEST_F(SidePotsTest, ShowdownPaysEveryPotAmongItsOwnContendersLastFirst) {
         ft.fake.log.clear();
         pv.DelayForMessages = 700;
         round(1, {{1, 50}, {2, 100}, {3, 100}});
-        scores({{1, c.a}, {2, c.b}, {3, c.c}});
-        const auto before = banks();
-        Showdown(t);
+        showdown({{1, c.a}, {2, c.b}, {3, c.c}});
         EXPECT_EQ(pv.Stakes[1] - before[0], Money(c.wonA));
         EXPECT_EQ(pv.Stakes[2] - before[1], Money(c.wonB));
         EXPECT_EQ(pv.Stakes[3] - before[2], Money(c.wonC));
@@ -184,9 +190,7 @@ TEST_F(SidePotsTest, AContenderLeftAloneWinsItsPotWhateverItHolds) {
     seat({{1, 50}, {2, 500}, {3, 500}});
     round(1, {{1, 50}, {2, 100}, {3, 100}});
     round(2, {}, {3});
-    scores({{1, 300}, {2, 101}, {3, 900}});
-    const auto before = banks();
-    Showdown(t);
+    showdown({{1, 300}, {2, 101}, {3, 900}});
     EXPECT_EQ(pv.Stakes[2] - before[1], Money(100));
     EXPECT_EQ(pv.Stakes[1] - before[0], Money(150));
     EXPECT_EQ(pv.Stakes[3], before[2]);
@@ -199,9 +203,7 @@ TEST_F(SidePotsTest, AShortSeatThatIsNotAllInCannotCostAnotherSeatItsPot) {
     round(1, {{1, 1.5}, {3, 2}, {5, 1}, {9, 2}});
     round(2, {{3, 10}, {5, 10}, {9, 10}});
     expectPots({{4, {1, 3, 5, 9}}, {1.5, {1, 3, 9}}, {31, {3, 5, 9}}});
-    scores({{1, 300}, {3, 500}, {5, 900}, {9, 100}});
-    const auto before = banks();
-    Showdown(t);
+    showdown({{1, 300}, {3, 500}, {5, 900}, {9, 100}});
     // Seat 5 takes pots 3 and 1; pot 2 is seat 3's, though seat 3 lost pot 3.
     EXPECT_EQ(pv.Stakes[5] - before[4], Money(35));
     EXPECT_EQ(pv.Stakes[3] - before[2], Money(1.5));
@@ -226,8 +228,7 @@ TEST_F(SidePotsTest, ARoundWhoseBettorsAllFoldIsLeftToTheSeatAllInBeforeIt) {
     CollectAntes(t);
     round(1, {{2, 2}, {3, 0.5}}, {2, 3});
     expectPots({{4.8, {1}}});
-    scores({{1, 100}, {2, 900}, {3, 900}});
-    Showdown(t);
+    showdown({{1, 100}, {2, 900}, {3, 900}});
     EXPECT_EQ(pv.Stakes[1], Money(4.8));
     EXPECT_EQ(pv.HandNet[1], Money(4.5));
 }
@@ -237,8 +238,7 @@ TEST_F(SidePotsTest, EveryoneCheckedAndTheAntesStillGoToTheBestHand) {
     pv.BetLimits.Ante = Money(1);
     CollectAntes(t);
     for (int street = 1; street <= 4; ++street) round(street, {});
-    scores({{1, 200}, {2, 700}, {3, 300}});
-    Showdown(t);
+    showdown({{1, 200}, {2, 700}, {3, 300}});
     EXPECT_EQ(pv.Stakes[2], Money(102));
     EXPECT_EQ(pv.Winner[2], 1);
     EXPECT_EQ(pv.NumWinners, 1);
@@ -249,8 +249,7 @@ TEST_F(SidePotsTest, CreditPlayPaysThePotTotalOnce) {
     seat({{1, -20}, {2, 500}, {3, 500}});
     pv.MarkerOkay = 1;
     pv.Pot = Money(300);
-    scores({{1, 800}, {2, 500}, {3, 400}});
-    Showdown(t);
+    showdown({{1, 800}, {2, 500}, {3, 400}});
     EXPECT_EQ(pv.Stakes[1], Money(280));
     EXPECT_EQ(pv.Stakes[2], Money(500));
     EXPECT_TRUE(ft.fake.calls("TimedMessage").empty());
