@@ -6,18 +6,17 @@
 #include <string>
 
 #include "engine/seats.h"
+#include "support/card_text.h"
 #include "support/fake_ui.h"
 
 namespace {
 
-std::string text(const TCardRec& c) {
-    if (!c.Rank) return "--";
-    return std::string(1, RankChars[c.Rank - 2]) + SuitChars[c.Suit - 3];
-}
+using cardtext::EngineText;
 
 std::string deckText(const PokerVar& pv, int count) {
     std::string s;
-    for (int i = 1; i <= count; ++i) s += (i > 1 ? " " : "") + text(pv.Deck[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= count; ++i)
+        s += (i > 1 ? " " : "") + EngineText(pv.Deck[static_cast<std::size_t>(i)]);
     return s;
 }
 
@@ -36,11 +35,11 @@ struct DeckTest : ::testing::Test {
 TEST_F(DeckTest, NewDeckLayout) {
     NewDeck(t);
     EXPECT_EQ(pv.DeckCount, 52);
-    EXPECT_EQ(text(pv.Deck[1]), "2H");
-    EXPECT_EQ(text(pv.Deck[13]), "AH");
-    EXPECT_EQ(text(pv.Deck[14]), "2D");
-    EXPECT_EQ(text(pv.Deck[27]), "2C");
-    EXPECT_EQ(text(pv.Deck[52]), "AS");
+    EXPECT_EQ(EngineText(pv.Deck[1]), "2H");
+    EXPECT_EQ(EngineText(pv.Deck[13]), "AH");
+    EXPECT_EQ(EngineText(pv.Deck[14]), "2D");
+    EXPECT_EQ(EngineText(pv.Deck[27]), "2C");
+    EXPECT_EQ(EngineText(pv.Deck[52]), "AS");
 }
 
 // Expected cards computed by an independent model of the generator and the
@@ -60,7 +59,8 @@ TEST_F(DeckTest, GoldenShuffleAndDeal) {
     EXPECT_EQ(deckText(pv, 8), "2C TH 7S KS QC KD 7C JH");
     const char* holes[] = {"2C4D", "THJC", "7S2S", "KSQH", "QC8S", "KD3D", "7C6C", "JHKC", "TS9C", "4C2H"};
     for (int s : AllSeats())
-        EXPECT_EQ(text(pv.SeatCards[s][1]) + text(pv.SeatCards[s][2]), holes[s - 1]) << s;
+        EXPECT_EQ(EngineText(pv.SeatCards[s][1]) + EngineText(pv.SeatCards[s][2]), holes[s - 1])
+            << s;
     EXPECT_EQ(pv.NextCard, 21);
     EXPECT_EQ(pv.CardsDealt, 2);
     EXPECT_EQ(pv.Street, 1);
@@ -219,8 +219,8 @@ TEST_F(DeckTest, FindCardRemoveCardAndHasRank) {
     EXPECT_EQ(FindCard(pv.Deck, 16, MakeCard(5, kDiamonds)), 0);
     RemoveCard(pv, MakeCard(2, kHearts));
     EXPECT_EQ(pv.DeckCount, 51);
-    EXPECT_EQ(text(pv.Deck[1]), "AS");
-    EXPECT_EQ(text(pv.Deck[52]), "2H");
+    EXPECT_EQ(EngineText(pv.Deck[1]), "AS");
+    EXPECT_EQ(EngineText(pv.Deck[52]), "2H");
     RemoveCard(pv, MakeCard(2, kHearts));  // already behind: nothing
     EXPECT_EQ(pv.DeckCount, 51);
 

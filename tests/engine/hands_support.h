@@ -13,24 +13,12 @@
 #include "engine/cards.h"
 #include "engine/pokervar.h"
 #include "engine/seats.h"
+#include "support/card_text.h"
 
 namespace hands {
 
-inline TCardRec Card(const std::string& t) {
-    const char* ranks = "23456789TJQKA";
-    const char* suits = "hdcs";
-    const char* r = t.size() == 2 ? std::strchr(ranks, t[0]) : nullptr;
-    const char* s = t.size() == 2 ? std::strchr(suits, t[1]) : nullptr;
-    if (!r || !s) throw std::invalid_argument("bad card " + t);
-    return MakeCard(static_cast<int>(r - ranks) + 2, static_cast<int>(s - suits) + kHearts);
-}
-
-inline std::vector<TCardRec> Cards(const std::string& text) {
-    std::vector<TCardRec> out;
-    std::istringstream in(text);
-    for (std::string t; in >> t;) out.push_back(Card(t));
-    return out;
-}
+using cardtext::Card;
+using cardtext::Cards;
 
 inline std::string Text(const TCardRec& c) {
     if (c.Rank < 2 || c.Rank > 14) return "--";

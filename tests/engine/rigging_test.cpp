@@ -10,19 +10,17 @@
 
 #include "engine/deck.h"
 #include "engine/seats.h"
+#include "support/card_text.h"
 #include "support/fake_ui.h"
 
 namespace {
 
-std::string text(const TCardRec& c) {
-    if (!c.Rank) return "--";
-    return std::string(1, RankChars[c.Rank - 2]) + SuitChars[c.Suit - 3];
-}
+using cardtext::EngineText;
 
 template <typename Cards>
 std::string cardsText(const Cards& cards) {
     std::string s;
-    for (const TCardRec& c : cards) s += (s.empty() ? "" : " ") + text(c);
+    for (const TCardRec& c : cards) s += (s.empty() ? "" : " ") + EngineText(c);
     return s;
 }
 
@@ -151,7 +149,7 @@ TEST_F(RiggingTest, EveryTokenDrawsItsShape) {
             for (const TCardRec& c : out)
                 if (c.Rank) {
                     ++drawnCount;
-                    EXPECT_FALSE(inPlay(pv, c)) << text(c);
+                    EXPECT_FALSE(inPlay(pv, c)) << EngineText(c);
                 }
             EXPECT_EQ(pv.DeckCount, 52 - drawnCount);
             std::set<int> keys;
@@ -300,7 +298,7 @@ TEST_F(RiggingTest, FixedCardsInForceFollowTheSwitches) {
         pv.RigHole[7][2] = MakeCard(9, kHearts);  // stale cards never survive
         LoadRiggedCards(pv);
         EXPECT_EQ(cardsText(pv.RigHole[3]), c.hole3);
-        EXPECT_EQ(text(pv.RigBoard[5]), c.river);
+        EXPECT_EQ(EngineText(pv.RigBoard[5]), c.river);
         EXPECT_EQ(cardsText(pv.RigHole[7]), "-- --");
     }
 }
@@ -323,8 +321,8 @@ TEST_F(RiggingTest, StoreDealAfterAFlopEnding) {
         EXPECT_EQ(pv.RigRecord.RiggedBoard[b], pv.Board[b]);
         EXPECT_EQ(pv.RigRecord.RiggedBoard[b].OnBoard, 1);
     }
-    EXPECT_EQ(text(pv.RigRecord.RiggedBoard[4]), "--");
-    EXPECT_EQ(text(pv.RigRecord.RiggedBoard[5]), "--");
+    EXPECT_EQ(EngineText(pv.RigRecord.RiggedBoard[4]), "--");
+    EXPECT_EQ(EngineText(pv.RigRecord.RiggedBoard[5]), "--");
     EXPECT_EQ(pv.RigRecord.Kinds[2], "RR");
 }
 

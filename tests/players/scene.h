@@ -11,24 +11,13 @@
 
 #include "engine/seats.h"
 #include "players/decide.h"
+#include "support/card_text.h"
 #include "support/fake_ui.h"
 
 namespace scene {
 
-// "As" -> ace of spades; ranks 2..9 T J Q K A, suits h d c s.
-inline TCardRec Card(const std::string& t) {
-    const std::string ranks = "23456789TJQKA";
-    const std::string suits = "hdcs";
-    return MakeCard(static_cast<int>(ranks.find(t[0])) + 2, static_cast<int>(suits.find(t[1])) + 3);
-}
-
-inline std::vector<TCardRec> Cards(const std::string& text) {
-    std::vector<TCardRec> out;
-    std::istringstream in(text);
-    std::string tok;
-    while (in >> tok) out.push_back(Card(tok));
-    return out;
-}
+using cardtext::Card;
+using cardtext::Cards;
 
 inline TStyleRec Traits(int tight, int bluff, int alert, int math, int calm, int reading,
                         int betting) {

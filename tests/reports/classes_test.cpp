@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "reports/card_text.h"
+#include "support/card_text.h"
 
 namespace {
+
+using cardtext::Cards;
 
 bool Matches(const std::string& pattern, const std::string& cards) {
     const auto list = Cards(cards);

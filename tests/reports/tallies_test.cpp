@@ -10,11 +10,13 @@
 #include "engine/handeval.h"
 #include "engine/seats.h"
 #include "engine/winners.h"
-#include "reports/card_text.h"
+#include "support/card_text.h"
 #include "reports/classes.h"
 #include "support/fake_ui.h"
 
 namespace {
+
+using cardtext::Cards;
 
 // A table with every report table obtained and every tally switched on.
 struct TallyTest : ::testing::Test {

@@ -9,16 +9,13 @@
 #include "engine/defaults.h"
 #include "engine/deck.h"
 #include "engine/handeval.h"
+#include "support/card_text.h"
 #include "ui/program.h"
 #include "ui_support.h"
 
 namespace {
 
-TCardRec Card(const std::string& two) {
-    const int rank = static_cast<int>(std::string("23456789TJQKA").find(two[0])) + 2;
-    const int suit = static_cast<int>(std::string("HDCS").find(two[1])) + kHearts;
-    return MakeCard(rank, suit);
-}
+using cardtext::Card;
 
 class CalculatorTest : public ProgramTest {
 protected:

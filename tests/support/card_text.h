@@ -1,0 +1,42 @@
+#pragma once
+// Cards written as text for the tests of every folder: "As" (or "AS") is
+// the ace of spades; ranks 2..9 T J Q K A, suits h d c s in either case.
+
+#include <cctype>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/cards.h"
+
+namespace cardtext {
+
+// One card of two characters; a text that is no card throws.
+inline TCardRec Card(const std::string& t) {
+    const char* suits = "hdcs";
+    const char* r = t.size() == 2 && t[0] ? std::strchr(RankChars, t[0]) : nullptr;
+    const char* s = t.size() == 2 && t[1]
+                        ? std::strchr(suits, std::tolower(static_cast<unsigned char>(t[1])))
+                        : nullptr;
+    if (!r || !s) throw std::invalid_argument("bad card " + t);
+    return MakeCard(static_cast<int>(r - RankChars) + 2, static_cast<int>(s - suits) + kHearts);
+}
+
+// The cards of a text of two-character cards, with or without spaces
+// between them ("Ah Kd" or "AhKd").
+inline std::vector<TCardRec> Cards(std::string text) {
+    std::erase_if(text, [](char ch) { return std::isspace(static_cast<unsigned char>(ch)); });
+    if (text.size() % 2) throw std::invalid_argument("bad cards " + text);
+    std::vector<TCardRec> out;
+    for (std::size_t i = 0; i < text.size(); i += 2) out.push_back(Card(text.substr(i, 2)));
+    return out;
+}
+
+// A card as the engine writes it ("AH"); "--" for no card.
+inline std::string EngineText(const TCardRec& c) {
+    if (!c.Rank) return "--";
+    return std::string(1, RankChars[c.Rank - 2]) + SuitChars[c.Suit - 3];
+}
+
+}  // namespace cardtext
