@@ -83,23 +83,20 @@ std::vector<std::uint8_t> Numbers(const char* text) {
     return out;
 }
 
-std::vector<std::uint8_t> ExpectedStyleBytes() {
+// The numbers of every row, one after another.
+template <std::size_t N>
+std::vector<std::uint8_t> RowBytes(const char* const (&rows)[N]) {
     std::vector<std::uint8_t> out;
-    for (const char* row : kTraits) {
+    for (const char* row : rows) {
         auto n = Numbers(row);
         out.insert(out.end(), n.begin(), n.end());
     }
     return out;
 }
 
-std::vector<std::uint8_t> ExpectedStayBytes() {
-    std::vector<std::uint8_t> out;
-    for (const char* row : kStays) {
-        auto n = Numbers(row);
-        out.insert(out.end(), n.begin(), n.end());
-    }
-    return out;
-}
+std::vector<std::uint8_t> ExpectedStyleBytes() { return RowBytes(kTraits); }
+
+std::vector<std::uint8_t> ExpectedStayBytes() { return RowBytes(kStays); }
 
 template <typename T>
 std::vector<std::uint8_t> RawBytes(const T& v) {
