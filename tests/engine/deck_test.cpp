@@ -20,10 +20,8 @@ std::string deckText(const PokerVar& pv, int count) {
     return s;
 }
 
-struct DeckTest : ::testing::Test {
-    FakeTable ft;  // clock stands at 12:34:56.789: seed 45296789
-    PokerVar& pv = ft.pv();
-    Table& t = ft.table;
+// The fake table's clock stands at 12:34:56.789: seed 45296789.
+struct DeckTest : OnFakeTable, ::testing::Test {
 
     void seat(std::initializer_list<int> seats) {
         pv.Playing.fill(0);

@@ -8,10 +8,7 @@
 #include "engine/seats.h"
 #include "support/fake_ui.h"
 
-struct MoneyTableTest {
-    FakeTable ft;
-    Table& t = ft.table;
-    PokerVar& pv = ft.pv();
+struct MoneyTableTest : OnFakeTable {
 
     // Seats the given (seat, bank) pairs, all in the hand, street 1, money
     // play, a fresh round and empty pot records.

@@ -28,10 +28,7 @@ bool inPlay(const PokerVar& pv, const TCardRec& c) {
     return FindCard(pv.Deck, pv.DeckCount, c) != 0;
 }
 
-struct RiggingTest : ::testing::Test {
-    FakeTable ft;
-    PokerVar& pv = ft.pv();
-    Table& t = ft.table;
+struct RiggingTest : OnFakeTable, ::testing::Test {
 
     // A new deck, one shuffle pass from a fixed seed.
     void freshDeck(std::uint32_t seed) {

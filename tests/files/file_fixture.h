@@ -82,9 +82,6 @@ inline int RunInChild(const std::function<int()>& check, bool unprivileged,
 }
 
 // A scratch folder and a table whose screen is a fake.
-struct FileTest : ::testing::Test {
+struct FileTest : OnFakeTable, ::testing::Test {
     ScratchDir dir;
-    FakeTable ft;
-    PokerVar& pv = ft.pv();
-    Table& t = ft.table;
 };

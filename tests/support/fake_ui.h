@@ -207,3 +207,11 @@ struct FakeTable {
     Table table;
     PokerVar& pv() { return table.pv; }
 };
+
+// A fake table with its variables and the table itself at hand, for the
+// fixtures of the engine, report and file tests.
+struct OnFakeTable {
+    FakeTable ft;
+    PokerVar& pv = ft.pv();
+    Table& t = ft.table;
+};
