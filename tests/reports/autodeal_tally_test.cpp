@@ -17,6 +17,7 @@
 #include "reports/classes.h"
 #include "reports/tallies.h"
 #include "support/fake_ui.h"
+#include "support/report_setup.h"
 
 namespace {
 
@@ -32,15 +33,6 @@ struct HandLog {
     SeatArray<SeatLog> seats;
     int cardsDealt = 0, inHandCount = 0, winnerCount = 0, seated = 0, leaderScore = 0;
 };
-
-// The class a two-card hand falls into in the default table.
-int DefaultClassOf(const TCardRec& hi, const TCardRec& lo) {
-    if (hi.Rank == lo.Rank) return 79 + (14 - hi.Rank);
-    int index = 0;
-    for (int x = 14; x > hi.Rank; --x) index += x - 2;
-    index += hi.Rank - lo.Rank;
-    return hi.Suit == lo.Suit ? 91 + index : index;
-}
 
 // Category of the first n cards of a seat, evaluated on their own.
 int CategoryOf(const TSevenCards& cards, int n) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/card_text.h"
+#include "support/report_setup.h"
 
 namespace {
 
@@ -158,16 +159,6 @@ TEST(ClassPatternTest, ValidatePatternCodesAndRewrites) {
     for (const char* hand : {"AsKh", "AsKs"}) EXPECT_FALSE(Matches(akp.str(), hand));
 }
 
-// Every class a two-card hand should fall into, computed from the layout of
-// the default table: unpaired off-suit 1..78, pairs 79..91, suited 92..169.
-int ExpectedDefaultClass(const TCardRec& hi, const TCardRec& lo) {
-    if (hi.Rank == lo.Rank) return 79 + (14 - hi.Rank);
-    int index = 0;
-    for (int x = 14; x > hi.Rank; --x) index += x - 2;
-    index += hi.Rank - lo.Rank;
-    return hi.Suit == lo.Suit ? 91 + index : index;
-}
-
 struct DefaultClassesTest : ::testing::Test {
     PokerVar pv;
     void SetUp() override { BuildDefaultClasses(pv); }
@@ -205,7 +196,7 @@ TEST_F(DefaultClassesTest, EveryTwoCardHandMatchesExactlyOneClass) {
             }
             ASSERT_EQ(matched, 1) << int(hi.Rank) << "/" << int(hi.Suit) << " " << int(lo.Rank)
                                   << "/" << int(lo.Suit);
-            EXPECT_EQ(first, ExpectedDefaultClass(hi, lo));
+            EXPECT_EQ(first, DefaultClassOf(hi, lo));
             pv.HoleCards[3][1] = hi;
             pv.HoleCards[3][2] = lo;
             EXPECT_EQ(MatchClass(pv, 3, 1), first);

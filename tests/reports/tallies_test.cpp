@@ -11,6 +11,7 @@
 #include "engine/seats.h"
 #include "engine/winners.h"
 #include "support/card_text.h"
+#include "support/report_setup.h"
 #include "reports/classes.h"
 #include "support/fake_ui.h"
 
@@ -26,10 +27,7 @@ struct TallyTest : ::testing::Test {
     void SetUp() override {
         pv.Standard.fill(13);
         pv.MoneyLostIncludesFolds = 1;
-        ASSERT_TRUE(AllocExtTable(ft.table));
-        ASSERT_TRUE(AllocHoleTables(ft.table));
-        pv.ExtendedAvailable = 1;
-        pv.ExtTallyOn = {1, 1, 1, 1};
+        ASSERT_NO_FATAL_FAILURE(AllTalliesOn(ft.table));
         BuildDefaultClasses(pv);
     }
 

@@ -7,6 +7,7 @@
 #include "reports/classes.h"
 #include "reports/tallies.h"
 #include "support/fake_ui.h"
+#include "support/report_setup.h"
 #include "ui/reportlogic.h"
 
 namespace {
@@ -18,10 +19,7 @@ struct ReportFigures : ::testing::Test {
     void SetUp() override {
         for (int s : AllSeats()) pv.Playing[s] = 1;
         SetDefaults(ft.table);
-        ASSERT_TRUE(AllocExtTable(ft.table));
-        ASSERT_TRUE(AllocHoleTables(ft.table));
-        pv.ExtendedAvailable = 1;
-        pv.ExtTallyOn = {1, 1, 1, 1};
+        ASSERT_NO_FATAL_FAILURE(AllTalliesOn(ft.table));
     }
     // The texts of one grid row, columns 1..last.
     static std::vector<std::string> Row(const GridText& g, int row) {

@@ -19,6 +19,7 @@
 #include "engine/driver.h"
 #include "reports/classes.h"
 #include "reports/tallies.h"
+#include "support/report_setup.h"
 #include "ui/entryfield.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"
@@ -34,11 +35,7 @@ class ReportWindowsTest : public ProgramTest {
     void SetUp() override {
         ProgramTest::SetUp();
         SetUpTable({.deck = false, .layout = false});
-        Table& t = program->table();
-        ASSERT_TRUE(AllocExtTable(t));
-        ASSERT_TRUE(AllocHoleTables(t));
-        pv().ExtendedAvailable = 1;
-        pv().ExtTallyOn = {1, 1, 1, 1};
+        ASSERT_NO_FATAL_FAILURE(AllTalliesOn(program->table()));
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
