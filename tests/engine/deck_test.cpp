@@ -24,8 +24,7 @@ std::string deckText(const PokerVar& pv, int count) {
 struct DeckTest : OnFakeTable, ::testing::Test {
 
     void seat(std::initializer_list<int> seats) {
-        pv.Playing.fill(0);
-        for (int s : seats) pv.Playing[static_cast<std::size_t>(s)] = 1;
+        SeatOnly(pv, seats);
         pv.AutoPlay.fill(1);
     }
 };

@@ -199,8 +199,7 @@ TEST_F(RiggingTest, PairsForThreeSeatsRunOutOfAces) {
 }
 
 TEST_F(RiggingTest, SeatOutOfPlayStillTakesItsCards) {
-    pv.Playing.fill(0);
-    for (int s : {1, 2, 3}) pv.Playing[static_cast<std::size_t>(s)] = 1;
+    SeatOnly(pv, {1, 2, 3});
     NewDeck(t);
     rigKinds(5, "AA");
     for (std::uint32_t clock = 1000; clock < 1100; ++clock) {
@@ -301,8 +300,7 @@ TEST_F(RiggingTest, FixedCardsInForceFollowTheSwitches) {
 }
 
 TEST_F(RiggingTest, StoreDealAfterAFlopEnding) {
-    pv.Playing.fill(0);
-    pv.Playing[2] = pv.Playing[6] = 1;
+    SeatOnly(pv, {2, 6});
     NewDeck(t);
     StartHand(t);
     DealCards(t, 3);

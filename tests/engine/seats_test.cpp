@@ -5,14 +5,14 @@
 #include <initializer_list>
 
 #include "engine/random.h"
+#include "support/fake_ui.h"
 
 namespace {
 
 struct SeatsTest : ::testing::Test {
     PokerVar pv;
     void seat(std::initializer_list<int> seats) {
-        pv.Playing.fill(0);
-        for (int s : seats) pv.Playing[static_cast<std::size_t>(s)] = 1;
+        SeatOnly(pv, seats);
         pv.InHand = pv.Playing;
         CountPlayers(pv);
     }

@@ -49,8 +49,7 @@ struct AutoDealRun {
     std::vector<HandLog> log;
 
     explicit AutoDealRun(std::initializer_list<int> seats) {
-        pv.Playing.fill(0);
-        for (int s : seats) pv.Playing[static_cast<std::size_t>(s)] = 1;
+        SeatOnly(pv, seats);
         SetDefaults(ft.table);
         NewDeck(ft.table);
         PickDealer(pv);

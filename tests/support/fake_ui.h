@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -207,6 +208,12 @@ struct FakeTable {
     Table table;
     PokerVar& pv() { return table.pv; }
 };
+
+// Only the given seats play.
+inline void SeatOnly(PokerVar& pv, std::initializer_list<int> seats) {
+    pv.Playing.fill(0);
+    for (int s : seats) pv.Playing[static_cast<std::size_t>(s)] = 1;
+}
 
 // A fake table with its variables and the table itself at hand, for the
 // fixtures of the engine, report and file tests.
