@@ -340,8 +340,7 @@ TEST(HandEvaluator, EdgeCases) {
 
 // Every five-card hand once: the categories come out in their known numbers.
 TEST(HandEvaluator, FiveCardCategoryCounts) {
-    std::array<TCardRec, 52> deck;
-    for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = MakeCard(2 + i % 13, kHearts + i / 13);
+    std::array<TCardRec, 52> deck = cardtext::FullDeck();
     std::array<long, 10> counts{};
     TCardRec hand[5], sorted[5];
     THandScore score;
@@ -363,8 +362,7 @@ TEST(HandEvaluator, FiveCardCategoryCounts) {
 // step-by-step rules give: score, every record field and the sorted cards.
 TEST(HandEvaluator, AgreesWithStepByStepRules) {
     std::mt19937 rng(20240611);
-    std::array<TCardRec, 52> deck;
-    for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = MakeCard(2 + i % 13, kHearts + i / 13);
+    std::array<TCardRec, 52> deck = cardtext::FullDeck();
     StepEvaluator step;
     for (int round = 0; round < 300000; ++round) {
         const int n = 2 + round % 6;

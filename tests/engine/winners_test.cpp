@@ -149,8 +149,7 @@ long BestValue(const std::vector<TCardRec>& cards) {
 
 TEST(Showdown, AgreesWithBestFiveReference) {
     std::mt19937 rng(7031);
-    std::array<TCardRec, 52> deck;
-    for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = MakeCard(2 + i % 13, kHearts + i / 13);
+    std::array<TCardRec, 52> deck = cardtext::FullDeck();
     PokerVar pv;
     int ties = 0, showdowns = 0;
     std::array<int, 10> byCategory{};

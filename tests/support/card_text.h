@@ -2,6 +2,7 @@
 // Cards written as text for the tests of every folder: "As" (or "AS") is
 // the ace of spades; ranks 2..9 T J Q K A, suits h d c s in either case.
 
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <stdexcept>
@@ -31,6 +32,15 @@ inline std::vector<TCardRec> Cards(std::string text) {
     std::vector<TCardRec> out;
     for (std::size_t i = 0; i < text.size(); i += 2) out.push_back(Card(text.substr(i, 2)));
     return out;
+}
+
+// The 52 cards in the engine's order: 2..A of hearts, then of diamonds,
+// clubs and spades.
+inline std::array<TCardRec, 52> FullDeck() {
+    std::array<TCardRec, 52> deck;
+    for (int i = 0; i < 52; ++i)
+        deck[static_cast<std::size_t>(i)] = MakeCard(2 + i % 13, kHearts + i / 13);
+    return deck;
 }
 
 // A card as the engine writes it ("AH"); "--" for no card.
