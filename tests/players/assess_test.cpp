@@ -169,9 +169,7 @@ TEST(PlayersAssess, MissedAlertnessKeepsThePotOdds) {
 
 TEST(PlayersAssess, ClassStaysWithinOneToFourOnRandomDeals) {
     std::mt19937 gen(20261214);
-    std::vector<std::string> deck;
-    for (char r : std::string("23456789TJQKA"))
-        for (char s : std::string("hdcs")) deck.push_back(std::string{r, s});
+    std::vector<std::string> deck = cardtext::DeckTexts();
     for (int round = 0; round < 3000; ++round) {
         std::shuffle(deck.begin(), deck.end(), gen);
         const int boardCards = std::array<int, 4>{0, 3, 4, 5}[round % 4];

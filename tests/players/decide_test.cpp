@@ -171,9 +171,7 @@ TEST(PlayersDecide, TrapStay) {
 // code that matches its Decision, and the amount keeps to the caps.
 TEST(PlayersDecide, CodesAndCapsOnRandomSituations) {
     std::mt19937 gen(7);
-    std::vector<std::string> deck;
-    for (char r : std::string("23456789TJQKA"))
-        for (char s : std::string("hdcs")) deck.push_back(std::string{r, s});
+    std::vector<std::string> deck = cardtext::DeckTexts();
     std::uniform_int_distribution<int> trait(0, 3), coin(0, 1), small(0, 5);
     for (int round = 0; round < 4000; ++round) {
         std::shuffle(deck.begin(), deck.end(), gen);
@@ -225,9 +223,7 @@ TEST(PlayersDecide, CodesAndCapsOnRandomSituations) {
 TEST(PlayersDecide, DamagedStrategiesStillDecide) {
     std::mt19937 gen(99);
     std::uniform_int_distribution<int> byte(0, 255);
-    std::vector<std::string> deck;
-    for (char r : std::string("23456789TJQKA"))
-        for (char s : std::string("hdcs")) deck.push_back(std::string{r, s});
+    std::vector<std::string> deck = cardtext::DeckTexts();
     for (int round = 0; round < 2000; ++round) {
         std::shuffle(deck.begin(), deck.end(), gen);
         Scene sc;

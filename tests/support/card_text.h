@@ -43,6 +43,14 @@ inline std::array<TCardRec, 52> FullDeck() {
     return deck;
 }
 
+// The texts of the 52 cards, rank by rank: "2h", "2d", "2c", "2s", "3h" ...
+inline std::vector<std::string> DeckTexts() {
+    std::vector<std::string> deck;
+    for (const char* r = RankChars; *r; ++r)
+        for (char s : std::string("hdcs")) deck.push_back(std::string{*r, s});
+    return deck;
+}
+
 // A card as the engine writes it ("AH"); "--" for no card.
 inline std::string EngineText(const TCardRec& c) {
     if (!c.Rank) return "--";
