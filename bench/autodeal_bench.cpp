@@ -12,6 +12,7 @@
 #include "engine/seats.h"
 #include "reports/tallies.h"
 #include "tests/support/fake_ui.h"
+#include "tests/support/speedy_table.h"
 
 namespace {
 
@@ -21,21 +22,7 @@ struct AutoDealTable {
     FakeTable ft{45'296'789, 17};
 
     AutoDealTable() {
-        PokerVar& pv = ft.pv();
-        SetDefaults(ft.table);
-        pv.Playing.fill(1);
-        pv.InHand.fill(1);
-        pv.AutoPlay.fill(1);
-        pv.ShowTable = 0;
-        pv.AutoDealRunning = 1;
-        pv.SpeedyAutodeal = 1;
-        pv.DelayForBet = pv.DelayForCard = pv.DelayForPayoffs = pv.DelayForMessages = 0;
-        pv.KeepExtended = pv.KeepHole = 1;
-        pv.ExtendedAvailable = AllocExtTable(ft.table) ? 1 : 0;
-        const bool hole = AllocHoleTables(ft.table);
-        pv.ExtTallyOn = {static_cast<flag>(hole), 1, 1, 1};
-        CountPlayers(pv);
-        NewDeck(ft.table);
+        SetUpSpeedyAutoDeal(ft.table, true);
     }
 
     void Play() {

@@ -18,6 +18,7 @@
 #include "reports/report_bytes.h"
 #include "reports/tallies.h"
 #include "tests/support/fake_ui.h"
+#include "tests/support/speedy_table.h"
 
 namespace {
 
@@ -40,20 +41,7 @@ int main(int argc, char** argv) {
     const int hands = argc > 1 ? std::atoi(argv[1]) : 3000;
     FakeTable ft{45'296'789, 17};
     PokerVar& pv = ft.pv();
-    SetDefaults(ft.table);
-    pv.Playing.fill(1);
-    pv.InHand.fill(1);
-    pv.AutoPlay.fill(1);
-    pv.ShowTable = 0;
-    pv.AutoDealRunning = 1;
-    pv.SpeedyAutodeal = 1;
-    pv.DelayForBet = pv.DelayForCard = pv.DelayForPayoffs = pv.DelayForMessages = 0;
-    pv.KeepExtended = pv.KeepHole = 1;
-    pv.ExtendedAvailable = AllocExtTable(ft.table) ? 1 : 0;
-    const bool hole = AllocHoleTables(ft.table);
-    pv.ExtTallyOn = {static_cast<flag>(hole), 1, 1, 1};
-    CountPlayers(pv);
-    NewDeck(ft.table);
+    SetUpSpeedyAutoDeal(ft.table, true);
 
     Fingerprint uiCalls;
     std::size_t calls = 0;

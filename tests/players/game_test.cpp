@@ -13,6 +13,7 @@
 #include "engine/seats.h"
 #include "players/decide.h"
 #include "support/fake_ui.h"
+#include "support/speedy_table.h"
 
 namespace {
 
@@ -22,17 +23,7 @@ class ComputerGame {
 public:
     explicit ComputerGame(std::uint32_t clockStart, std::uint32_t clockStep)
         : ft_(clockStart, clockStep) {
-        PokerVar& pv = ft_.pv();
-        SetDefaults(ft_.table);
-        pv.Playing.fill(1);
-        pv.InHand.fill(1);
-        pv.AutoPlay.fill(1);
-        pv.ShowTable = 0;
-        pv.AutoDealRunning = 1;
-        pv.SpeedyAutodeal = 1;
-        pv.DelayForBet = pv.DelayForCard = pv.DelayForPayoffs = pv.DelayForMessages = 0;
-        CountPlayers(pv);
-        NewDeck(ft_.table);
+        SetUpSpeedyAutoDeal(ft_.table, false);
         ft_.table.DecisionSource = [this](Table& t) {
             Money amount;
             const int code = ComputerDecide(t, amount);
