@@ -12,12 +12,6 @@ const TStreetRec& streetRec(const PokerVar& pv, int seat) { return pv.PlayerRec[
 
 bool moneyPlay(const PokerVar& pv) { return pv.MarkerOkay == 0; }
 
-// Whole amounts of 10 or more without decimals, everything else with two.
-std::string messageMoney(Money m) {
-    const bool whole = m >= Money(10) && std::trunc(m.ext()) == m.ext();
-    return MoneyText(m, whole ? 0 : 2);
-}
-
 }  // namespace
 
 void NewBettingRound(PokerVar& pv) {
@@ -198,7 +192,7 @@ void RefundUncalled(Table& t) {
     pv.Pot -= refund;
     streetRec(pv, top).PutIn -= refund;
     if (pv.ShowTable) {
-        std::string text = "Refund $" + messageMoney(refund) + " to Player # " + std::to_string(top);
+        std::string text = "Refund $" + FormatMoney(refund) + " to Player # " + std::to_string(top);
         if (text.size() > 80) text.resize(80);
         t.ui.screen->TimedMessage(text, pv.DelayForMessages);
         t.ui.screen->ShowPot();

@@ -101,6 +101,11 @@ Money Money::truncCents() const {
     return Money(cut / 100.0L);
 }
 
+std::string FormatMoney(Money amount) {
+    const bool whole = amount >= Money(10) && std::trunc(amount.ext()) == amount.ext();
+    return MoneyText(amount, whole ? 0 : 2);
+}
+
 std::string MoneyText(Money m, int decimals) {
     char buf[96];
     std::snprintf(buf, sizeof buf, "%.*Lf", decimals, m.ext());

@@ -72,3 +72,7 @@ private:
 // Fixed-point text with the given number of decimals, a leading minus when
 // negative, no separators ("20.00", "-7.50", "2000" with 0 decimals).
 std::string MoneyText(Money m, int decimals);
+
+// The table's money in messages: whole amounts of 10 or more without
+// decimals, everything else (negative amounts included) with two.
+std::string FormatMoney(Money amount);

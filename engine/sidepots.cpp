@@ -13,12 +13,6 @@ namespace {
 Money& roundPutIn(PokerVar& pv, int seat) { return pv.PlayerRec[seat][pv.Street].PutIn; }
 Money roundPutIn(const PokerVar& pv, int seat) { return pv.PlayerRec[seat][pv.Street].PutIn; }
 
-// Whole amounts of 10 or more without decimals, everything else with two.
-std::string messageMoney(Money m) {
-    const bool whole = m >= Money(10) && std::trunc(m.ext()) == m.ext();
-    return MoneyText(m, whole ? 0 : 2);
-}
-
 // PotCount as a usable pot number 1..9, whatever the block holds.
 int potCount(PokerVar& pv) {
     if (pv.PotCount < 1) pv.PotCount = 1;
@@ -177,7 +171,7 @@ void ShowdownSidePots(Table& t) {
         pv.InHand = pot.Eligible;
         if (!pv.AutoDealRunning) screen.ShowHands(0);
         if (pv.ShowTable && count > 1) {
-            std::string text = "Side Pot #" + std::to_string(n) + ":  $" + messageMoney(pot.Amount);
+            std::string text = "Side Pot #" + std::to_string(n) + ":  $" + FormatMoney(pot.Amount);
             if (text.size() > 80) text.resize(80);
             screen.TimedMessage(text, pv.DelayForMessages);
         }

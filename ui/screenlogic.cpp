@@ -109,12 +109,6 @@ int CardImageIndex(const TCardRec& card) {
     return base + card.Rank - 1;
 }
 
-std::string FormatMoney(Money amount) {
-    const double v = amount.value();
-    const bool whole = v >= 10.0 && std::floor(v) == v;
-    return MoneyText(amount, whole ? 0 : 2);
-}
-
 std::string HandNoText(const PokerVar& pv) { return "Hand #" + std::to_string(pv.TotalHands); }
 
 std::string BetText(Money amount) { return "Bet $" + MoneyText(amount, 2); }

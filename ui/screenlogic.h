@@ -83,8 +83,6 @@ int CardImageIndex(const TCardRec& card);
 
 // ---- Money and status texts ------------------------------------------------
 
-// Whole amounts of 10 or more without decimals, everything else with two.
-std::string FormatMoney(Money amount);
 std::string HandNoText(const PokerVar& pv);
 std::string BetText(Money amount);
 std::string PotStatusText(const PokerVar& pv);
