@@ -770,7 +770,14 @@ void TPokerForm::ClearStatusBar() {
 
 void TPokerForm::ClearHintSection() { Panel1->SetSection(4, QString()); }
 
-void TPokerForm::SetStatusSection(int i, const std::string& text) { Panel1->SetSection(i, UiText(text)); }
+void TPokerForm::SetStatusSection(int i, const std::string& text) {
+    // While the table is hidden (a speedy AutoDeal) the hand number changes
+    // with every hand: the header follows at the display's rate.
+    if (pv_.ShowTable)
+        Panel1->SetSection(i, UiText(text));
+    else
+        Panel1->SetSectionLater(i, UiText(text));
+}
 
 bool TPokerForm::FormDragOver(int x, int y) {
     if (!PotDropAllowed(x, y, ClientWidth(), ClientHeight(), PotPanel->width(), PotPanel->height(),
