@@ -113,9 +113,11 @@ int main(int argc, char** argv) {
         same = same && engine.outcome == window.outcome;
         const double ratio = window.seconds / engine.seconds;
         ratios.push_back(ratio);
-        std::printf("round %d: %d hands  engine %.3f s (%.0f/s)  window %.3f s (%.0f/s)  ratio %.3f%s\n", r,
-                    window.outcome.hands, engine.seconds, engine.outcome.hands / engine.seconds, window.seconds,
-                    window.outcome.hands / window.seconds, ratio,
+        const double played = window.outcome.hands;
+        std::printf("round %d: %d hands  engine %.3f s (%.0f/s)  window %.3f s (%.0f/s)  "
+                    "window's own %.2f us/hand  ratio %.3f%s\n",
+                    r, window.outcome.hands, engine.seconds, played / engine.seconds, window.seconds,
+                    played / window.seconds, (window.seconds - engine.seconds) * 1e6 / played, ratio,
                     engine.outcome == window.outcome ? "" : "  DIFFERENT HANDS");
         std::fflush(stdout);
     }

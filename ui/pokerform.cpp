@@ -172,7 +172,12 @@ QImage makeDealerButton() {
 }  // namespace
 
 TPokerForm::TPokerForm(Table& table, QtMessages& messages, QSize screen, QWidget* parent)
-    : QMainWindow(parent), t_(table), pv_(table.pv), msgs_(messages), screen_(screen) {
+    : QMainWindow(parent),
+      t_(table),
+      pv_(table.pv),
+      msgs_(messages),
+      screen_(screen),
+      handNoLater_([this] { Panel1->SetSection(0, UiText(HandNoText(pv_))); }) {
     setObjectName("PokerForm");
     buildTable();
     buildMenus();
@@ -770,14 +775,7 @@ void TPokerForm::ClearStatusBar() {
 
 void TPokerForm::ClearHintSection() { Panel1->SetSection(4, QString()); }
 
-void TPokerForm::SetStatusSection(int i, const std::string& text) {
-    // While the table is hidden (a speedy AutoDeal) the hand number changes
-    // with every hand: the header follows at the display's rate.
-    if (pv_.ShowTable)
-        Panel1->SetSection(i, UiText(text));
-    else
-        Panel1->SetSectionLater(i, UiText(text));
-}
+void TPokerForm::SetStatusSection(int i, const std::string& text) { Panel1->SetSection(i, UiText(text)); }
 
 bool TPokerForm::FormDragOver(int x, int y) {
     if (!PotDropAllowed(x, y, ClientWidth(), ClientHeight(), PotPanel->width(), PotPanel->height(),

@@ -198,6 +198,7 @@ void TAutoDealForm::OnIdleAutodeal() {
         pv.ShowTable = 1;
         idle_.stop();
         progress_.Flush();
+        form_.FlushHandNo();
         ReportAutoDealsDone(t_);
         accept();
         return;
@@ -241,6 +242,7 @@ void TAutoDealForm::done(int r) {
     idle_.stop();
     t_.pv.AutoDealRunning = 0;
     progress_.Flush();
+    form_.FlushHandNo();
     TableDialog::done(r);
 }
 

@@ -80,7 +80,12 @@ void TTableScreen::InitPadPositions() { ::InitPadPositions(pv_, form_->ScreenWid
 
 // ---- Status header ------------------------------------------------------------
 
-void TTableScreen::ShowHandNo() { form_->SetStatusSection(0, HandNoText(pv_)); }
+void TTableScreen::ShowHandNo() {
+    if (pv_.ShowTable)
+        form_->SetStatusSection(0, HandNoText(pv_));
+    else
+        form_->ShowHandNoLater();
+}
 void TTableScreen::ShowBet(Money amount) { form_->SetStatusSection(1, BetText(amount)); }
 
 void TTableScreen::ShowPot() {

@@ -101,12 +101,6 @@ void SectionHeader::SetSection(int i, const QString& text) {
     if (isVisible()) repaint();
 }
 
-void SectionHeader::SetSectionLater(int i, const QString& text) {
-    if (i < 0 || i > 4) return;
-    texts_[static_cast<std::size_t>(i)] = text;
-    repaintLater_.Changed();
-}
-
 void SectionHeader::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Button));

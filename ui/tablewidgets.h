@@ -8,8 +8,6 @@
 #include <array>
 #include <functional>
 
-#include "ui/displayrate.h"
-
 // A 71 x 96 paint box. What it shows is its surface; drawing into the box
 // changes the surface and shows it at once. The box remembers only the
 // picture it was last given (its tag): Redraw, the paint handler of the
@@ -78,10 +76,7 @@ class SectionHeader : public QWidget {
 public:
     explicit SectionHeader(QWidget* parent = nullptr);
 
-    // Writes a section and repaints the header at once.
     void SetSection(int i, const QString& text);
-    // Writes a section; the header is repainted at the display's rate.
-    void SetSectionLater(int i, const QString& text);
     const QString& section(int i) const { return texts_[static_cast<std::size_t>(i)]; }
     int sectionWidth(int i) const;
 
@@ -97,7 +92,6 @@ private:
     std::array<int, 4> widths_{247, 167, 114, 16};
     std::array<QString, 5> texts_;
     int dragging_ = -1;
-    DisplayRate repaintLater_{[this] { update(); }, this};
 };
 
 // The pot panel: a bevelled caption that the user drags about the table.
