@@ -2,7 +2,10 @@
 // hand counter and the meter, Cancel, F8, and the question when a live
 // player sits at the table.
 
+#include <QProgressBar>
 #include <QTest>
+#include <algorithm>
+#include <set>
 
 #include "play_support.h"
 #include "ui/tablecolors.h"
@@ -240,6 +243,53 @@ TEST_F(AutoDealTest, CancelPressedDuringAHandEndsTheRunAfterIt) {
     EXPECT_EQ(boxesNotBlank(), std::vector<int>{});
     EXPECT_EQ(form().statusHeader()->section(0), "Hand #2");
     EXPECT_TRUE(form().grab().save(ScreenshotPath("TableAfterCancelDuringAHand")));
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(std::initializer_list<QWidget*> widgets) {
+        for (QWidget* w : widgets) w->installEventFilter(this);
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// A speedy run plays hands far faster than a screen shows frames: the hand
+// counter, the meter and the status header follow at the display's rate
+// instead of being painted for every hand, and end on the last hand.
+TEST_F(AutoDealTest, AHiddenTablePaintsItsCountersAtTheDisplaysRate) {
+    const int hands = 1500;
+    pv().NumberToAutodeal = hands;
+    pv().SpeedyAutodeal = 1;
+    PaintCounter counter{form().statusHeader(), autoDeal().handNumLabel(), autoDeal().findChild<QProgressBar*>()};
+    std::set<int> labelsSeen, headersSeen;
+    auto driver = drive([](BetPadBase&) {});
+    driver->onTick = [&] {
+        if (!autoDeal().isVisible()) return;
+        labelsSeen.insert(autoDeal().handNumLabel()->text().toInt());
+        headersSeen.insert(form().statusHeader()->section(0).mid(6).toInt());
+    };
+    form().AutoDeal1Click();
+    ASSERT_EQ(pv().TotalHands, hands);
+    EXPECT_LT(counter.paints, hands / 10);
+    EXPECT_EQ(autoDeal().handNumLabel()->text(), QString::number(hands));
+    EXPECT_EQ(form().statusHeader()->section(0), QString("Hand #%1").arg(hands));
+    // Shown while the run went on, not only at its end.
+    auto during = [&](const std::set<int>& seen) {
+        return std::count_if(seen.begin(), seen.end(), [&](int n) { return n > 0 && n < hands; });
+    };
+    EXPECT_GE(during(labelsSeen), 1) << "counter";
+    EXPECT_GE(during(headersSeen), 1) << "status header";
 }
 
 }  // namespace
