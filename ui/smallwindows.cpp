@@ -211,6 +211,8 @@ void TAutoDealForm::OnIdleAutodeal() {
 void TAutoDealForm::ShowProgress() {
     HandNumLabel->setText(QString::number(t_.pv.TotalHands));
     UpdateMeter();
+    // The status header's hand number in step with the counter.
+    form_.FlushHandNo();
 }
 
 void TAutoDealForm::ApplyDueRequests() {
