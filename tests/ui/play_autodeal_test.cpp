@@ -2,12 +2,14 @@
 // hand counter and the meter, Cancel, F8, and the question when a live
 // player sits at the table.
 
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QTest>
 #include <algorithm>
 #include <set>
 
 #include "play_support.h"
+#include "ui/displayrate.h"
 #include "ui/tablecolors.h"
 
 namespace {
@@ -279,9 +281,15 @@ TEST_F(AutoDealTest, AHiddenTablePaintsItsCountersAtTheDisplaysRate) {
         labelsSeen.insert(autoDeal().handNumLabel()->text().toInt());
         headersSeen.insert(form().statusHeader()->section(0).mid(6).toInt());
     };
+    QElapsedTimer run;
+    run.start();
     form().AutoDeal1Click();
+    const qint64 frames = run.elapsed() / DisplayRate::FrameMillis() + 2;
     ASSERT_EQ(pv().TotalHands, hands);
-    EXPECT_LT(counter.paints, hands / 10);
+    // Each frame paints the counter, the meter and the header at most twice
+    // over; a few more paints come from opening and closing the window.
+    EXPECT_LE(counter.paints, 4 * frames + 20) << frames << " frames";
+    EXPECT_LT(counter.paints, hands);
     EXPECT_EQ(autoDeal().handNumLabel()->text(), QString::number(hands));
     EXPECT_EQ(form().statusHeader()->section(0), QString("Hand #%1").arg(hands));
     // Shown while the run went on, not only at its end.
