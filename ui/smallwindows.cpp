@@ -197,8 +197,7 @@ void TAutoDealForm::OnIdleAutodeal() {
         pv.AutoDealRunning = 0;
         pv.ShowTable = 1;
         idle_.stop();
-        progress_.Flush();
-        form_.FlushHandNo();
+        ShowProgress();
         ReportAutoDealsDone(t_);
         accept();
         return;
@@ -243,8 +242,7 @@ void TAutoDealForm::done(int r) {
     }
     idle_.stop();
     t_.pv.AutoDealRunning = 0;
-    progress_.Flush();
-    form_.FlushHandNo();
+    ShowProgress();
     TableDialog::done(r);
 }
 

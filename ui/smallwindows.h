@@ -50,7 +50,7 @@ public:
     void UpdateMeter();
     // One idle pass: one hand, or the end of the run at its target.
     void OnIdleAutodeal();
-    // Cancel. Pressed while a hand runs (its pauses and polls let input
+    // Cancel. Pressed while a hand runs (the hand's input polls let it
     // through), it takes effect once that hand is over.
     void BtnAutodealClick();
     int meterValue() const { return OvcMeter1->value(); }
@@ -72,6 +72,8 @@ private:
     QTimer idle_;
     // The hand counter and the meter follow the hands at the display's rate.
     DisplayRate progress_{[this] { ShowProgress(); }, this};
+    // Puts the hand counter, the meter and the status header's hand number
+    // on the screen now.
     void ShowProgress();
     // Cancel or F8 that came while a hand ran, applied after it.
     bool cancelDue_ = false;

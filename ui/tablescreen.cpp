@@ -81,6 +81,7 @@ void TTableScreen::InitPadPositions() { ::InitPadPositions(pv_, form_->ScreenWid
 // ---- Status header ------------------------------------------------------------
 
 void TTableScreen::ShowHandNo() {
+    // With the table hidden this comes with every hand of a speedy AutoDeal.
     if (pv_.ShowTable)
         form_->SetStatusSection(0, HandNoText(pv_));
     else
