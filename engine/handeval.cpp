@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -436,14 +437,59 @@ const bool kHasBitInstructions = [] {
 }();
 #endif
 
-}  // namespace
-
-void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
-                  THandEvalRec& rec) {
+void EvaluateComputed(const TCardRec* source, TCardRec* sorted, THandScore& score, int n, THandEvalRec& rec) {
 #if HANDEVAL_BIT_INSTRUCTIONS
     if (kHasBitInstructions) return EvaluateBitInstructions(source, sorted, score, n, rec);
 #endif
     EvaluatePlain(source, sorted, score, n, rec);
+}
+
+// Two hole cards are the most frequent evaluation (every seat before the
+// flop), so every pair of plain cards (a rank and a suit, no marks, not on
+// the board) is evaluated once, on first use, and looked up after.
+struct TwoCardResult {
+    std::array<TCardRec, 2> sorted;
+    THandScore score;
+    THandEvalRec rec;
+};
+
+// 0..51 for a plain card, -1 for anything else.
+int plainCardIndex(const TCardRec& c) {
+    const bool plain = c.Rank >= 2 && c.Rank <= kAce && c.Suit >= kHearts && c.Suit <= kSpades &&
+                       c.Marked == 0 && c.OnBoard == 0;
+    return plain ? (c.Suit - kHearts) * 13 + c.Rank - 2 : -1;
+}
+
+const std::vector<TwoCardResult>& TwoCardResults() {
+    static const std::vector<TwoCardResult> results = [] {
+        std::vector<TwoCardResult> t(52 * 52);
+        for (int a = 0; a < 52; ++a)
+            for (int b = 0; b < 52; ++b) {
+                const TCardRec pair[2] = {MakeCard(2 + a % 13, kHearts + a / 13), MakeCard(2 + b % 13, kHearts + b / 13)};
+                TwoCardResult& r = t[static_cast<std::size_t>(a * 52 + b)];
+                EvaluateComputed(pair, r.sorted.data(), r.score, 2, r.rec);
+            }
+        return t;
+    }();
+    return results;
+}
+
+}  // namespace
+
+void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
+                  THandEvalRec& rec) {
+    if (n == 2) {
+        const int a = plainCardIndex(source[0]), b = plainCardIndex(source[1]);
+        if (a >= 0 && b >= 0) {
+            const TwoCardResult& r = TwoCardResults()[static_cast<std::size_t>(a * 52 + b)];
+            sorted[0] = r.sorted[0];
+            sorted[1] = r.sorted[1];
+            score = r.score;
+            rec = r.rec;
+            return;
+        }
+    }
+    EvaluateComputed(source, sorted, score, n, rec);
 }
 
 void EvaluateSeat(PokerVar& pv, int seat) {

@@ -1,5 +1,6 @@
 #include "engine/seats.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -29,6 +30,15 @@ unsigned SeatBits(const SeatArray<flag>& f) {
     return firstEight << 1 | nine << 9 | ten << 10;
 }
 
+// Seats in a mask. (A table: the default build has no population-count
+// instruction and would call a library routine.)
+constexpr std::array<std::uint8_t, 2048> kSeatCount = [] {
+    std::array<std::uint8_t, 2048> t{};
+    for (unsigned m = 1; m < 2048; ++m) t[m] = static_cast<std::uint8_t>(t[m >> 1] + (m & 1));
+    return t;
+}();
+int countSeats(unsigned mask) { return kSeatCount[mask & 2047]; }
+
 // Bits of the seats after s (s itself excluded).
 unsigned BitsAfter(int s) { return kAllSeatBits & ~((2u << s) - 1); }
 // Bits of the seats before s (s itself excluded).
@@ -56,8 +66,8 @@ int seatAfter(int s) { return s < kSeats ? s + 1 : 1; }
 
 void CountPlayers(PokerVar& pv) {
     const unsigned playing = SeatBits(pv.Playing);
-    pv.NumPlaying = static_cast<std::uint8_t>(std::popcount(playing));
-    pv.NumInHand = static_cast<std::uint8_t>(std::popcount(playing & SeatBits(pv.InHand)));
+    pv.NumPlaying = static_cast<std::uint8_t>(countSeats(playing));
+    pv.NumInHand = static_cast<std::uint8_t>(countSeats(playing & SeatBits(pv.InHand)));
 }
 
 bool AnySeated(PokerVar& pv) {
@@ -156,7 +166,7 @@ std::uint8_t BlindRelativePosition(const PokerVar& pv, int seat) {
         const unsigned upToR = BitsBefore(r);
         between &= seat < r ? BitsAfter(seat) & upToR : BitsAfter(seat) | upToR;
     }
-    return static_cast<std::uint8_t>(count + std::popcount(between));
+    return static_cast<std::uint8_t>(count + countSeats(between));
 }
 
 Money NetResult(const PokerVar& pv, int seat) { return pv.Stakes[seat] - pv.OrgStakes[seat]; }
