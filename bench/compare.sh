@@ -8,7 +8,8 @@
 #   bench/compare.sh [commit] [rounds]
 #
 # Environment: CORE (default: the last core), MIN_TIME (seconds per
-# benchmark run, default 1), JOBS (build jobs, default 4).
+# benchmark run, default 1), JOBS (build jobs, default 4), ONLY (run only
+# the benchmark whose program or name holds this text).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 base=${1:-e5da2e4}
@@ -19,6 +20,10 @@ jobs=${JOBS:-4}
 
 # benchmark program, benchmark name
 cases=("autodeal_bench BM_AutoDealHand" "evaluator_bench BM_EvaluateSevenCards")
+if [ -n "${ONLY:-}" ]; then
+  for c in "${cases[@]}"; do [[ $c == *"$ONLY"* ]] && picked=("$c"); done
+  cases=("${picked[@]}")
+fi
 
 sha=$(git rev-parse --short "$base")
 old=/tmp/holdem-compare-$sha
