@@ -11,41 +11,38 @@
 #include "engine/handeval.h"
 #include "tests/support/card_text.h"
 
-int main() {
-    const std::array<TCardRec, 52> deck = cardtext::FullDeck();
+namespace {
+
+struct Enumeration {
+    std::array<TCardRec, 52> deck = cardtext::FullDeck();
     std::array<long long, 10> counts{};
     TCardRec hand[7], sorted[7];
     THandScore score;
     THandEvalRec rec;
-    const auto start = std::chrono::steady_clock::now();
-    for (int a = 0; a < 46; ++a) {
-        hand[0] = deck[a];
-        for (int b = a + 1; b < 47; ++b) {
-            hand[1] = deck[b];
-            for (int c = b + 1; c < 48; ++c) {
-                hand[2] = deck[c];
-                hand[2].OnBoard = 1;
-                for (int d = c + 1; d < 49; ++d) {
-                    hand[3] = deck[d];
-                    hand[3].OnBoard = 1;
-                    for (int e = d + 1; e < 50; ++e) {
-                        hand[4] = deck[e];
-                        hand[4].OnBoard = 1;
-                        for (int f = e + 1; f < 51; ++f) {
-                            hand[5] = deck[f];
-                            hand[5].OnBoard = 1;
-                            for (int g = f + 1; g < 52; ++g) {
-                                hand[6] = deck[g];
-                                hand[6].OnBoard = 1;
-                                EvaluateHand(hand, sorted, score, 7, rec);
-                                ++counts[score.Score / 100];
-                            }
-                        }
-                    }
-                }
-            }
+
+    // Every way to fill hand[k..6] with cards from deck[from..] in deck order;
+    // hand[0..1] are the hole cards, the others board cards.
+    void Fill(int k, int from) {
+        if (k == 7) {
+            EvaluateHand(hand, sorted, score, 7, rec);
+            ++counts[static_cast<std::size_t>(score.Score / 100)];
+            return;
+        }
+        for (int c = from; c <= 52 - (7 - k); ++c) {
+            hand[k] = deck[static_cast<std::size_t>(c)];
+            hand[k].OnBoard = k >= 2;
+            Fill(k + 1, c + 1);
         }
     }
+};
+
+}  // namespace
+
+int main() {
+    Enumeration all;
+    const auto start = std::chrono::steady_clock::now();
+    all.Fill(0, 0);
+    const std::array<long long, 10>& counts = all.counts;
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     static constexpr std::array<long long, 10> kKnown{0,       23294460, 58627800, 31433400, 6461620,
                                                       6180020, 4047644,  3473184,  224848,   41584};
