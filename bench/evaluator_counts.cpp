@@ -44,16 +44,18 @@ int main() {
     all.Fill(0, 0);
     const std::array<long long, 10>& counts = all.counts;
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    static constexpr std::array<long long, 10> kKnown{0,       23294460, 58627800, 31433400, 6461620,
-                                                      6180020, 4047644,  3473184,  224848,   41584};
-    static constexpr const char* kNames[] = {"none",     "high card",  "one pair", "two pairs", "trips",
-                                             "straight", "flush",      "full house", "fours",   "straight flush"};
+    static constexpr std::array<long long, 10> kKnown{
+        0, 23294460, 58627800, 31433400, 6461620, 6180020, 4047644, 3473184, 224848, 41584};
+    static constexpr const char* kNames[] = {"none",  "high card",     "one pair", "two pairs",
+                                             "trips", "straight",      "flush",    "full house",
+                                             "fours", "straight flush"};
     long long total = 0;
     for (int k = 1; k <= 9; ++k) {
         std::printf("%-15s %10lld\n", kNames[k], counts[static_cast<std::size_t>(k)]);
         total += counts[static_cast<std::size_t>(k)];
     }
-    std::printf("total           %10lld in %.1f s, %.1f M/s\n", total, took.count(), total / took.count() / 1e6);
+    std::printf("total           %10lld in %.1f s, %.1f M/s\n", total, took.count(),
+                total / took.count() / 1e6);
     const bool known = counts == kKnown;
     std::printf("%s\n", known ? "the known distribution" : "NOT the known distribution");
     return known ? 0 : 1;

@@ -437,7 +437,8 @@ const bool kHasBitInstructions = [] {
 }();
 #endif
 
-void EvaluateComputed(const TCardRec* source, TCardRec* sorted, THandScore& score, int n, THandEvalRec& rec) {
+void EvaluateComputed(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
+                      THandEvalRec& rec) {
 #if HANDEVAL_BIT_INSTRUCTIONS
     if (kHasBitInstructions) return EvaluateBitInstructions(source, sorted, score, n, rec);
 #endif
@@ -465,7 +466,8 @@ const std::vector<TwoCardResult>& TwoCardResults() {
         std::vector<TwoCardResult> t(52 * 52);
         for (int a = 0; a < 52; ++a)
             for (int b = 0; b < 52; ++b) {
-                const TCardRec pair[2] = {MakeCard(2 + a % 13, kHearts + a / 13), MakeCard(2 + b % 13, kHearts + b / 13)};
+                const TCardRec pair[2] = {MakeCard(2 + a % 13, kHearts + a / 13),
+                                          MakeCard(2 + b % 13, kHearts + b / 13)};
                 TwoCardResult& r = t[static_cast<std::size_t>(a * 52 + b)];
                 EvaluateComputed(pair, r.sorted.data(), r.score, 2, r.rec);
             }
@@ -474,21 +476,25 @@ const std::vector<TwoCardResult>& TwoCardResults() {
     return results;
 }
 
+// Looks two cards up; false when either is no plain card. Kept out of
+// line, so that the evaluations of more cards pay nothing for it.
+[[gnu::noinline]] bool LookUpTwoCards(const TCardRec* source, TCardRec* sorted, THandScore& score,
+                                      THandEvalRec& rec) {
+    const int a = plainCardIndex(source[0]), b = plainCardIndex(source[1]);
+    if (a < 0 || b < 0) return false;
+    const TwoCardResult& r = TwoCardResults()[static_cast<std::size_t>(a * 52 + b)];
+    sorted[0] = r.sorted[0];
+    sorted[1] = r.sorted[1];
+    score = r.score;
+    rec = r.rec;
+    return true;
+}
+
 }  // namespace
 
 void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
                   THandEvalRec& rec) {
-    if (n == 2) {
-        const int a = plainCardIndex(source[0]), b = plainCardIndex(source[1]);
-        if (a >= 0 && b >= 0) {
-            const TwoCardResult& r = TwoCardResults()[static_cast<std::size_t>(a * 52 + b)];
-            sorted[0] = r.sorted[0];
-            sorted[1] = r.sorted[1];
-            score = r.score;
-            rec = r.rec;
-            return;
-        }
-    }
+    if (n == 2 && LookUpTwoCards(source, sorted, score, rec)) return;
     EvaluateComputed(source, sorted, score, n, rec);
 }
 

@@ -30,9 +30,10 @@ struct FingerprintHash {
     void streets(const PokerVar& pv) {
         for (int s : AllSeats())
             for (const TStreetRec& r : pv.PlayerRec[s]) {
-                const std::uint8_t b[] = {r.OrderPos,     r.BlindPos,         r.FacedAtAct,  r.CallsNoRaise,
-                                          r.RaisesCalled, r.OtherCheckRaised, r.CheckRaised, r.ActedIntoRaise,
-                                          r.Action,       r.ActionCount,      r.AllIn,       r.BetOrRaised,
+                const std::uint8_t b[] = {r.OrderPos,     r.BlindPos,       r.FacedAtAct,
+                                          r.CallsNoRaise, r.RaisesCalled,   r.OtherCheckRaised,
+                                          r.CheckRaised,  r.ActedIntoRaise, r.Action,
+                                          r.ActionCount,  r.AllIn,          r.BetOrRaised,
                                           r.RaisesFaced};
                 bytes(b, sizeof b);
                 money(r.OwedAtAct);
@@ -50,10 +51,11 @@ struct AutoDealFingerprint {
     // One line of hexadecimal hashes, "banks actions counts tables ui deck".
     std::string Text() const {
         char out[6 * 17 + 1];
-        std::snprintf(out, sizeof out, "%016llx %016llx %016llx %016llx %016llx %016llx",
-                      static_cast<unsigned long long>(banks.h), static_cast<unsigned long long>(actions.h),
-                      static_cast<unsigned long long>(counts.h), static_cast<unsigned long long>(tables.h),
-                      static_cast<unsigned long long>(ui.h), static_cast<unsigned long long>(deck.h));
+        std::snprintf(
+            out, sizeof out, "%016llx %016llx %016llx %016llx %016llx %016llx",
+            static_cast<unsigned long long>(banks.h), static_cast<unsigned long long>(actions.h),
+            static_cast<unsigned long long>(counts.h), static_cast<unsigned long long>(tables.h),
+            static_cast<unsigned long long>(ui.h), static_cast<unsigned long long>(deck.h));
         return out;
     }
 };
@@ -77,8 +79,9 @@ inline AutoDealFingerprint FingerprintAutoDeal(int hands) {
     fp.hands = pv.TotalHands;
 
     for (int s : AllSeats()) fp.banks.money(pv.HandNet[s]);
-    const TSeatCounts* seatCounts[] = {&pv.StayedFor5, &pv.StayedFor6, &pv.StayedFor7, &pv.Showdowns,
-                                       &pv.ShowdownWins, &pv.ShowdownLosses, &pv.OtherWins, &pv.TotalWins};
+    const TSeatCounts* seatCounts[] = {&pv.StayedFor5, &pv.StayedFor6,   &pv.StayedFor7,
+                                       &pv.Showdowns,  &pv.ShowdownWins, &pv.ShowdownLosses,
+                                       &pv.OtherWins,  &pv.TotalWins};
     for (const TSeatCounts* c : seatCounts) fp.counts.bytes(c, sizeof *c);
     fp.counts.bytes(&pv.WinningHands, sizeof pv.WinningHands);
     static std::uint8_t lastCard[kLastCardTableBytes];
