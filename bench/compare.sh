@@ -7,6 +7,9 @@
 #
 #   bench/compare.sh [commit] [rounds]
 #
+# The commit's worktree (/tmp/holdem-compare-<commit>) stays for the next
+# run; `git worktree remove --force` it when done.
+#
 # Environment: CORE (default: the last core), MIN_TIME (seconds per
 # benchmark run, default 1), JOBS (build jobs, default 4), ONLY (run only
 # the benchmark whose program or name holds this text).
