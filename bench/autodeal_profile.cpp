@@ -12,8 +12,8 @@
 #include <string>
 
 #include "engine/deck.h"
-#include "engine/defaults.h"
-#include "engine/driver.h"
+#include "game/defaults.h"
+#include "game/driver.h"
 #include "engine/seats.h"
 #include "reports/report_bytes.h"
 #include "reports/tallies.h"

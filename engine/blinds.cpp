@@ -4,7 +4,7 @@
 
 #include "engine/betting.h"
 #include "engine/seats.h"
-#include "engine/startup.h"
+#include "game/startup.h"
 
 namespace {
 

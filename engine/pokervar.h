@@ -18,9 +18,9 @@
 #include "engine/onebased.h"
 #include "engine/rig_types.h"
 #include "engine/shortstring.h"
-#include "players/decision_types.h"
-#include "players/strategy_types.h"
-#include "reports/report_types.h"
+#include "engine/decision_types.h"
+#include "engine/strategy_types.h"
+#include "engine/report_types.h"
 
 using flag = std::uint8_t;
 using seat_t = std::uint8_t;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/driver.h"
+#include "game/driver.h"
 #include "engine/seats.h"
-#include "engine/startup.h"
+#include "game/startup.h"
 #include "engine/winners.h"
 
 namespace {

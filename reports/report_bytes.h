@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <span>
 
-#include "reports/report_types.h"
+#include "engine/report_types.h"
 
 inline constexpr std::size_t kSeatCountsBytes = 40;
 inline constexpr std::size_t kLastCardRecBytes = 32;

@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <QSettings>
 
-#include "engine/livebet.h"
-#include "engine/startup.h"
+#include "game/livebet.h"
+#include "game/startup.h"
 #include "players/strategy.h"
 #include "ui/betpads.h"
 #include "ui/calculator.h"

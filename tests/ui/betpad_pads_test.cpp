@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/livebet.h"
+#include "game/livebet.h"
 #include "engine/seats.h"
 #include "ui/calculator.h"
 #include "ui/pokerform.h"

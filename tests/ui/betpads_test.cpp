@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/defaults.h"
-#include "engine/livebet.h"
+#include "game/defaults.h"
+#include "game/livebet.h"
 #include "ui/program.h"
 #include "ui_support.h"
 

@@ -1,4 +1,4 @@
-#include "engine/driver.h"
+#include "game/driver.h"
 
 #include "engine/betcorrect.h"
 #include "engine/betting.h"
@@ -6,10 +6,10 @@
 #include "engine/deck.h"
 #include "engine/handeval.h"
 #include "engine/labels.h"
-#include "engine/livebet.h"
+#include "game/livebet.h"
 #include "engine/seats.h"
 #include "engine/sidepots.h"
-#include "engine/startup.h"
+#include "game/startup.h"
 #include "engine/winners.h"
 #include "players/decide.h"
 #include "reports/tallies.h"

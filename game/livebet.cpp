@@ -1,4 +1,4 @@
-#include "engine/livebet.h"
+#include "game/livebet.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/startup.h"
+#include "game/startup.h"
 
 #include <gtest/gtest.h>
 

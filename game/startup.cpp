@@ -1,11 +1,11 @@
-#include "engine/startup.h"
+#include "game/startup.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/deck.h"
-#include "engine/defaults.h"
-#include "engine/driver.h"
+#include "game/defaults.h"
+#include "game/driver.h"
 #include "engine/labels.h"
 #include "engine/rigging.h"
 #include "engine/seats.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/livebet.h"
+#include "game/livebet.h"
 #include "engine/seats.h"
 #include "support/fake_ui.h"
 
