@@ -97,6 +97,12 @@ std::string CardsText(const TCardRec* cards, int count) {
     return text;
 }
 
+void ShowHandResult(Table& t) {
+    UpdateHandLabels(t.pv);
+    t.ui.screen->ShowWinners();
+    t.ui.screen->ShowResult();
+}
+
 std::string HandText(const PokerVar& pv, int seat) {
     if (pv.CardsDealt >= 5) {
         TFiveCards five;

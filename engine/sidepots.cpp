@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "game/driver.h"
+#include "engine/labels.h"
+#include "engine/pacing.h"
 #include "engine/seats.h"
-#include "game/startup.h"
 #include "engine/winners.h"
 
 namespace {

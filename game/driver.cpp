@@ -6,6 +6,7 @@
 #include "engine/deck.h"
 #include "engine/handeval.h"
 #include "engine/labels.h"
+#include "engine/pacing.h"
 #include "game/livebet.h"
 #include "engine/seats.h"
 #include "engine/sidepots.h"
@@ -121,12 +122,6 @@ void ResetTableForHand(Table& t) {
         screen.PlaceTableCards();
         screen.HideDealerButton();
     }
-}
-
-void ShowHandResult(Table& t) {
-    UpdateHandLabels(t.pv);
-    Screen(t).ShowWinners();
-    Screen(t).ShowResult();
 }
 
 void BeginHand(Table& t) {

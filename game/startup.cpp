@@ -177,13 +177,6 @@ void ToggleNames(Table& t) {
     t.ui.form->RefreshInfoLists();
 }
 
-void WaitDelay(Table& t, std::uint16_t millis) {
-    if (millis >= 10000)
-        t.ui.form->WaitContinue("Delayed");
-    else
-        t.ui.form->Pause(millis);
-}
-
 void NewDeckCmd(Table& t) {
     PokerVar& pv = t.pv;
     NewDeck(t);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/deck.h"
+#include "engine/pacing.h"
 #include "engine/rigging.h"
 #include "engine/seats.h"
 #include "files/file_fixture.h"
