@@ -170,7 +170,9 @@ void BettingRound(Table& t) {
         const int seat = pv.CurrentSeat;
         if (!pv.AutoPlay[seat]) {
             if (pv.ShowTable) Screen(t).ShowBet(pv.ToCall[seat]);
-            GetHumanBet(t, *BetStr);
+            // Every ask starts from an empty text, so none outlives the turn.
+            TBetStr bet;
+            GetHumanBet(t, bet);
         } else {
             if (pv.ShowTable) {
                 Screen(t).ShowBet(pv.ToCall[seat]);

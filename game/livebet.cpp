@@ -7,14 +7,6 @@
 #include "engine/betting.h"
 #include "engine/seats.h"
 
-TBetStr BetStrObj;
-TBetStr* BetStr = &BetStrObj;
-
-void CreateBetStr() {
-    BetStrObj.Init();
-    BetStr = &BetStrObj;
-}
-
 namespace {
 
 // The limit of the round being bet.
