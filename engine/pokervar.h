@@ -29,6 +29,14 @@ using LabelText = ShortString<10>;
 using TClassPattern = ShortString<7>;
 using FileNameText = ShortString<79>;
 
+// The first hole-card class each two cards match, kept for the class
+// patterns it was found under; the reports fill it. Never saved.
+struct THoleClassMemo {
+    OneBased<TClassPattern, kHoleClasses> classes;
+    std::array<std::int16_t, 52 * 52> first;  // -1 = not searched yet
+    bool valid = false;
+};
+
 // Round limits, ante, dealer's fee and blinds, in the order the files keep.
 struct TBetLimits {
     Money Limit1, Limit2, Limit3, Limit4;
@@ -234,6 +242,8 @@ struct PokerVar {
     std::unique_ptr<THoleTally> HoleTallyWins;
     std::unique_ptr<THoleTally> HoleTallyAll;
     OneBased<TClassPattern, kHoleClasses> HoleClasses;
+    // A cache of MatchClass: reading the reports may fill it.
+    mutable THoleClassMemo HoleClassMemo;
     std::uint8_t MultiClassLimit = 0;
     std::uint8_t ExtMode = 3;
     flag KeepExtended = 1;
