@@ -9,8 +9,10 @@
 
 namespace {
 
-// The limit of the round being bet.
-Money RoundLimit(const PokerVar& pv) { return pv.BetLimits.limit(pv.Street); }
+// The limit of the round being bet; none while no round is (before the deal).
+Money RoundLimit(const PokerVar& pv) {
+    return pv.Street >= 1 && pv.Street <= 4 ? pv.BetLimits.limit(pv.Street) : Money();
+}
 
 // The first street before any raise, with a "1st round, 1st raise" amount.
 bool FirstRaiseApplies(const PokerVar& pv) {

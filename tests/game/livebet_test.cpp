@@ -312,4 +312,12 @@ TEST(BetBounds, RaiseStepFollowsTheLastRaise) {
     EXPECT_EQ(MinBet(ft.pv(), 1), Money());
 }
 
+TEST(BetBounds, NoRoundIsBetBeforeTheDeal) {
+    FakeTable ft;
+    Arrange(ft.pv(), S({[](Situation& s) { s.street = 4; s.owed = 5; s.limit = 20; }}));
+    ft.pv().Street = 0;
+    EXPECT_EQ(MaxBet(ft.pv(), 1), Money());
+    EXPECT_EQ(MinBet(ft.pv(), 1), Money());
+}
+
 }  // namespace
