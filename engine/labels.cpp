@@ -112,6 +112,3 @@ std::string HandText(const PokerVar& pv, int seat) {
     return pv.RankLabel[seat].str();
 }
 
-std::pair<std::uint16_t, std::uint16_t> OrderPair(std::uint16_t a, std::uint16_t b) {
-    return a <= b ? std::pair{a, b} : std::pair{b, a};
-}

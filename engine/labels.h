@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "engine/pokervar.h"
 #include "engine/table.h"
@@ -34,5 +33,3 @@ std::string CardsText(const OneBased<TCardRec, N>& cards, int count) {
 void ShowHandResult(Table& t);
 // With five or more cards dealt the text of the best five, else the RankLabel.
 std::string HandText(const PokerVar& pv, int seat);
-// The smaller and the larger of a and b.
-std::pair<std::uint16_t, std::uint16_t> OrderPair(std::uint16_t a, std::uint16_t b);

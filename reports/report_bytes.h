@@ -27,9 +27,6 @@ inline constexpr std::size_t kHoleTallyBytes = 60840;
 void SeatCountsToBytes(const TSeatCounts& counts, std::span<std::uint8_t, kSeatCountsBytes> out);
 void SeatCountsFromBytes(TSeatCounts& counts, std::span<const std::uint8_t, kSeatCountsBytes> in);
 
-void LastCardRecToBytes(const TLastCardRec& rec, std::span<std::uint8_t, kLastCardRecBytes> out);
-void LastCardRecFromBytes(TLastCardRec& rec, std::span<const std::uint8_t, kLastCardRecBytes> in);
-
 void LastCardTableToBytes(const TLastCardTable& table,
                           std::span<std::uint8_t, kLastCardTableBytes> out);
 void LastCardTableFromBytes(TLastCardTable& table,
