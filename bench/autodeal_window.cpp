@@ -21,7 +21,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/driver.h"
+#include "game/driver.h"
 #include "engine/seats.h"
 #include "tests/support/fake_ui.h"
 #include "tests/support/speedy_table.h"
