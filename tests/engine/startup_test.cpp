@@ -68,7 +68,7 @@ TEST_F(StartupTest, CommandLineTakesTheLastExistingFile) {
         for (const std::string& f : c.onDisk) WriteBytes(f, {1, 2, 3});
         FakeTable fresh;
         CommandLineStateFile(fresh.pv(), c.args);
-        EXPECT_EQ(fresh.pv().StateFileName.str(), c.chosen) << c.args.size();
+        EXPECT_EQ(fresh.pv().StateFileName, c.chosen) << c.args.size();
     }
 }
 
@@ -354,11 +354,11 @@ TEST_F(StartupTest, AutoDealViewFollowsTheLivePlayer) {
 TEST_F(StartupTest, OpenShowsNamesAndRedraws) {
     computerTable();
     pv.TotalHands = 44;
-    pv.StateFileName = "open.PKR";
     ASSERT_TRUE(WriteStateFile(t, "open.PKR", "DuRiRarivo"));
     pv.ShowNames = 0;
     ui.log.clear();
-    OpenGameState(t);
+    EXPECT_TRUE(OpenGameState(t, "open.PKR"));
+    EXPECT_EQ(pv.StateFileName, "open.PKR");
     EXPECT_EQ(pv.ShowNames, 1);
     EXPECT_EQ(pv.LastReplayHand, 44);
     EXPECT_LT(position("RefreshInfoLists"), position("ClearHintSection"));
