@@ -287,10 +287,10 @@ TEST_F(StartupTest, CountersAtTheTopPlayOn) {
 
 TEST_F(StartupTest, OpenAndSaveUnderLongUtf8Names) {
     const std::string folder = dir.path + "/My Poker Games/Friday night league/season 2025/" +
-                               std::string(90, 'w') + " finals/\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B";
+                               std::string(120, 'w') + " finals/\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B";
     std::filesystem::create_directories(folder);
     const std::string name = folder + "/round-2 caf\xC3\xA9 \xC3\xBC" "ber.PKR";
-    ASSERT_GT(name.size(), 200u);
+    ASSERT_GT(name.size() - dir.path.size(), 200u);
     computerTable();
     GiveReportTables(pv, true, true);
     pv.TotalHands = 5;

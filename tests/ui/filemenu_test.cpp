@@ -84,10 +84,10 @@ TEST_F(FileMenuTest, SaveAsAsksBeforeReplacingAFileWhateverTheExtensionsCase) {
 
 TEST_F(FileMenuTest, OpenTakesTheDialogsLongUtf8Path) {
     const QString folder = in(QString::fromUtf8("Meine Pokerspiele/Freitagsrunde der Liga/Saison 2025/") +
-                              QString(90, QChar('w')) + QString::fromUtf8(" Finale/Игры über"));
+                              QString(120, QChar('w')) + QString::fromUtf8(" Finale/Игры über"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString name = folder + QString::fromUtf8("/Runde 2 café.PKR");
-    ASSERT_GT(name.size(), 200);
+    ASSERT_GT(name.size() - dir.path().size(), 200);
     pv().TotalHands = 42;
     ASSERT_TRUE(WriteStateFile(program->table(), Bytes(name), "DuRiRarivo"));
     pv().TotalHands = 0;
