@@ -63,12 +63,15 @@ Block countBlock() {
     return {4, [](const PokerVar& pv, std::uint8_t* o) { putI32(o, pv.*M); },
             [](PokerVar& pv, const std::uint8_t* i) { pv.*M = LoadedCount(getI32(i)); }};
 }
-// An amount of the table rules: its settings dialog takes no amount below
-// zero (a negative fee or rake would pay the players), so one becomes the
-// default.
-Money ruleAmount(const std::uint8_t* i, double fallback) {
+// The largest amounts the betting-limits dialog takes: six digits before
+// the point in most fields, ten in the round limits.
+constexpr double kMaxRuleAmount = 999999.99;
+constexpr double kMaxRoundLimit = 9999999999.99;
+// An amount of the table rules outside what its settings dialog takes (a
+// negative fee or rake would pay the players) becomes the default.
+Money ruleAmount(const std::uint8_t* i, double fallback, double most = kMaxRuleAmount) {
     const Money m = Money::fromBytes(i);
-    return m < Money() ? Money(fallback) : m;
+    return m < Money() || m > Money(most) ? Money(fallback) : m;
 }
 template <auto M, auto Fallback>
 Block ruleMoneyBlock() {
@@ -168,7 +171,8 @@ void readBetLimits(PokerVar& pv, const std::uint8_t* i) {
     const double defaults[9] = {kDefaultRoundLimit, kDefaultRoundLimit, kDefaultRoundLimit,
                                 kDefaultRoundLimit, kDefaultAnte,       0,
                                 0,                  0,                  0};
-    for (int k = 0; k < 9; ++k) *all[k] = ruleAmount(i + k * 6, defaults[k]);
+    for (int k = 0; k < 9; ++k)
+        *all[k] = ruleAmount(i + k * 6, defaults[k], k < 4 ? kMaxRoundLimit : kMaxRuleAmount);
 }
 
 // The rake's percentage of the pot: 0..99 as its dialog takes it.
