@@ -47,6 +47,15 @@ constexpr char32_t kHigh1252[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// Bytes of the UTF-8 sequence that lead opens; 0 when lead opens none.
+std::size_t utf8Length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
 // The code page 1252 byte of a character, '?' when it has none.
 char textByte(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
@@ -87,16 +96,13 @@ fs::path targetOf(const std::string& name) {
 std::FILE* createTemporary(const fs::path& target, std::string& made) {
     const std::string beside = target.string();
     const std::string folder = target.has_parent_path() ? target.parent_path().string() + "/" : "";
-    bool shortName = false;
-    for (int n = 0; n < 100; ++n) {
-        made = (shortName ? folder + "~save" : beside) + ".~" + std::to_string(n);
-        if (std::FILE* f = std::fopen(made.c_str(), "wbx")) return f;
-        if (errno == ENAMETOOLONG && !shortName) {
-            shortName = true;
-            n = -1;
-        } else if (errno != EEXIST) {
-            break;
+    for (const std::string& base : {beside, folder + "~save"}) {
+        for (int n = 0; n < 100; ++n) {
+            made = base + ".~" + std::to_string(n);
+            if (std::FILE* f = std::fopen(made.c_str(), "wbx")) return f;
+            if (errno != EEXIST) break;
         }
+        if (errno != ENAMETOOLONG) break;
     }
     made.clear();
     return nullptr;
@@ -124,10 +130,9 @@ std::string NameInText(std::string_view name) {
     std::size_t i = 0;
     while (i < name.size()) {
         const auto lead = static_cast<unsigned char>(name[i]);
-        std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                                                                      : (lead & 0xF8) == 0xF0 ? 4
-                                                                                              : 0;
-        char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        std::size_t length = utf8Length(lead);
+        // The lead byte's bits of the character.
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
         for (std::size_t k = 1; k < length; ++k) {
             const auto b = i + k < name.size() ? static_cast<unsigned char>(name[i + k]) : 0;
             if ((b & 0xC0) != 0x80) {
@@ -248,10 +253,11 @@ ReplaceResult ReplaceFiles(std::span<const NewFile> files) {
         }
     }
 
-    // Each old file keeps a second name until every new file is in place, so
-    // that a rename failing half-way can put the earlier ones back.
-    for (Pending& p : pending)
-        if (p.replacing) p.backup = linkBackup(p.target);
+    // Each old file but the last keeps a second name until every new file is
+    // in place, so that a rename failing half-way can put the earlier ones
+    // back.
+    for (std::size_t i = 0; i + 1 < pending.size(); ++i)
+        if (pending[i].replacing) pending[i].backup = linkBackup(pending[i].target);
     auto dropBackups = [&] {
         for (const Pending& p : pending)
             if (!p.backup.empty()) std::remove(p.backup.c_str());

@@ -555,8 +555,9 @@ TEST_F(StateFileTest, NamesAreTheSystemsOwnBytesOfAnyLength) {
     }
 
     // Messages are code page 1252 texts: a name shows as such.
-    EXPECT_FALSE(ReadStateFile(t, dir.file("caf\xC3\xA9 \xD0\x98.PKR"), "DuRiRarivo"));
-    EXPECT_EQ(errors().back(), "ShowError Can't find file " + dir.path + "/caf\xE9 ?.PKR");
+    // (a byte that is no UTF-8 shows as '?').
+    EXPECT_FALSE(ReadStateFile(t, dir.file("caf\xC3\xA9 \xD0\x98\xFF\xE2\x82\xAC.PKR"), "DuRiRarivo"));
+    EXPECT_EQ(errors().back(), "ShowError Can't find file " + dir.path + "/caf\xE9 ??\x80.PKR");
 }
 
 TEST_F(StateFileTest, ExtensionCaseDoesNotHideTheFile) {
