@@ -477,12 +477,7 @@ bool TPokerForm::FormCloseQuery() {
     const std::string question = "Save " + NameInText(pv_.StateFileName) + " before quitting?";
     switch (AskYesNoEsc(msgs_, question)) {
         case 'N': pv_.StateModified = 0; return true;
-        case 'Y':
-            if (pv_.SaveNeedsName)
-                saveUnderNewName();
-            else
-                SaveGameState(t_);
-            return pv_.StateModified == 0;
+        case 'Y': saveGame(); return pv_.StateModified == 0;
         default: return false;
     }
 }
@@ -814,11 +809,15 @@ void TPokerForm::LoadaState1Click() {
 void TPokerForm::SavetheState1Click() {
     if (!Idle()) return;
     StoreWindowPositions();
+    saveGame();
+    afterCommand();
+}
+
+void TPokerForm::saveGame() {
     if (pv_.SaveNeedsName)
         saveUnderNewName();
     else
         SaveGameState(t_);
-    afterCommand();
 }
 
 void TPokerForm::SaveTheStateAsClick() {

@@ -187,6 +187,9 @@ private:
     // (asked before any existing file the save replaces), then the save;
     // false when he cancelled.
     bool saveUnderNewName();
+    // Save: to StateFileName, or through saveUnderNewName while the game
+    // needs a name first.
+    void saveGame();
 
     Table& t_;
     PokerVar& pv_;
