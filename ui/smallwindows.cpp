@@ -11,8 +11,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "engine/driver.h"
-#include "engine/startup.h"
+#include "game/driver.h"
+#include "game/startup.h"
 #include "engine/table.h"
 #include "ui/help.h"
 #include "ui/pokerform.h"
