@@ -21,8 +21,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game/driver.h"
 #include "engine/seats.h"
+#include "game/driver.h"
 #include "tests/support/fake_ui.h"
 #include "tests/support/speedy_table.h"
 #include "ui/pokerform.h"
@@ -146,19 +146,22 @@ int main(int argc, char** argv) {
         ratios.push_back(ratio);
         loopRatios.push_back(loop.seconds / engine.seconds);
         const double played = window.outcome.hands;
-        std::printf("round %d: %d hands  engine %.3f s (%.0f/s)  idle loop %.3f s  window %.3f s (%.0f/s)  "
-                    "window's own %.2f us/hand  ratio %.3f (idle loop alone %.3f)%s\n",
-                    r, window.outcome.hands, engine.seconds, played / engine.seconds, loop.seconds,
-                    window.seconds, played / window.seconds, (window.seconds - engine.seconds) * 1e6 / played,
-                    ratio, loop.seconds / engine.seconds, sameHere ? "" : "  DIFFERENT HANDS");
+        std::printf(
+            "round %d: %d hands  engine %.3f s (%.0f/s)  idle loop %.3f s  window %.3f s (%.0f/s)  "
+            "window's own %.2f us/hand  ratio %.3f (idle loop alone %.3f)%s\n",
+            r, window.outcome.hands, engine.seconds, played / engine.seconds, loop.seconds,
+            window.seconds, played / window.seconds,
+            (window.seconds - engine.seconds) * 1e6 / played, ratio, loop.seconds / engine.seconds,
+            sameHere ? "" : "  DIFFERENT HANDS");
         std::fflush(stdout);
     }
     auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
     };
-    std::printf("median window/engine ratio %.3f over %d rounds (an idle loop without windows: %.3f); "
-                "same hands and banks: %s\n",
-                median(ratios), rounds, median(loopRatios), same ? "yes" : "NO");
+    std::printf(
+        "median window/engine ratio %.3f over %d rounds (an idle loop without windows: %.3f); "
+        "same hands and banks: %s\n",
+        median(ratios), rounds, median(loopRatios), same ? "yes" : "NO");
     return same ? 0 : 1;
 }

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-DisplayRate::DisplayRate(std::function<void()> show, QObject* parent) : QObject(parent), show_(std::move(show)) {
+DisplayRate::DisplayRate(std::function<void()> show, QObject* parent)
+    : QObject(parent), show_(std::move(show)) {
     frameEnd_.setSingleShot(true);
     connect(&frameEnd_, &QTimer::timeout, this, &DisplayRate::showNow);
 }
