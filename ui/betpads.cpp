@@ -16,6 +16,7 @@
 #include "ui/pokerform.h"
 #include "ui/tablecolors.h"
 #include "ui/uitext.h"
+#include "ui/windowplace.h"
 
 namespace {
 
@@ -134,14 +135,15 @@ QString BetPadBase::owedCaption() const { return UiText("$" + MoneyText(owed(), 
 void BetPadBase::placeAtSeat(int shift) {
     if (seat_ < 1 || seat_ > kSeats) return;
     const TSeatLayout& l = t_.pv.SeatLayout[static_cast<std::size_t>(seat_)];
-    move(l.PadX + shift, l.PadY);
+    PlaceFrame(this, {l.PadX + shift, l.PadY});
 }
 
 void BetPadBase::storePosition(int shift) {
     if (seat_ < 1 || seat_ > kSeats) return;
     TSeatLayout& l = t_.pv.SeatLayout[static_cast<std::size_t>(seat_)];
-    l.PadY = static_cast<std::int16_t>(y());
-    l.PadX = static_cast<std::int16_t>(x() - shift);
+    const QPoint frame = FramePosition(this);
+    l.PadY = static_cast<std::int16_t>(frame.y());
+    l.PadX = static_cast<std::int16_t>(frame.x() - shift);
 }
 
 void BetPadBase::done(int r) {

@@ -23,19 +23,12 @@
 #include "ui/entryfield.h"
 #include "ui/reportlogic.h"
 #include "ui/uitext.h"
+#include "ui/windowplace.h"
 
 namespace {
 
 QString Ui(const std::string& s) {
     return UiText(s);
-}
-
-void CentreOnScreen(QWidget* w) {
-    if (const QScreen* s = w->screen()) {
-        const QRect area = s->availableGeometry();
-        w->move(area.center() -
-                QPoint(w->frameGeometry().width() / 2, w->frameGeometry().height() / 2));
-    }
 }
 
 // The class editor's row editor: a pattern field of at most 7 symbols.
@@ -112,6 +105,7 @@ ReportWindow::ReportWindow(Table& t, const char* name, const QString& caption, i
     outer->setSpacing(0);
     menu_ = new QMenuBar(this);
     outer->setMenuBar(menu_);
+    PreferCommandShortcuts(this);
     client_ = new QWidget(this);
     outer->addWidget(client_);
     auto* inner = new QVBoxLayout(client_);

@@ -71,7 +71,9 @@ TEST_F(TableScreenTest, StatusHeaderSections) {
     EXPECT_EQ(h->section(3), "");
     EXPECT_EQ(form().potPanel()->caption(), "Pot $");
     EXPECT_EQ(h->sectionWidth(0), 247);
-    EXPECT_EQ(h->sectionWidth(4), h->width() - 247 - 167 - 114 - 16);
+    // The result section is as wide as a result with a long name.
+    EXPECT_GE(h->sectionWidth(3), h->fontMetrics().horizontalAdvance("Winner: Two Pairs Bartholomew "));
+    EXPECT_EQ(h->sectionWidth(4), h->width() - 247 - 167 - 114 - h->sectionWidth(3));
 }
 
 TEST_F(TableScreenTest, DealerButtonMovesEvenWhileTheTableIsHidden) {
@@ -153,6 +155,7 @@ TEST_F(TableScreenTest, AHandFromEnterRunsToItsPayoutWithTheTableDrawn) {
     Money before;
     for (int s : AllSeats()) before += pv().Stakes[s];
 
+    SendKey(&form(), QEvent::KeyPress, Qt::Key_Return);
     SendKey(&form(), QEvent::KeyRelease, Qt::Key_Return);
 
     EXPECT_EQ(pv().TotalHands, 1);
