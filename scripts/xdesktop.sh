@@ -40,7 +40,7 @@ start() {
     local fifo="$dir/displayfd-$size"
     rm -f "$fifo"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fifo" \
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset -bs 3>"$fifo" \
       >"$dir/xvfb-$size.log" 2>&1 &
     echo $! >> "$dir/pids"
     local number
