@@ -65,6 +65,14 @@ TEST_F(TableScreenTest, StatusHeaderSections) {
     pv().NumWinners = 2;
     screen().ShowResult();
     EXPECT_EQ(h->section(3), "Winners Ties split pot ");
+    // The main window made active again (a bet pad closed) keeps the texts
+    // and drops only the hint of the window that had the pointer.
+    h->SetSection(4, "Quit this hand");
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&form(), &activate);
+    EXPECT_EQ(h->section(0), "Hand #12");
+    EXPECT_EQ(h->section(3), "Winners Ties split pot ");
+    EXPECT_EQ(h->section(4), "");
     screen().ClearStatus();
     EXPECT_EQ(h->section(1), "");
     EXPECT_EQ(h->section(2), "");
