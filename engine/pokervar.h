@@ -18,9 +18,9 @@
 #include "engine/onebased.h"
 #include "engine/rig_types.h"
 #include "engine/shortstring.h"
-#include "players/decision_types.h"
-#include "players/strategy_types.h"
-#include "reports/report_types.h"
+#include "engine/decision_types.h"
+#include "engine/strategy_types.h"
+#include "engine/report_types.h"
 
 using flag = std::uint8_t;
 using seat_t = std::uint8_t;
@@ -28,6 +28,14 @@ using PlayerNameText = ShortString<16>;
 using LabelText = ShortString<10>;
 using TClassPattern = ShortString<7>;
 using FileNameText = ShortString<79>;
+
+// The first hole-card class each two cards match, kept for the class
+// patterns it was found under; the reports fill it. Never saved.
+struct THoleClassMemo {
+    OneBased<TClassPattern, kHoleClasses> classes;
+    std::array<std::int16_t, 52 * 52> first;  // -1 = not searched yet
+    bool valid = false;
+};
 
 // Round limits, ante, dealer's fee and blinds, in the order the files keep.
 struct TBetLimits {
@@ -234,6 +242,8 @@ struct PokerVar {
     std::unique_ptr<THoleTally> HoleTallyWins;
     std::unique_ptr<THoleTally> HoleTallyAll;
     OneBased<TClassPattern, kHoleClasses> HoleClasses;
+    // A cache of MatchClass: reading the reports may fill it.
+    mutable THoleClassMemo HoleClassMemo;
     std::uint8_t MultiClassLimit = 0;
     std::uint8_t ExtMode = 3;
     flag KeepExtended = 1;

@@ -1,7 +1,5 @@
 #include "players/boardread.h"
 
-#include <cstring>
-
 #include "engine/odds.h"
 #include "engine/queries.h"
 
@@ -11,18 +9,8 @@ int BoardCards(const PokerVar& pv) { return pv.CardsDealt > 2 ? pv.CardsDealt - 
 
 int Category(int score) { return score / 100 * 100; }
 
-// x as a money value would store it. Most sums of amounts already fit the
-// 40-bit significand of a money value; only the others need rounding.
-long double AsStored(long double x) {
-    const double d = static_cast<double>(x);
-    if (static_cast<long double>(d) == x) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &d, sizeof bits);
-        const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
-        if (x == 0 || ((bits & 0x1FFF) == 0 && exponent > -120 && exponent < 120)) return x;
-    }
-    return Money(x).ext();
-}
+// x as a money value would store it.
+long double AsStored(long double x) { return Money(x).ext(); }
 
 // No dealt board card ranks above the seat's second hole card as dealt.
 bool NoOvercardToHole2(const PokerVar& pv, int seat) {

@@ -91,16 +91,6 @@ void SeatCountsFromBytes(TSeatCounts& counts, std::span<const std::uint8_t, kSea
     r.getAll(counts);
 }
 
-void LastCardRecToBytes(const TLastCardRec& rec, std::span<std::uint8_t, kLastCardRecBytes> out) {
-    ByteWriter w(out);
-    PutRec(w, rec);
-}
-
-void LastCardRecFromBytes(TLastCardRec& rec, std::span<const std::uint8_t, kLastCardRecBytes> in) {
-    ByteReader r(in);
-    GetRec(r, rec);
-}
-
 void LastCardTableToBytes(const TLastCardTable& table,
                           std::span<std::uint8_t, kLastCardTableBytes> out) {
     ByteWriter w(out);

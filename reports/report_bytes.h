@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <span>
 
-#include "reports/report_types.h"
+#include "engine/report_types.h"
 
 inline constexpr std::size_t kSeatCountsBytes = 40;
 inline constexpr std::size_t kLastCardRecBytes = 32;
@@ -26,9 +26,6 @@ inline constexpr std::size_t kHoleTallyBytes = 60840;
 
 void SeatCountsToBytes(const TSeatCounts& counts, std::span<std::uint8_t, kSeatCountsBytes> out);
 void SeatCountsFromBytes(TSeatCounts& counts, std::span<const std::uint8_t, kSeatCountsBytes> in);
-
-void LastCardRecToBytes(const TLastCardRec& rec, std::span<std::uint8_t, kLastCardRecBytes> out);
-void LastCardRecFromBytes(TLastCardRec& rec, std::span<const std::uint8_t, kLastCardRecBytes> in);
 
 void LastCardTableToBytes(const TLastCardTable& table,
                           std::span<std::uint8_t, kLastCardTableBytes> out);

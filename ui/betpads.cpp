@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "engine/betcorrect.h"
-#include "engine/livebet.h"
+#include "game/livebet.h"
 #include "engine/seats.h"
 #include "engine/table.h"
 #include "ui/calculator.h"

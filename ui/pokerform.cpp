@@ -18,9 +18,9 @@
 #include <cmath>
 
 #include "engine/deck.h"
-#include "engine/driver.h"
+#include "game/driver.h"
 #include "engine/rigging.h"
-#include "engine/startup.h"
+#include "game/startup.h"
 #include "players/strategy.h"
 #include "reports/tallies.h"
 #include "ui/betpads.h"

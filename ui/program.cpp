@@ -5,8 +5,7 @@
 #include <QScreen>
 #include <QSettings>
 
-#include "engine/livebet.h"
-#include "engine/startup.h"
+#include "game/startup.h"
 #include "players/strategy.h"
 #include "ui/betpads.h"
 #include "ui/calculator.h"
@@ -31,8 +30,7 @@ QSize screenSize(QSize given) {
 Program::Program(QSize screen, IClock* clock)
     : table_(clock ? *clock : systemClock_, TableUi{&screen_, &messages_, nullptr, nullptr, nullptr}),
       screen_(table_) {
-    // The units' own start-up work: the bet text and the default strategies.
-    CreateBetStr();
+    // The players' own start-up work: the default strategies.
     PlayerUnitInit(table_.pv);
     QCoreApplication::setApplicationName("Corvale Series");
     InstallFontSubstitutes();

@@ -12,8 +12,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/driver.h"
-#include "engine/startup.h"
+#include "game/driver.h"
+#include "game/startup.h"
 #include "engine/table.h"
 #include "ui/help.h"
 #include "ui/pokerform.h"

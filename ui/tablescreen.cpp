@@ -3,7 +3,7 @@
 #include "engine/deck.h"
 #include "engine/labels.h"
 #include "engine/seats.h"
-#include "engine/startup.h"
+#include "game/startup.h"
 #include "ui/messages.h"
 #include "ui/pokerform.h"
 #include "ui/screenlogic.h"

@@ -1,20 +1,19 @@
-// Many random hands under random table rules, driving the betting, blinds,
-// fees, rake and side-pot operations directly: after every hand the money
-// must be where it belongs, to the cent.
+// Many random hands under random table rules, played by the hand driver's
+// steps with random decisions and live players typing any amount: after
+// every hand the money must be where it belongs, to the cent.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
-#include "engine/betcorrect.h"
 #include "engine/betting.h"
 #include "engine/blinds.h"
 #include "engine/deck.h"
-#include "engine/handeval.h"
 #include "engine/seats.h"
 #include "engine/sidepots.h"
 #include "engine/winners.h"
+#include "game/driver.h"
 #include "support/fake_ui.h"
 
 namespace {
@@ -29,6 +28,8 @@ public:
         pv.ShowTable = 0;
         pv.AutoDealRunning = 1;
         NewDeck(t);
+        t.ui.noLimitPad = t.ui.limitPad = &typist_;
+        t.DecisionSource = [this](Table&) { return decide(); };
     }
 
     // Plays hands until the count is reached, with new table rules and
@@ -40,13 +41,45 @@ public:
         }
     }
 
-    int sidePotHands = 0, allIns = 0, splits = 0, creditHands = 0;
+    // liveSeats counts the live players dealt in, hand by hand.
+    int sidePotHands = 0, allIns = 0, splits = 0, creditHands = 0, liveSeats = 0;
 
 private:
+    // A live player who checks or folds, calls, raises by the limit, types
+    // "++", or types any amount up to half again the most the round allows:
+    // all-ins of any size and bets the rules refuse.
+    class Typist final : public IBetPad {
+    public:
+        explicit Typist(MoneyFlow& f) : f_(f) {}
+        void SetPlayer(int seat) override { seat_ = seat; }
+        void ShowModal() override {}
+        std::string GetBetStr() override {
+            const PokerVar& pv = f_.pv;
+            const Money owed = pv.ToCall[seat_];
+            const Money limit = pv.BetLimits.limit(pv.Street);
+            const Money most =
+                f_.credit() || pv.Stakes[seat_] > owed + limit ? owed + limit : pv.Stakes[seat_];
+            switch (f_.pick(1, 5)) {
+                case 1: return "0";
+                case 2: return MoneyText(owed, 2);
+                case 3: return MoneyText(owed + limit, 2);
+                case 4: return "++";
+                default:
+                    return MoneyText(Money(f_.pick(0, static_cast<int>(most.ext() * 150) + 100) / 100.0L), 2);
+            }
+        }
+        int GetExitChar() override { return kPadDecision; }
+
+    private:
+        MoneyFlow& f_;
+        int seat_ = 0;
+    };
+
     std::mt19937 gen_;
     FakeTable ft_;
     Table& t = ft_.table;
     PokerVar& pv = ft_.pv();
+    Typist typist_{*this};
 
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen_); }
     Money cents(int lo, int hi) { return Money(pick(lo, hi) / 100.0L); }
@@ -56,6 +89,13 @@ private:
     Money banks() const {
         Money total;
         for (int s : AllSeats()) total += pv.Stakes[s];
+        return total;
+    }
+
+    // The banks and the pot, summed without rounding.
+    long double onTable() const {
+        long double total = pv.Pot.ext();
+        for (int s : AllSeats()) total += pv.Stakes[s].ext();
         return total;
     }
 
@@ -71,6 +111,7 @@ private:
         do {
             for (int s : AllSeats()) {
                 pv.Playing[s] = chance(70) ? 1 : 0;
+                pv.AutoPlay[s] = chance(85) ? 1 : 0;
                 pv.Stakes[s] = chance(40) ? cents(1, 1500) : cents(1, 60000);
             }
             CountPlayers(pv);
@@ -98,68 +139,29 @@ private:
         pv.DealsPerHalfHourLive = static_cast<std::uint8_t>(pick(0, 6));
     }
 
-    void act(int seat) {
-        if (IsBroke(pv, seat)) return;
-        TStreetRec& rec = pv.PlayerRec[seat][pv.Street];
-        if (rec.Action == kActBadBet) rec.Action = kActNone;
-        Money amount = pv.BetLimits.limit(pv.Street);
-        const int r = pick(1, 100);
-        if (r <= 15) {
-            // A typed amount: all-ins of any size and refused bets.
-            const Money owed = pv.ToCall[seat];
-            const Money most = credit() || pv.Stakes[seat] > owed + amount ? owed + amount : pv.Stakes[seat];
-            amount = Money(pick(0, static_cast<int>(most.ext() * 150) + 100) / 100.0L);
-        } else {
-            std::uint8_t kind = kBetRaise;
-            if (r <= 30)
-                kind = kBetCheckFold;
-            else if (r <= 75)
-                kind = pv.ToCall[seat] > Money() || chance(50) ? kBetCall : kBetBet;
-            CorrectBetAmount(pv, seat, kind, amount);
-        }
-        ApplyAction(t, seat, amount);
-        if (rec.AllIn) ++allIns;
+    // A computer seat's decision: checks and folds, calls (or bets when
+    // nothing is owed) and raises at random. No bank at the table may be
+    // below zero in money play.
+    int decide() {
         if (!credit()) {
-            ASSERT_GE(pv.Stakes[seat], Money()) << "seat " << seat;
+            for (int s : AllSeats()) {
+                if (pv.Playing[s]) {
+                    EXPECT_GE(pv.Stakes[s], Money()) << "seat " << s;
+                }
+            }
         }
-        if (!pv.InHand[seat]) {
-            CountPlayers(pv);
-            if (!pv.InHand[pv.FirstToAct]) pv.FirstToAct = static_cast<seat_t>(NextInHand(pv, pv.FirstToAct));
-            BettingOrder(pv, pv.FirstToAct, pv.OrderFromFirst);
-            BettingOrder(pv, pv.LastRaiser, pv.OrderFromRaiser);
-        }
+        const int r = pick(1, 85);
+        if (r <= 15) return kDecideDrop;
+        if (r <= 60) return pv.ToCall[pv.CurrentSeat] > Money() || chance(50) ? kDecideCall : kDecideStay;
+        return kDecideRaise;
     }
 
-    void bettingRound(Money& houseFees) {
-        NewBettingRound(pv);
-        CountPlayers(pv);
-        SetFirstToAct(pv);
-        SetClosingSeat(pv, pv.FirstToAct);
-        BettingOrder(pv, pv.FirstToAct, pv.OrderFromFirst);
-        BettingOrder(pv, pv.LastRaiser, pv.OrderFromRaiser);
-        int current = pv.FirstToAct;
-        if (pv.Street == 1 && (pv.BlindsOn || pv.DealerPaysOn)) {
-            const Money banksBefore = banks(), potBefore = pv.Pot;
-            PostBlinds(t);
-            houseFees += (banksBefore - banks()) - (pv.Pot - potBefore);
-            const int last = pv.BlindSeat3 ? pv.BlindSeat3 : pv.BlindSeat2 ? pv.BlindSeat2 : pv.BlindSeat1;
-            if (pv.BlindsOn && last) current = NextSeated(pv, last);
-        } else {
-            pv.BlindSeat1 = pv.BlindSeat2 = pv.BlindSeat3 = 0;
-        }
-        for (int turns = 0;; ++turns) {
-            ASSERT_LT(turns, 400) << "the round never closed";
-            pv.CurrentSeat = static_cast<seat_t>(current);
-            act(current);
-            if (::testing::Test::HasFatalFailure()) return;
-            if (current == pv.ClosingSeat) break;
-            current = NextInHand(pv, current);
-        }
-        if (!credit()) {
-            RefundUncalled(t);
-            BuildSidePots(pv);
-            checkPotRecords("after a round");
-        }
+    // What the dealer's fee takes out of the table when the house keeps it:
+    // all of it on credit, at most the dealer's bank in money play.
+    Money houseFee() const {
+        if (!pv.DealerPaysOn || !pv.DealerPays) return Money();
+        return credit() ? pv.BetLimits.DealerPaysAmount
+                        : MinNonNeg(pv.BetLimits.DealerPaysAmount, pv.Stakes[pv.Dealer]);
     }
 
     void checkPotRecords(const char* when) {
@@ -217,47 +219,43 @@ private:
     void playHand() {
         ft_.fake.log.clear();
         const Money before = banks();
-        pv.Pots = {};
-        pv.PotCount = 1;
-        ClearWinners(pv);
-        StartHand(t);
+        BeginHand(t);
         if (credit()) ++creditHands;
-        Money houseFees;
-        for (;;) {
-            bettingRound(houseFees);
-            if (::testing::Test::HasFatalFailure()) return;
-            if ((pv.NumInHand == 1 && pv.NumPlaying > 1) || pv.CardsDealt == 7) break;
-            if (!credit() && fewerThanTwoCanBet()) {
-                DealCards(t, 7 - pv.CardsDealt);
-                break;
-            }
-            DealCards(t, pv.CardsDealt == 2 ? 3 : 1);
-        }
+        for (int seat : AllSeats())
+            if (pv.Playing[seat] && !pv.AutoPlay[seat]) ++liveSeats;
+        const Money houseFees = houseFee();
+        const long double tableBefore = onTable();
+        HandLoop(t);
+        for (int seat : AllSeats())
+            for (const TStreetRec& rec : pv.PlayerRec[seat])
+                if (rec.AllIn) ++allIns;
 
-        Money rake;
+        // What left the table in the betting rounds beyond the house's fee
+        // is the rake.
+        const Money rake(tableBefore - onTable() - houseFees.ext());
+        // Every stored amount is rounded to the money form, so the sums
+        // drift by far less than a thousandth of a cent.
+        const long double slack = 1e-5L;
         if (pv.RakePercent) {
-            const Money potBefore = pv.Pot;
-            TakeRake(t);
-            rake = potBefore - pv.Pot;
-            EXPECT_GE(rake, Money());
-            // The rake is measured through the pot, so allow for its rounding.
-            const long double slack = potBefore.ext() * 1e-11L;
+            EXPECT_GE(rake.ext(), -slack);
             EXPECT_LE(rake.ext(), pv.MaximumRake.ext() + slack);
             EXPECT_LT(std::fabs(rake.ext() * 100 - std::round(rake.ext() * 100)), slack * 100 + 1e-9L)
                 << "rake in whole cents";
+        } else {
+            EXPECT_TRUE(near(rake, Money())) << "hand " << pv.TotalHands << ": " << rake.value() << " lost";
         }
         if (!credit()) {
             checkPotRecords("after the rake");
             if (pv.PotCount > 1) ++sidePotHands;
         }
 
-        EvaluateAllSeats(pv);
         SeatArray<Money> won;
         Money unpaid;
         expectedPayout(won, unpaid);
         EXPECT_GT(unpaid.ext(), -1e-6L);
         SeatArray<Money> banksBefore = pv.Stakes;
         Showdown(t);
+        EndOfHandTallies(t);
         for (int s : AllSeats()) {
             EXPECT_TRUE(near(pv.Stakes[s], banksBefore[s] + won[s]))
                 << "seat " << s << " won " << (pv.Stakes[s] - banksBefore[s]).value() << ", expected "
@@ -292,6 +290,7 @@ TEST(MoneyFlowProperty, RandomHandsKeepEveryCentAndPayOnlyContenders) {
         EXPECT_GT(flow.allIns, 50);
         EXPECT_GT(flow.splits, 5);
         EXPECT_GT(flow.creditHands, 50);
+        EXPECT_GT(flow.liveSeats, 50);
         if (::testing::Test::HasFailure()) break;
     }
 }

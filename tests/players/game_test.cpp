@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/deck.h"
-#include "engine/defaults.h"
-#include "engine/driver.h"
+#include "game/defaults.h"
+#include "game/driver.h"
 #include "engine/seats.h"
 #include "players/decide.h"
 #include "support/autodeal_fingerprint.h"

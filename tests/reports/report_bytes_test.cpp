@@ -123,9 +123,12 @@ TEST(ReportBytesTest, EveryTableComesBackFromItsBytes) {
     TLastCardTable lastBack{};
     LastCardTableFromBytes(lastBack, In<kLastCardTableBytes>(b));
     EXPECT_EQ(lastBack, last);
-    TLastCardRec one{};
-    LastCardRecFromBytes(one,
-                         std::span<const std::uint8_t, kLastCardRecBytes>(b.data() + 32 * 179, 32));
+    // Record 179 alone is seat 10, category 9, second half.
+    std::vector<std::uint8_t> only(kLastCardTableBytes, 0);
+    std::copy_n(b.begin() + 32 * 179, 32, only.begin() + 32 * 179);
+    TLastCardTable alone{};
+    LastCardTableFromBytes(alone, In<kLastCardTableBytes>(only));
+    const TLastCardRec one = alone[10][9][1];
     EXPECT_EQ(one, last[10][9][1]);
 
     auto x = std::make_unique<TExtTally>();

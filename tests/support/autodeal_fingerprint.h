@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/driver.h"
+#include "game/driver.h"
 #include "engine/seats.h"
 #include "reports/report_bytes.h"
 #include "reports/tallies.h"

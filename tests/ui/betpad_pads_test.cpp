@@ -1,6 +1,7 @@
-// The two bet pads as windows: bounds and range messages, captions and
-// hints, the spinner, the plus button, the narrowed fixed-limit pad, the
-// positions per seat, the close box and the menu.
+// The two bet pads as windows: their decisions' texts and exit codes,
+// bounds and range messages, captions and hints, the spinner, the plus
+// button, the narrowed fixed-limit pad, the positions per seat, the close
+// box and the menu.
 
 #include "ui/betpads.h"
 
@@ -11,7 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/livebet.h"
+#include "game/livebet.h"
 #include "engine/seats.h"
 #include "ui/calculator.h"
 #include "ui/pokerform.h"
@@ -34,6 +35,38 @@ protected:
     TYourLimitBet& limitPad() { return *program->windows().YourLimitBet; }
     void setLimit(double v) { pv().BetLimits.Limit2 = Money(v); }
 };
+
+TEST_F(BetPadTest, DecisionsGiveTheirTextsAndExitCodes) {
+    pv().ToCall[8] = Money(5);
+    pv().PotOpen = 1;
+    TYourBet& pad = *program->windows().YourBet;
+    pad.SetPlayer(8);
+    pad.CheckCall();
+    EXPECT_EQ(pad.GetBetStr(), "5.00");
+    EXPECT_EQ(pad.GetExitChar(), kPadDecision);
+    pad.Fold();
+    EXPECT_EQ(pad.GetBetStr(), "0");
+    EXPECT_EQ(pad.GetExitChar(), kPadDecision);
+    pad.Quit();  // answered No: nothing changes
+    EXPECT_EQ(pad.GetExitChar(), kPadDecision);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Quit this hand?");
+    defaultAnswer = kIdYes;
+    pad.Quit();
+    EXPECT_EQ(pad.GetBetStr(), "0");
+    EXPECT_EQ(pad.GetExitChar(), kPadQuit);
+}
+
+TEST_F(BetPadTest, FixedLimitBetRaisesByTheLargestBet) {
+    pv().ToCall[8] = Money(5);
+    pv().PotOpen = 1;
+    setLimit(20);
+    TYourLimitBet& pad = *program->windows().YourLimitBet;
+    pad.SetPlayer(8);
+    pad.BetRaise();
+    EXPECT_EQ(pad.GetBetStr(), "25.00");
+    EXPECT_EQ(pad.GetExitChar(), kPadDecision);
+}
 
 TEST_F(BetPadTest, NoLimitPadRefusesAmountsOutsideItsBoundsAndAddsTheCall) {
     struct Case {

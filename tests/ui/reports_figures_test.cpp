@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/defaults.h"
+#include "game/defaults.h"
 #include "reports/classes.h"
 #include "reports/tallies.h"
 #include "support/fake_ui.h"

@@ -1,11 +1,11 @@
-#include "engine/startup.h"
+#include "game/startup.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/deck.h"
-#include "engine/defaults.h"
-#include "engine/driver.h"
+#include "game/defaults.h"
+#include "game/driver.h"
 #include "engine/labels.h"
 #include "engine/rigging.h"
 #include "engine/seats.h"
@@ -175,13 +175,6 @@ void ToggleKeepHoleDetails(Table& t) {
 void ToggleNames(Table& t) {
     t.pv.ShowNames = t.pv.ShowNames ? 0 : 1;
     t.ui.form->RefreshInfoLists();
-}
-
-void WaitDelay(Table& t, std::uint16_t millis) {
-    if (millis >= 10000)
-        t.ui.form->WaitContinue("Delayed");
-    else
-        t.ui.form->Pause(millis);
 }
 
 void NewDeckCmd(Table& t) {

@@ -1,4 +1,4 @@
-#include "engine/startup.h"
+#include "game/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/deck.h"
+#include "engine/pacing.h"
 #include "engine/rigging.h"
 #include "engine/seats.h"
 #include "files/file_fixture.h"

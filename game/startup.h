@@ -41,9 +41,6 @@ void ToggleKeepExtended(Table& t);
 void ToggleKeepHoleDetails(Table& t);
 // Shows or hides the player names in the seats' information lists.
 void ToggleNames(Table& t);
-// The pacing wait of a hand: a busy pause below 10000 milliseconds, from
-// 10000 on the "Delayed" Continue window until the user continues.
-void WaitDelay(Table& t, std::uint16_t millis);
 // Get new deck: a new shuffled deck, the notice, and with NewDeckNewDealer
 // the next hand's dealer at NewDealerSeat.
 void NewDeckCmd(Table& t);

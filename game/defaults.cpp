@@ -1,4 +1,4 @@
-#include "engine/defaults.h"
+#include "game/defaults.h"
 
 #include "players/strategy.h"
 #include "reports/classes.h"
