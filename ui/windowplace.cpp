@@ -61,6 +61,7 @@ public:
     const QMargins& known() const { return known_; }
 
     bool eventFilter(QObject*, QEvent* e) override {
+        if (!since_.isValid()) return false;
         switch (e->type()) {
             case QEvent::Move:
             case QEvent::Show:
