@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <set>
 
 #include "engine/table.h"
 #include "engine/ui.h"
@@ -40,6 +41,9 @@ public:
 
     // The other windows and the table screen, once they exist.
     void Attach(ProgramWindows* windows, TTableScreen* screen);
+    // Sizes the window so that its outer frame has the main window's
+    // bounds; called once the window manager has framed it.
+    void FitFrame();
 
     // ---- Engine operations (pauses and polls, and the main window's own) ----
     void Pause(std::uint16_t millis) override;
@@ -172,6 +176,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -219,6 +224,8 @@ private:
     std::uint8_t WaitingContinue = 0;
 
     std::deque<InputMessage> queue_;
+    // Keys pressed while this window had the keyboard and not yet released.
+    std::set<int> keysDown_;
     bool capturing_ = false;
     int handDepth_ = 0;
     bool busyCursor_ = false;

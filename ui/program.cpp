@@ -15,6 +15,7 @@
 #include "ui/reportwindows.h"
 #include "ui/smallwindows.h"
 #include "ui/uitext.h"
+#include "ui/windowplace.h"
 
 namespace {
 
@@ -73,8 +74,10 @@ Program::Program(QSize screen, IClock* clock)
     w.PokerForm->supportPage =
         QSettings("Corvale Series", "CV Texas Holdem").value("SupportPage").toString();
 
-    // Only the main window is visible once every window exists.
-    w.PokerForm->show();
+    // Only the main window is visible once every window exists. It is on
+    // the screen with its frame before the table is laid out for its size.
+    ShowPainted(w.PokerForm, 2000);
+    w.PokerForm->FitFrame();
     w.PokerForm->layout()->activate();
 }
 

@@ -37,6 +37,8 @@ private:
     Table& t_;
     TPokerForm& form_;
     QPushButton* DealButton = nullptr;
+    // Enter was pressed on this window and is not yet released.
+    bool enterDown_ = false;
 };
 
 // Shown modally while AutoDeal plays one hand per idle pass of the event loop.
@@ -89,6 +91,7 @@ public:
     QPushButton* button() const { return BitBtn1; }
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void done(int r) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -116,4 +119,7 @@ class TAboutBox : public TableDialog {
     Q_OBJECT
 public:
     TAboutBox(Table& t, QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* e) override;
 };
