@@ -3,6 +3,7 @@
 #include "engine/betcorrect.h"
 #include "engine/betting.h"
 #include "engine/blinds.h"
+#include "engine/counters.h"
 #include "engine/deck.h"
 #include "engine/handeval.h"
 #include "engine/labels.h"
@@ -363,7 +364,7 @@ void EndOfHandTallies(Table& t) {
     TallyHandResults(pv);
     if (pv.CardsDealt == 7) TallyLastCard(pv, 7);
     if (pv.ExtendedAvailable && pv.ExtTally) {
-        ++pv.ExtTally->Deals;
+        CountUp(pv.ExtTally->Deals);
         if (pv.CardsDealt == 7 && pv.ExtTallyOn[0]) TallyHoleClasses(pv);
         TallyExtended(pv);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The file form of the report tables: every counter a 32-bit signed
 // little-endian integer, every amount a 6-byte money real, in the fixed
-// order the game files keep. Reading accepts any bytes.
+// order the game files keep. Reading accepts any bytes: a counter outside
+// 0..kMaxLoadedCount (engine/counters.h) comes back clamped into it.
 //
 //   TSeatCounts       40 bytes: seats 1..10
 //   TLastCardRec      32 bytes: Had, Won, Lost, Folded, FoldedWin, MoneyWon, MoneyLost

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -21,6 +22,8 @@
 #include "game/driver.h"
 #include "engine/rigging.h"
 #include "game/startup.h"
+#include "files/fileio.h"
+#include "files/statefile.h"
 #include "players/strategy.h"
 #include "reports/tallies.h"
 #include "ui/betpads.h"
@@ -471,10 +474,10 @@ bool TPokerForm::FormCloseQuery() {
         return false;
     }
     if (!pv_.StateModified) return true;
-    const std::string question = "Save " + pv_.StateFileName.str() + " before quitting?";
+    const std::string question = "Save " + NameInText(pv_.StateFileName) + " before quitting?";
     switch (AskYesNoEsc(msgs_, question)) {
         case 'N': pv_.StateModified = 0; return true;
-        case 'Y': SaveGameState(t_); return pv_.StateModified == 0;
+        case 'Y': saveGame(); return pv_.StateModified == 0;
         default: return false;
     }
 }
@@ -798,36 +801,55 @@ void TPokerForm::LoadaState1Click() {
     const QString name = chooseFile ? chooseFile(false)
                                     : QFileDialog::getOpenFileName(this, "Open a Game", "*.PKR",
                                                                    "Game State Files (*.PKR *.pkr);;All Files (*)");
-    if (!name.isEmpty()) {
-        pv_.StateFileName = TableText(name);
-        OpenGameState(t_);
-    }
+    // The name goes to the file system as its own bytes.
+    if (!name.isEmpty()) OpenGameState(t_, QFile::encodeName(name).toStdString());
     afterCommand();
 }
 
 void TPokerForm::SavetheState1Click() {
     if (!Idle()) return;
     StoreWindowPositions();
-    SaveGameState(t_);
+    saveGame();
     afterCommand();
+}
+
+void TPokerForm::saveGame() {
+    if (pv_.SaveNeedsName)
+        saveUnderNewName();
+    else
+        SaveGameState(t_);
 }
 
 void TPokerForm::SaveTheStateAsClick() {
     if (!Idle()) return;
-    QString name;
-    if (chooseFile) {
-        name = chooseFile(true);
-    } else {
-        QFileDialog dlg(this, "Save the Game", "*.PKR", "Game state (*.PKR *.pkr)");
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setDefaultSuffix("PKR");
-        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) name = dlg.selectedFiles().first();
-    }
-    if (!name.isEmpty()) {
-        pv_.StateFileName = TableText(name);
-        SaveGameState(t_);
-    }
+    saveUnderNewName();
     afterCommand();
+}
+
+bool TPokerForm::saveUnderNewName() {
+    while (true) {
+        QString name;
+        if (chooseFile) {
+            name = chooseFile(true);
+        } else {
+            // The dialog's own question knows only the exact name; the one
+            // below also knows the companion and the extension's case.
+            QFileDialog dlg(this, "Save the Game", "*.PKR", "Game state (*.PKR *.pkr)");
+            dlg.setAcceptMode(QFileDialog::AcceptSave);
+            dlg.setOption(QFileDialog::DontConfirmOverwrite);
+            dlg.setDefaultSuffix("PKR");
+            if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) name = dlg.selectedFiles().first();
+        }
+        if (name.isEmpty()) return false;
+        const std::string bytes = QFile::encodeName(name).toStdString();
+        const std::vector<std::string> replaced = FilesASaveReplaces(bytes);
+        if (!replaced.empty() &&
+            msgs_.MessageBoxYesNo(NameInText(replaced.front()) + " already exists.\nDo you want to replace it?",
+                                  "Save the Game") != kIdYes)
+            continue;
+        SaveGameStateAs(t_, bytes);
+        return true;
+    }
 }
 
 void TPokerForm::PlayPoker1Click() {

@@ -183,6 +183,13 @@ private:
     bool Idle() const { return !HandRunning(); }
     void afterCommand() { FlushInput(); }
     void markModified(bool accepted);
+    // The save dialog until the user picks a name he agrees to save under
+    // (asked before any existing file the save replaces), then the save;
+    // false when he cancelled.
+    bool saveUnderNewName();
+    // Save: to StateFileName, or through saveUnderNewName while the game
+    // needs a name first.
+    void saveGame();
 
     Table& t_;
     PokerVar& pv_;

@@ -455,7 +455,7 @@ QString TDlgMachineInfo::DateTimeText() {
 }
 
 void TDlgMachineInfo::FormShow() {
-    GameLabel->setText(("Game state: " + UiText(t_.pv.StateFileName.str())).left(91));
+    GameLabel->setText(("Game state: " + QFile::decodeName(QByteArray::fromStdString(t_.pv.StateFileName))).left(91));
     DirectoryLabel->setText(DirectoryText());
     RamFreeLabel->setText(RamText());
     DosVerLabel->setText(WindowsVersionText());

@@ -228,6 +228,23 @@ TEST_F(ReportFigures, TiedHandsCountByTheNumberOfWinners) {
     EXPECT_EQ(TiesCaption(pv), "#5 Ezra / Figures show tied hands at showdown");
 }
 
+// Counters at the top of their range add up past 32 bits in the totals.
+TEST_F(ReportFigures, TotalsOfCountersAtTheTop) {
+    constexpr std::int32_t top = 2147483647;
+    for (auto& category : pv.LastCardTally[1])
+        for (TLastCardRec& r : category) r.Had = top;
+    pv.LastCardPlayer = 1;
+    pv.ExtPlayer = 1;
+    for (int c = 1; c <= 9; ++c) {
+        pv.ExtTally->Res7[1][std::size_t(c)] = pv.ExtTally->Win7[1][std::size_t(c)] = top;
+        pv.ExtTally->Tied[1][std::size_t(c)][1] = top;
+    }
+    const GridText last = BuildLastCardReport(pv);
+    EXPECT_EQ(last.cell(1, last.rows() - 1), std::to_string(14LL * top));
+    EXPECT_EQ(BuildExtendedReport(pv).cell(1, 10), std::to_string(9LL * top));
+    EXPECT_EQ(BuildTiesReport(pv).cell(2, 10), std::to_string(9LL * top));
+}
+
 // The class table as a compact string: entries joined by '|' up to the last
 // non-empty one.
 std::string Classes(const PokerVar& pv) {
