@@ -175,7 +175,12 @@ QImage makeDealerButton() {
 }  // namespace
 
 TPokerForm::TPokerForm(Table& table, QtMessages& messages, QSize screen, QWidget* parent)
-    : QMainWindow(parent), t_(table), pv_(table.pv), msgs_(messages), screen_(screen) {
+    : QMainWindow(parent),
+      t_(table),
+      pv_(table.pv),
+      msgs_(messages),
+      screen_(screen),
+      handNoLater_([this] { Panel1->SetSection(0, UiText(HandNoText(pv_))); }) {
     setObjectName("PokerForm");
     buildTable();
     buildMenus();

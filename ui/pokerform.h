@@ -14,6 +14,7 @@
 
 #include "engine/table.h"
 #include "engine/ui.h"
+#include "ui/displayrate.h"
 #include "ui/tablewidgets.h"
 
 class QtMessages;
@@ -107,6 +108,11 @@ public:
 
     void ClearStatusBar();
     void SetStatusSection(int i, const std::string& text);
+    // The hand number in the status header while the table is hidden: it
+    // changes with every hand of a speedy AutoDeal and is written at the
+    // display's rate. FlushHandNo writes a change still due at once.
+    void ShowHandNoLater() { handNoLater_.Changed(); }
+    void FlushHandNo() { handNoLater_.Flush(); }
     SectionHeader* statusHeader() const { return Panel1; }
     PotPanelBox* potPanel() const { return PotPanel; }
     QLabel* buckImage() const { return BuckImage; }
@@ -216,4 +222,5 @@ private:
     bool capturing_ = false;
     int handDepth_ = 0;
     bool busyCursor_ = false;
+    DisplayRate handNoLater_;
 };

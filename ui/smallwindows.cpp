@@ -178,6 +178,7 @@ void TAutoDealForm::UpdateMeter() {
 }
 
 void TAutoDealForm::showEvent(QShowEvent* e) {
+    cancelDue_ = viewSwitchDue_ = false;
     UpdateMeter();
     TargetLabel->setText("Target " + QString::number(t_.pv.NumberToAutodeal));
     BtnAutodeal->setFocus();
@@ -196,30 +197,62 @@ void TAutoDealForm::OnIdleAutodeal() {
         pv.AutoDealRunning = 0;
         pv.ShowTable = 1;
         idle_.stop();
+        ShowProgress();
         ReportAutoDealsDone(t_);
         accept();
         return;
     }
     if (RemoveBrokePlayers(t_)) form_.PlayHandFromIdle();
-    HandNumLabel->setText(QString::number(pv.TotalHands));
+    progress_.Changed();
+    ApplyDueRequests();
+}
+
+void TAutoDealForm::ShowProgress() {
+    HandNumLabel->setText(QString::number(t_.pv.TotalHands));
     UpdateMeter();
+    // The status header's hand number in step with the counter.
+    form_.FlushHandNo();
+}
+
+void TAutoDealForm::ApplyDueRequests() {
+    if (viewSwitchDue_) {
+        viewSwitchDue_ = false;
+        ToggleAutoDealView(t_);
+    }
+    if (cancelDue_) {
+        cancelDue_ = false;
+        BtnAutodealClick();
+    }
 }
 
 void TAutoDealForm::BtnAutodealClick() {
+    if (form_.HandRunning()) {
+        cancelDue_ = true;
+        return;
+    }
     t_.pv.AutoDealRunning = 0;
     reject();
 }
 
 void TAutoDealForm::done(int r) {
+    // Esc and the close box end the run too, and also only between hands.
+    if (form_.HandRunning()) {
+        cancelDue_ = true;
+        return;
+    }
     idle_.stop();
     t_.pv.AutoDealRunning = 0;
+    ShowProgress();
     TableDialog::done(r);
 }
 
 void TAutoDealForm::keyReleaseEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F8) {
         e->accept();
-        ToggleAutoDealView(t_);
+        if (form_.HandRunning())
+            viewSwitchDue_ = !viewSwitchDue_;
+        else
+            ToggleAutoDealView(t_);
         return;
     }
     TableDialog::keyReleaseEvent(e);
