@@ -9,9 +9,6 @@ int BoardCards(const PokerVar& pv) { return pv.CardsDealt > 2 ? pv.CardsDealt - 
 
 int Category(int score) { return score / 100 * 100; }
 
-// x as a money value would store it.
-long double AsStored(long double x) { return Money(x).ext(); }
-
 // No dealt board card ranks above the seat's second hole card as dealt.
 bool NoOvercardToHole2(const PokerVar& pv, int seat) {
     return !AnyBoardCardAbove(pv, pv.SeatCards[seat][2].Rank, 0);
@@ -159,20 +156,20 @@ void PotOdds(PokerVar& pv) {
         pos = pv.OrderFromFirst[seat];
     int callers = pv.NumInHand - pos - 1;
     // Each sum is kept as a money value, as the table keeps its amounts.
-    long double cost = 0;
-    long double expected = pv.Pot.ext();
+    Money cost;
+    Money expected = pv.Pot;
     for (int s = pv.Street; s <= 4; ++s) {
         if (s < 1) continue;
         if (callers > 3) callers = 3;
-        long double amount = pv.ToCall[seat].ext();
-        if (s != pv.Street || amount == 0) {
-            amount = pv.BetLimits.limit(s).ext();
+        Money amount = pv.ToCall[seat];
+        if (s != pv.Street || amount == Money()) {
+            amount = pv.BetLimits.limit(s);
             if (s != pv.Street) callers = pv.NumInHand - 1;
         }
-        cost = AsStored(cost + amount);
-        expected = AsStored(expected + amount * callers);
+        cost += amount;
+        expected = expected.plusTimes(amount, callers);
     }
-    pv.ComputerWork.PotOddsRatio = cost == 0 ? Money() : Money(expected / cost);
+    pv.ComputerWork.PotOddsRatio = cost == Money() ? Money() : expected / cost;
     pv.ComputerWork.PotOddsFresh = 1;
 }
 

@@ -62,9 +62,9 @@ TEST(Money, StoringRoundsToFortyBitsTiesAwayFromZero) {
     EXPECT_EQ(Money(2000) - Money(20) * 3, Money(1940));
 }
 
-// Sums and differences equal the extended-precision result stored: cent
-// amounts, values of every size down to the ends of the range, values that
-// cancel and sums that need rounding.
+// Sums, differences and sums of multiples equal the extended-precision
+// result stored: cent amounts, values of every size down to the ends of the
+// range, values that cancel and sums that need rounding.
 TEST(Money, SumsAndDifferencesRoundLikeAnyStore) {
     std::mt19937_64 gen(11);
     auto value = [&](int kind) -> Money {
@@ -86,6 +86,9 @@ TEST(Money, SumsAndDifferencesRoundLikeAnyStore) {
         ASSERT_EQ((a + b).toBytes(), Money(a.ext() + b.ext()).toBytes()) << a.value() << " + " << b.value();
         ASSERT_EQ((a - b).toBytes(), Money(a.ext() - b.ext()).toBytes()) << a.value() << " - " << b.value();
         ASSERT_FALSE(std::signbit((a - a).value()));
+        const int k = static_cast<int>(i % 19) - 9;
+        ASSERT_EQ(a.plusTimes(b, k).toBytes(), Money(a.ext() + b.ext() * k).toBytes())
+            << a.value() << " + " << b.value() << " * " << k;
     }
 }
 
