@@ -192,18 +192,24 @@ inline int windowFloor(int top) { return top - 4 < 2 ? 2 : top - 4; }
 
 namespace {
 
-// The evaluation of exactly n cards; n is fixed at compile time so that the
-// loops over the cards are written out.
-template <int n>
-ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THandScore& score, THandEvalRec& rec) {
-    clearRecord(rec);
-    score = THandScore{};
+// What one pass over the cards finds: the sorted cards and where each one
+// stands, the rank counts and the rank masks and sorted positions of each
+// suit.
+struct Hand : Work {
+    u64 counts;                // cards of each rank, 4 bits per rank
+    u32 suitMask[4];           // ranks held in each suit, hearts first
+    u32 suitPositions[4];      // sorted positions of each suit's cards
+    u32 rankMask;              // ranks held in any suit
+    u32 firstPos;              // sorted positions of the first card of each rank
+    bool hasAce() const { return rankMask & (1u << kAce); }
+};
 
-    // A stable sort by rank without comparisons: a card goes after every
-    // card of a higher rank and after the cards of its rank met before it.
-    // The cards ranking at or below each rank are the prefix sums of the
-    // counts, one multiplication for all ranks (seven cards fit a field).
-    Work w;
+// A stable sort by rank without comparisons: a card goes after every card
+// of a higher rank and after the cards of its rank met before it. The cards
+// ranking at or below each rank are the prefix sums of the counts, one
+// multiplication for all ranks (seven cards fit a field).
+template <int n>
+ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) {
     u32 src[n];
     u64 counts = 0;
     UNROLL
@@ -212,16 +218,17 @@ ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THand
         counts += kRankUnit[src[i] & 15];
     }
     constexpr u64 kOnes = 0x1111111111111111ull;
-    w.firsts = u64{n} * kOnes - counts * kOnes;
-    w.listed[7] = 0;
+    h.counts = counts;
+    h.firsts = u64{n} * kOnes - counts * kOnes;
+    h.listed[7] = 0;
     // No card of a suit: rank 0 at position 0, the ace at 7 (an empty card).
     static constexpr std::array<u8, 16> kNoCards = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0};
     UNROLL
-    for (std::size_t s = 0; s < 4; ++s) std::memcpy(&w.at[16 * s], kNoCards.data(), 16);
-    u64 next = w.firsts;  // the next free position of each rank
+    for (std::size_t s = 0; s < 4; ++s) std::memcpy(&h.at[16 * s], kNoCards.data(), 16);
+    u64 next = h.firsts;  // the next free position of each rank
     u64 suitBits = 0;     // 16 bits of rank mask per suit, hearts lowest
     u32 suitPos = 0;      // 8 bits of positions per suit
-    u32 firstPos = 0;     // positions of the first card of each rank
+    u32 firstPos = 0;
     UNROLL
     for (int i = 0; i < n; ++i) {
         const u32 c = src[i];
@@ -230,167 +237,203 @@ ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THand
         const int pos = static_cast<int>((next >> (4 * r)) & 15);
         next += u64{1} << (4 * r);
         std::memcpy(static_cast<void*>(&sorted[pos]), &c, 4);
-        w.listed[static_cast<std::size_t>(pos)] = c | kMarkBit;
-        w.at[static_cast<std::size_t>(suitRank)] = static_cast<u8>(pos);
+        h.listed[static_cast<std::size_t>(pos)] = c | kMarkBit;
+        h.at[static_cast<std::size_t>(suitRank)] = static_cast<u8>(pos);
         suitBits |= u64{1} << suitRank;
         suitPos |= 1u << ((suitRank >> 1 & 0x18) + pos);
-        firstPos |= 1u << w.above(r);
+        firstPos |= 1u << h.above(r);
     }
-    u32 suitMask[4], suitPositions[4];
     UNROLL
     for (int s = 0; s < 4; ++s) {
-        suitMask[s] = static_cast<u32>(suitBits >> (16 * s)) & 0x7FFC;
-        suitPositions[s] = (suitPos >> (8 * s)) & 0x7F;
+        h.suitMask[s] = static_cast<u32>(suitBits >> (16 * s)) & 0x7FFC;
+        h.suitPositions[s] = (suitPos >> (8 * s)) & 0x7F;
     }
-    const u32 rankMask = suitMask[0] | suitMask[1] | suitMask[2] | suitMask[3];
-    const bool hasAce = rankMask & (1u << kAce);
+    h.rankMask = h.suitMask[0] | h.suitMask[1] | h.suitMask[2] | h.suitMask[3];
+    h.firstPos = firstPos;
+}
 
-    // Ranks held 2, 3 and 4 times or more: adding 8 - k to a count field
-    // sets its top bit when the count is at least k.
-    const u64 pairs = (counts + 0x6666666666666666ull) & kNibbleTops;
-    const u64 triples = (counts + 0x5555555555555555ull) & kNibbleTops;
-    const u64 quads = (counts + 0x4444444444444444ull) & kNibbleTops;
-
-    // Straight flush: the best ace-high window of any suit, the earliest
-    // start card winning ties; then the aces, each only with more cards.
-    // The choices are made without branches: which suit wins is anybody's
-    // guess, and a mispredicted branch costs more than the arithmetic.
-    {
-        int keys4[4];
+// Straight flush: the best ace-high window of any suit, the earliest start
+// card winning ties; then the aces, each only with more cards. The choices
+// are made without branches: which suit wins is anybody's guess, and a
+// mispredicted branch costs more than the arithmetic. Returns the window.
+template <int n>
+ALWAYS_INLINE Window StraightFlushStage(const Hand& h, THandEvalRec& rec) {
+    int keys4[4];
+    UNROLL
+    for (int s = 0; s < 4; ++s) {
+        const u8 hw = kHighWindow[(h.suitMask[s] >> 2) & 8191];
+        keys4[s] = (hw & 15) * 16 + 15 - h.at[static_cast<std::size_t>(16 * s + (hw >> 4))];
+    }
+    int bestKey = keys4[0], sfSuit = 0;
+    UNROLL
+    for (int s = 1; s < 4; ++s) {
+        const bool better = keys4[s] > bestKey;
+        bestKey = better ? keys4[s] : bestKey;
+        sfSuit = better ? s : sfSuit;
+    }
+    Window sf = highWindow(h.suitMask[sfSuit]);
+    if (h.hasAce() && sf.count < 5) {
+        int lowKey = -1, lowSuit = 0;
         UNROLL
         for (int s = 0; s < 4; ++s) {
-            const u8 hw = kHighWindow[(suitMask[s] >> 2) & 8191];
-            keys4[s] = (hw & 15) * 16 + 15 - w.at[static_cast<std::size_t>(16 * s + (hw >> 4))];
+            const int pos = h.at[static_cast<std::size_t>(16 * s + kAce)];
+            const bool ace = (h.suitMask[s] >> kAce) & 1;
+            const int key = ace && pos <= n - 2 ? (1 + countRanks(h.suitMask[s] & kLowRanks)) * 16 + 15 - pos : -1;
+            const bool better = key > lowKey;
+            lowKey = better ? key : lowKey;
+            lowSuit = better ? s : lowSuit;
         }
-        int bestKey = keys4[0], sfSuit = 0;
-        UNROLL
-        for (int s = 1; s < 4; ++s) {
-            const bool better = keys4[s] > bestKey;
-            bestKey = better ? keys4[s] : bestKey;
-            sfSuit = better ? s : sfSuit;
+        if (lowKey >= 0 && (lowKey >> 4) > sf.count) {
+            sf = lowWindow(h.suitMask[lowSuit]);
+            sfSuit = lowSuit;
         }
-        Window sf = highWindow(suitMask[sfSuit]);
-        if (hasAce && sf.count < 5) {
-            int lowKey = -1, lowSuit = 0;
-            UNROLL
-            for (int s = 0; s < 4; ++s) {
-                const int pos = w.at[static_cast<std::size_t>(16 * s + kAce)];
-                const bool ace = (suitMask[s] >> kAce) & 1;
-                const int key = ace && pos <= n - 2 ? (1 + countRanks(suitMask[s] & kLowRanks)) * 16 + 15 - pos : -1;
-                const bool better = key > lowKey;
-                lowKey = better ? key : lowKey;
-                lowSuit = better ? s : lowSuit;
-            }
-            if (lowKey >= 0 && (lowKey >> 4) > sf.count) {
-                sf = lowWindow(suitMask[lowSuit]);
-                sfSuit = lowSuit;
-            }
-        }
-        const u32 inSuit = suitPositions[sfSuit];
-        const u32 cards = sf.aceLow ? (1u << w.at[static_cast<std::size_t>(16 * sfSuit + kAce)]) | (inSuit & w.positions(2, 5))
-                                    : inSuit & w.positions(windowFloor(sf.top), sf.top);
-        w.put5(sf.count ? cards : 0, rec.StrFlushCards);
-        rec.StrFlushCount = static_cast<u8>(sf.count);
-        rec.StrFlushTop = static_cast<u8>(sf.top);
-        rec.StrFlushGaps = static_cast<u8>(sf.gaps);
-        if (sf.count >= 5) score.Score = static_cast<std::uint16_t>(900 + sf.top);
     }
+    const u32 inSuit = h.suitPositions[sfSuit];
+    const u32 cards = sf.aceLow ? (1u << h.at[static_cast<std::size_t>(16 * sfSuit + kAce)]) | (inSuit & h.positions(2, 5))
+                                : inSuit & h.positions(windowFloor(sf.top), sf.top);
+    h.put5(sf.count ? cards : 0, rec.StrFlushCards);
+    rec.StrFlushCount = static_cast<u8>(sf.count);
+    rec.StrFlushTop = static_cast<u8>(sf.top);
+    rec.StrFlushGaps = static_cast<u8>(sf.gaps);
+    return sf;
+}
 
-    // Fours, then the triple (not the quad) and a pair beside it; these are
-    // rare, so the branches around them are well predicted.
-    const int fours = topCount(quads);
-    const int triple = topCount(triples & ~countBit(fours));
-    const int fullPair = n >= 5 && triple ? topCount(pairs & ~countBit(fours) & ~countBit(triple)) : 0;
-    if (fours) {
-        const int p = w.firstOfRank(fours);
-        rec.FoursRank = static_cast<u8>(fours);
-        UNROLL
-        for (int k = 0; k < 4; ++k) w.put(rec.FoursCards.items[static_cast<std::size_t>(k)], p + k);
-    }
-    const int triplePos = w.firstOfRank(triple);
-    if (fullPair) {
-        const int q = w.firstOfRank(fullPair);
-        rec.FullTrips = static_cast<u8>(triple);
-        rec.FullPair = static_cast<u8>(fullPair);
-        UNROLL
-        for (int k = 0; k < 3; ++k) w.put(rec.FullCards.items[static_cast<std::size_t>(k)], triplePos + k);
-        w.put(rec.FullCards[4], q);
-        w.put(rec.FullCards[5], q + 1);
-    }
+// The ranks held several times: fours, the triple (not the quad) and, from
+// five cards on, a pair beside the triple (which makes a full house); the
+// pairs when there is no triple, the second one below the first (a quad
+// serves as both pairs).
+struct Sets {
+    int fours = 0, triple = 0, fullPair = 0, high = 0, low = 0;
+};
 
-    // Flush: the suit with the most cards, on a tie the one met first; a
-    // suit first met on the last card is never counted.
-    int flushCount = 0;
-    {
-        int bestKey = -1, bestSuit = 0;
-        UNROLL
-        for (int s = 0; s < 4; ++s) {
-            const int first = std::countr_zero(suitPositions[s] | 0x80);
-            const int key = first <= n - 2 ? countRanks(suitMask[s]) * 16 + 15 - first : -1;
-            const bool better = key > bestKey;
-            bestKey = better ? key : bestKey;
-            bestSuit = better ? s : bestSuit;
-        }
-        const bool any = bestKey >= 0;
-        const u32 m = any ? suitMask[bestSuit] : 0;
-        w.put5(any ? suitPositions[bestSuit] : 0, rec.FlushCards);
-        flushCount = countRanks(m);
-        rec.FlushCount = static_cast<u8>(flushCount < 5 ? flushCount : 5);
-        rec.FlushTop = static_cast<u8>(highestRank(m));
-        rec.FlushSuit = static_cast<u8>(any ? bestSuit + kHearts : 0);
-    }
+template <int n>
+ALWAYS_INLINE Sets FindSets(const Hand& h) {
+    // Adding 8 - k to a count field sets its top bit when the count is at
+    // least k.
+    const u64 pairs = (h.counts + 0x6666666666666666ull) & kNibbleTops;
+    const u64 triples = (h.counts + 0x5555555555555555ull) & kNibbleTops;
+    const u64 quads = (h.counts + 0x4444444444444444ull) & kNibbleTops;
+    Sets sets;
+    sets.fours = topCount(quads);
+    sets.triple = topCount(triples & ~countBit(sets.fours));
+    sets.fullPair = n >= 5 && sets.triple ? topCount(pairs & ~countBit(sets.fours) & ~countBit(sets.triple)) : 0;
+    sets.high = sets.triple ? 0 : topCount(pairs);
+    sets.low = sets.high == 0 ? 0 : (sets.high == sets.fours ? sets.high : topCount(pairs & ~countBit(sets.high)));
+    return sets;
+}
 
-    // Straight: the first card of each rank in the window.
-    Window st = highWindow(rankMask);
-    if (hasAce && n >= 2) {
-        const Window low = lowWindow(rankMask);
+// The fours, full house, trips and pairs with their cards; these are rare,
+// so the branches around them are well predicted.
+ALWAYS_INLINE void ListSets(const Hand& h, const Sets& sets, THandEvalRec& rec) {
+    if (sets.fours) {
+        const int p = h.firstOfRank(sets.fours);
+        rec.FoursRank = static_cast<u8>(sets.fours);
+        UNROLL
+        for (int k = 0; k < 4; ++k) h.put(rec.FoursCards.items[static_cast<std::size_t>(k)], p + k);
+    }
+    const int triplePos = h.firstOfRank(sets.triple);
+    if (sets.fullPair) {
+        const int q = h.firstOfRank(sets.fullPair);
+        rec.FullTrips = static_cast<u8>(sets.triple);
+        rec.FullPair = static_cast<u8>(sets.fullPair);
+        UNROLL
+        for (int k = 0; k < 3; ++k) h.put(rec.FullCards.items[static_cast<std::size_t>(k)], triplePos + k);
+        h.put(rec.FullCards[4], q);
+        h.put(rec.FullCards[5], q + 1);
+    } else if (sets.triple) {
+        rec.TripsRank = static_cast<u8>(sets.triple);
+        UNROLL
+        for (int k = 0; k < 3; ++k) h.put(rec.TripsCards.items[static_cast<std::size_t>(k)], triplePos + k);
+    }
+    if (sets.low) {
+        const int p = h.firstOfRank(sets.high);
+        const int q = sets.low == sets.high ? p + 2 : h.firstOfRank(sets.low);
+        rec.TwoPairHigh = static_cast<u8>(sets.high);
+        rec.TwoPairLow = static_cast<u8>(sets.low);
+        h.put(rec.TwoPairCards[1], p);
+        h.put(rec.TwoPairCards[2], p + 1);
+        h.put(rec.TwoPairCards[3], q);
+        h.put(rec.TwoPairCards[4], q + 1);
+    } else if (sets.high) {
+        const int p = h.firstOfRank(sets.high);
+        rec.PairRank = static_cast<u8>(sets.high);
+        h.put(rec.PairCards[1], p);
+        h.put(rec.PairCards[2], p + 1);
+    }
+}
+
+// Flush: the suit with the most cards, on a tie the one met first; a suit
+// first met on the last card is never counted. Returns the cards of that suit.
+template <int n>
+ALWAYS_INLINE int FlushStage(const Hand& h, THandEvalRec& rec) {
+    int bestKey = -1, bestSuit = 0;
+    UNROLL
+    for (int s = 0; s < 4; ++s) {
+        const int first = std::countr_zero(h.suitPositions[s] | 0x80);
+        const int key = first <= n - 2 ? countRanks(h.suitMask[s]) * 16 + 15 - first : -1;
+        const bool better = key > bestKey;
+        bestKey = better ? key : bestKey;
+        bestSuit = better ? s : bestSuit;
+    }
+    const bool any = bestKey >= 0;
+    const u32 m = any ? h.suitMask[bestSuit] : 0;
+    h.put5(any ? h.suitPositions[bestSuit] : 0, rec.FlushCards);
+    const int flushCount = countRanks(m);
+    rec.FlushCount = static_cast<u8>(flushCount < 5 ? flushCount : 5);
+    rec.FlushTop = static_cast<u8>(highestRank(m));
+    rec.FlushSuit = static_cast<u8>(any ? bestSuit + kHearts : 0);
+    return flushCount;
+}
+
+// Straight: the best window of all ranks, with the first card of each rank
+// in it.
+template <int n>
+ALWAYS_INLINE Window StraightStage(const Hand& h, THandEvalRec& rec) {
+    Window st = highWindow(h.rankMask);
+    if (h.hasAce() && n >= 2) {
+        const Window low = lowWindow(h.rankMask);
         if (low.count > st.count) st = low;
     }
-    w.put5(firstPos & (st.aceLow ? 1u | w.positions(2, 5) : w.positions(windowFloor(st.top), st.top)),
+    h.put5(h.firstPos & (st.aceLow ? 1u | h.positions(2, 5) : h.positions(windowFloor(st.top), st.top)),
            rec.StraightCards);
     rec.StraightCount = static_cast<u8>(st.count);
     rec.StraightTop = static_cast<u8>(st.top);
     rec.StraightGaps = static_cast<u8>(st.gaps);
+    return st;
+}
 
-    // Trips, or without a triple the pairs (a quad serves as both pairs).
-    const bool tripsOnly = triple && !fullPair;
-    if (tripsOnly) {
-        rec.TripsRank = static_cast<u8>(triple);
-        UNROLL
-        for (int k = 0; k < 3; ++k) w.put(rec.TripsCards.items[static_cast<std::size_t>(k)], triplePos + k);
-    }
-    const int high = triple ? 0 : topCount(pairs);
-    const int low = high == 0 ? 0 : (high == fours ? high : topCount(pairs & ~countBit(high)));
-    if (low) {
-        const int p = w.firstOfRank(high);
-        const int q = low == high ? p + 2 : w.firstOfRank(low);
-        rec.TwoPairHigh = static_cast<u8>(high);
-        rec.TwoPairLow = static_cast<u8>(low);
-        w.put(rec.TwoPairCards[1], p);
-        w.put(rec.TwoPairCards[2], p + 1);
-        w.put(rec.TwoPairCards[3], q);
-        w.put(rec.TwoPairCards[4], q + 1);
-    } else if (high) {
-        const int p = w.firstOfRank(high);
-        rec.PairRank = static_cast<u8>(high);
-        w.put(rec.PairCards[1], p);
-        w.put(rec.PairCards[2], p + 1);
-    }
-
-    // Each category scores in its own hundred, so the first that applies
-    // in the order of the rules is also the highest.
-    int best = score.Score;
-    best = std::max(best, fours ? 800 + fours : 0);
-    best = std::max(best, fullPair ? 700 + triple : 0);
-    best = std::max(best, flushCount >= 5 ? 600 + rec.FlushTop : 0);
+// Each category scores in its own hundred, so the first that applies in
+// the order of the rules is also the highest.
+ALWAYS_INLINE THandScore Score(const Window& sf, const Sets& sets, int flushCount, int flushTop,
+                               const Window& st, int topRank) {
+    const bool tripsOnly = sets.triple && !sets.fullPair;
+    int best = sf.count >= 5 ? 900 + sf.top : 0;
+    best = std::max(best, sets.fours ? 800 + sets.fours : 0);
+    best = std::max(best, sets.fullPair ? 700 + sets.triple : 0);
+    best = std::max(best, flushCount >= 5 ? 600 + flushTop : 0);
     best = std::max(best, st.count >= 5 ? 500 + st.top : 0);
-    best = std::max(best, tripsOnly ? 400 + triple : 0);
-    best = std::max(best, low ? 300 + high : 0);
-    best = std::max(best, high && !low ? 200 + high : 0);
-    best = std::max(best, !triple && !high ? 100 + static_cast<int>(sorted[0].Rank) : 0);
-    score.Score = static_cast<std::uint16_t>(best);
+    best = std::max(best, tripsOnly ? 400 + sets.triple : 0);
+    best = std::max(best, sets.low ? 300 + sets.high : 0);
+    best = std::max(best, sets.high && !sets.low ? 200 + sets.high : 0);
+    best = std::max(best, !sets.triple && !sets.high ? 100 + topRank : 0);
     const int category = best / 100;
-    score.Second = static_cast<std::uint16_t>(category == kFullHouse ? fullPair : category == kTwoPairs ? low : 0);
+    return {static_cast<std::uint16_t>(best),
+            static_cast<std::uint16_t>(category == kFullHouse ? sets.fullPair : category == kTwoPairs ? sets.low : 0)};
+}
+
+// The evaluation of exactly n cards; n is fixed at compile time so that the
+// loops over the cards are written out.
+template <int n>
+ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THandScore& score, THandEvalRec& rec) {
+    clearRecord(rec);
+    Hand h;
+    SortCards<n>(source, sorted, h);
+    const Window sf = StraightFlushStage<n>(h, rec);
+    const Sets sets = FindSets<n>(h);
+    ListSets(h, sets, rec);
+    const int flushCount = FlushStage<n>(h, rec);
+    const Window st = StraightStage<n>(h, rec);
+    score = Score(sf, sets, flushCount, rec.FlushTop, st, sorted[0].Rank);
 }
 
 ALWAYS_INLINE void EvaluateCount(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
