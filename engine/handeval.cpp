@@ -51,34 +51,41 @@ constexpr std::array<u32, 16> kWindow = [] {
     }
     return w;
 }();
-constexpr u32 kLowRanks = (1u << 2) | (1u << 3) | (1u << 4) | (1u << 5);
 
-// Bits set in a rank mask.
-constexpr std::array<u8, 8192> kBitCount = [] {
-    std::array<u8, 8192> t{};
-    for (u32 m = 1; m < 8192; ++m) t[m] = static_cast<u8>(t[m >> 1] + (m & 1));
-    return t;
-}();
-inline int countRanks(u32 mask) { return kBitCount[(mask >> 2) & 8191]; }
-inline int highestRank(u32 mask) { return 31 - std::countl_zero(mask | 1u); }
-
-// The best ace-high window of a rank mask: the highest start rank among
-// those whose window holds the most ranks, packed as count | top << 4.
-constexpr std::array<u8, 8192> kHighWindow = [] {
-    std::array<u8, 8192> t{};
+// What a rank mask holds, packed in 32 bits: the best ace-high window
+// (the highest start rank among those whose window holds the most ranks)
+// with its count, top and gaps, the ace-low window's count (the ace and the
+// ranks 5..2 held) and top, the number of ranks and the highest rank.
+struct RankInfo {
+    static constexpr int kCount = 0, kTop = 4, kGaps = 8, kLowCount = 12, kLowTop = 16, kRanks = 20, kHighest = 24;
+    static constexpr int field(u32 info, int at) { return static_cast<int>((info >> at) & 15); }
+};
+constexpr std::array<u32, 8192> kRankInfo = [] {
+    std::array<u32, 8192> t{};
     for (u32 m = 1; m < 8192; ++m) {
         const u32 mask = m << 2;
-        int best = 0, top = 0;
+        int best = 0, top = 0, ranks = 0, highest = 0, lowCount = 1, lowTop = 0;
+        for (int r = 2; r <= 14; ++r) {
+            if (!(mask & (1u << r))) continue;
+            ++ranks;
+            highest = r;
+            if (r <= 5) ++lowCount, lowTop = r;
+        }
         for (int r = 14; r >= 2; --r) {
             if (!(mask & (1u << r))) continue;
             int found = 0;
             for (u32 w = mask & kWindow[static_cast<std::size_t>(r)]; w; w &= w - 1) ++found;
             if (found > best) best = found, top = r;
         }
-        t[m] = static_cast<u8>(best | top << 4);
+        const int lowest = std::countr_zero((mask & kWindow[static_cast<std::size_t>(top)]) | 0x8000);
+        const int gaps = best ? top - lowest - (best - 1) : 0;
+        t[m] = static_cast<u32>(best << RankInfo::kCount | top << RankInfo::kTop | gaps << RankInfo::kGaps |
+                                lowCount << RankInfo::kLowCount | lowTop << RankInfo::kLowTop |
+                                ranks << RankInfo::kRanks | highest << RankInfo::kHighest);
     }
     return t;
 }();
+inline u32 rankInfo(u32 mask) { return kRankInfo[(mask >> 2) & 8191]; }
 
 constexpr u32 kMarkBit = 1u << 16;
 // One card of rank r in the count fields.
@@ -123,11 +130,14 @@ struct Work {
     u32 positions(int lo, int hi) const {
         return ((1u << above(lo - 1)) - 1) & ~((1u << above(hi)) - 1);
     }
-    // Five list entries: the cards at the lowest five positions of mask.
-    void put5(u32 mask, OneBased<TCardRec, 5>& list) const {
+    // The list's entries (up to five): the cards at the lowest positions of
+    // mask.
+    template <std::size_t N>
+    void putLowest(u32 mask, OneBased<TCardRec, N>& list) const {
+        static_assert(N <= 5);
         const u8* at5 = kLowestFive[mask & 0xFF].data();
         UNROLL
-        for (std::size_t k = 0; k < 5; ++k)
+        for (std::size_t k = 0; k < N; ++k)
             std::memcpy(static_cast<void*>(&list.items[k]), &listed[at5[k]], 4);
     }
     void put(TCardRec& out, int pos) const {
@@ -164,23 +174,20 @@ struct Window {
 };
 
 // The best ace-high window of a rank mask.
-inline Window highWindow(u32 mask) {
-    const u8 hw = kHighWindow[(mask >> 2) & 8191];
+inline Window highWindow(u32 info) {
     Window win;
-    win.count = hw & 15;
-    win.top = hw >> 4;
-    const u32 ranks = mask & kWindow[static_cast<std::size_t>(win.top)];
-    win.gaps = (win.top - std::countr_zero(ranks | 0x8000) - (win.count - 1)) & -static_cast<int>(win.count > 0);
+    win.count = RankInfo::field(info, RankInfo::kCount);
+    win.top = RankInfo::field(info, RankInfo::kTop);
+    win.gaps = RankInfo::field(info, RankInfo::kGaps);
     return win;
 }
 // The ace-low window of a rank mask holding an ace: the ace and the ranks
 // 5..2 present; the gaps count the ranks missing from the highest low card
 // down to the ace as one.
-inline Window lowWindow(u32 mask) {
+inline Window lowWindow(u32 info) {
     Window win;
-    const u32 low = mask & kLowRanks;
-    win.count = 1 + countRanks(low);
-    win.top = highestRank(low);
+    win.count = RankInfo::field(info, RankInfo::kLowCount);
+    win.top = RankInfo::field(info, RankInfo::kLowTop);
     win.gaps = win.top - win.count;
     win.aceLow = true;
     return win;
@@ -199,6 +206,7 @@ struct Hand : Work {
     u64 counts;                // cards of each rank, 4 bits per rank
     u32 suitMask[4];           // ranks held in each suit, hearts first
     u32 suitPositions[4];      // sorted positions of each suit's cards
+    u32 suitInfo[4];           // what each suit's rank mask holds
     u32 rankMask;              // ranks held in any suit
     u32 firstPos;              // sorted positions of the first card of each rank
     bool hasAce() const { return rankMask & (1u << kAce); }
@@ -247,6 +255,7 @@ ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) 
     for (int s = 0; s < 4; ++s) {
         h.suitMask[s] = static_cast<u32>(suitBits >> (16 * s)) & 0x7FFC;
         h.suitPositions[s] = (suitPos >> (8 * s)) & 0x7F;
+        h.suitInfo[s] = rankInfo(h.suitMask[s]);
     }
     h.rankMask = h.suitMask[0] | h.suitMask[1] | h.suitMask[2] | h.suitMask[3];
     h.firstPos = firstPos;
@@ -261,8 +270,9 @@ ALWAYS_INLINE Window StraightFlushStage(const Hand& h, THandEvalRec& rec) {
     int keys4[4];
     UNROLL
     for (int s = 0; s < 4; ++s) {
-        const u8 hw = kHighWindow[(h.suitMask[s] >> 2) & 8191];
-        keys4[s] = (hw & 15) * 16 + 15 - h.at[static_cast<std::size_t>(16 * s + (hw >> 4))];
+        const u32 info = h.suitInfo[s];
+        keys4[s] = RankInfo::field(info, RankInfo::kCount) * 16 + 15 -
+                   h.at[static_cast<std::size_t>(16 * s + RankInfo::field(info, RankInfo::kTop))];
     }
     int bestKey = keys4[0], sfSuit = 0;
     UNROLL
@@ -271,27 +281,27 @@ ALWAYS_INLINE Window StraightFlushStage(const Hand& h, THandEvalRec& rec) {
         bestKey = better ? keys4[s] : bestKey;
         sfSuit = better ? s : sfSuit;
     }
-    Window sf = highWindow(h.suitMask[sfSuit]);
+    Window sf = highWindow(h.suitInfo[sfSuit]);
     if (h.hasAce() && sf.count < 5) {
         int lowKey = -1, lowSuit = 0;
         UNROLL
         for (int s = 0; s < 4; ++s) {
             const int pos = h.at[static_cast<std::size_t>(16 * s + kAce)];
             const bool ace = (h.suitMask[s] >> kAce) & 1;
-            const int key = ace && pos <= n - 2 ? (1 + countRanks(h.suitMask[s] & kLowRanks)) * 16 + 15 - pos : -1;
+            const int key = ace && pos <= n - 2 ? RankInfo::field(h.suitInfo[s], RankInfo::kLowCount) * 16 + 15 - pos : -1;
             const bool better = key > lowKey;
             lowKey = better ? key : lowKey;
             lowSuit = better ? s : lowSuit;
         }
         if (lowKey >= 0 && (lowKey >> 4) > sf.count) {
-            sf = lowWindow(h.suitMask[lowSuit]);
+            sf = lowWindow(h.suitInfo[lowSuit]);
             sfSuit = lowSuit;
         }
     }
     const u32 inSuit = h.suitPositions[sfSuit];
     const u32 cards = sf.aceLow ? (1u << h.at[static_cast<std::size_t>(16 * sfSuit + kAce)]) | (inSuit & h.positions(2, 5))
                                 : inSuit & h.positions(windowFloor(sf.top), sf.top);
-    h.put5(sf.count ? cards : 0, rec.StrFlushCards);
+    h.putLowest(sf.count ? cards : 0, rec.StrFlushCards);
     rec.StrFlushCount = static_cast<u8>(sf.count);
     rec.StrFlushTop = static_cast<u8>(sf.top);
     rec.StrFlushGaps = static_cast<u8>(sf.gaps);
@@ -345,21 +355,15 @@ ALWAYS_INLINE void ListSets(const Hand& h, const Sets& sets, THandEvalRec& rec) 
         UNROLL
         for (int k = 0; k < 3; ++k) h.put(rec.TripsCards.items[static_cast<std::size_t>(k)], triplePos + k);
     }
-    if (sets.low) {
-        const int p = h.firstOfRank(sets.high);
-        const int q = sets.low == sets.high ? p + 2 : h.firstOfRank(sets.low);
-        rec.TwoPairHigh = static_cast<u8>(sets.high);
-        rec.TwoPairLow = static_cast<u8>(sets.low);
-        h.put(rec.TwoPairCards[1], p);
-        h.put(rec.TwoPairCards[2], p + 1);
-        h.put(rec.TwoPairCards[3], q);
-        h.put(rec.TwoPairCards[4], q + 1);
-    } else if (sets.high) {
-        const int p = h.firstOfRank(sets.high);
-        rec.PairRank = static_cast<u8>(sets.high);
-        h.put(rec.PairCards[1], p);
-        h.put(rec.PairCards[2], p + 1);
-    }
+    // Pairs are common and which of them a hand holds is unpredictable:
+    // both lists are filled without branches.
+    const int p = h.firstOfRank(sets.high);
+    const int q = sets.low == sets.high ? p + 2 : h.firstOfRank(sets.low);
+    rec.TwoPairHigh = static_cast<u8>(sets.low ? sets.high : 0);
+    rec.TwoPairLow = static_cast<u8>(sets.low);
+    h.putLowest(sets.low ? (3u << p) | (3u << q) : 0, rec.TwoPairCards);
+    rec.PairRank = static_cast<u8>(sets.low ? 0 : sets.high);
+    h.putLowest(sets.high && !sets.low ? 3u << p : 0, rec.PairCards);
 }
 
 // Flush: the suit with the most cards, on a tie the one met first; a suit
@@ -370,17 +374,17 @@ ALWAYS_INLINE int FlushStage(const Hand& h, THandEvalRec& rec) {
     UNROLL
     for (int s = 0; s < 4; ++s) {
         const int first = std::countr_zero(h.suitPositions[s] | 0x80);
-        const int key = first <= n - 2 ? countRanks(h.suitMask[s]) * 16 + 15 - first : -1;
+        const int key = first <= n - 2 ? RankInfo::field(h.suitInfo[s], RankInfo::kRanks) * 16 + 15 - first : -1;
         const bool better = key > bestKey;
         bestKey = better ? key : bestKey;
         bestSuit = better ? s : bestSuit;
     }
     const bool any = bestKey >= 0;
-    const u32 m = any ? h.suitMask[bestSuit] : 0;
-    h.put5(any ? h.suitPositions[bestSuit] : 0, rec.FlushCards);
-    const int flushCount = countRanks(m);
+    const u32 info = any ? h.suitInfo[bestSuit] : 0;
+    h.putLowest(any ? h.suitPositions[bestSuit] : 0, rec.FlushCards);
+    const int flushCount = RankInfo::field(info, RankInfo::kRanks);
     rec.FlushCount = static_cast<u8>(flushCount < 5 ? flushCount : 5);
-    rec.FlushTop = static_cast<u8>(highestRank(m));
+    rec.FlushTop = static_cast<u8>(RankInfo::field(info, RankInfo::kHighest));
     rec.FlushSuit = static_cast<u8>(any ? bestSuit + kHearts : 0);
     return flushCount;
 }
@@ -389,12 +393,13 @@ ALWAYS_INLINE int FlushStage(const Hand& h, THandEvalRec& rec) {
 // in it.
 template <int n>
 ALWAYS_INLINE Window StraightStage(const Hand& h, THandEvalRec& rec) {
-    Window st = highWindow(h.rankMask);
+    const u32 info = rankInfo(h.rankMask);
+    Window st = highWindow(info);
     if (h.hasAce() && n >= 2) {
-        const Window low = lowWindow(h.rankMask);
+        const Window low = lowWindow(info);
         if (low.count > st.count) st = low;
     }
-    h.put5(h.firstPos & (st.aceLow ? 1u | h.positions(2, 5) : h.positions(windowFloor(st.top), st.top)),
+    h.putLowest(h.firstPos & (st.aceLow ? 1u | h.positions(2, 5) : h.positions(windowFloor(st.top), st.top)),
            rec.StraightCards);
     rec.StraightCount = static_cast<u8>(st.count);
     rec.StraightTop = static_cast<u8>(st.top);
