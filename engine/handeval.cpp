@@ -218,13 +218,9 @@ struct Hand : Work {
 // multiplication for all ranks (seven cards fit a field).
 template <int n>
 ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) {
-    u32 src[n];
     u64 counts = 0;
     UNROLL
-    for (int i = 0; i < n; ++i) {
-        std::memcpy(&src[i], &source[i], 4);
-        counts += kRankUnit[src[i] & 15];
-    }
+    for (int i = 0; i < n; ++i) counts += kRankUnit[source[i].Rank & 15];
     constexpr u64 kOnes = 0x1111111111111111ull;
     h.counts = counts;
     h.firsts = u64{n} * kOnes - counts * kOnes;
@@ -239,7 +235,8 @@ ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) 
     u32 firstPos = 0;
     UNROLL
     for (int i = 0; i < n; ++i) {
-        const u32 c = src[i];
+        u32 c;
+        std::memcpy(&c, &source[i], 4);
         const int r = static_cast<int>(c & 15);
         const int suitRank = static_cast<int>((((c >> 4) - 16 * kHearts) & 0x30) | (c & 15));  // suit * 16 + rank
         const int pos = static_cast<int>((next >> (4 * r)) & 15);
