@@ -431,6 +431,48 @@ TEST(HandEvaluator, AgreesWithStepByStepRules) {
     }
 }
 
+// Seeded deals of two to seven cards with any Marked and OnBoard bytes: a
+// hash of everything the evaluator writes (sorted cards, score, record) is
+// pinned, so a faster evaluator must give the same bytes.
+TEST(HandEvaluator, SeededDealsKeepTheirOutputs) {
+    std::mt19937 rng(977);
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](const void* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            hash ^= static_cast<const unsigned char*>(data)[i];
+            hash *= 1099511628211ull;
+        }
+    };
+    for (int round = 0; round < 200000; ++round) {
+        const int n = 2 + static_cast<int>(rng() % 6);
+        // Every third deal from the aces and the low ranks of two suits, for
+        // straights, flushes and ace-low windows.
+        const bool narrow = round % 3 == 0;
+        std::array<int, 52> deck;
+        for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i;
+        const int span = narrow ? 20 : 52;
+        TCardRec src[7];
+        for (int i = 0; i < n; ++i) {
+            std::swap(deck[static_cast<std::size_t>(i)],
+                      deck[static_cast<std::size_t>(i + static_cast<int>(rng() % static_cast<unsigned>(span - i)))]);
+            const int d = deck[static_cast<std::size_t>(i)];
+            src[i] = narrow ? MakeCard(d % 10 < 5 ? 2 + d % 10 : 10 + d % 10 - 5, kHearts + d / 10 % 2)
+                            : MakeCard(2 + d % 13, kHearts + d / 13);
+            src[i].Marked = static_cast<std::uint8_t>(rng() % 4 == 0);
+            src[i].OnBoard = static_cast<std::uint8_t>(rng() % 2);
+        }
+        TSevenCards sorted;
+        THandScore score;
+        THandEvalRec rec;
+        EvaluateHand(src, sorted.items.data(), score, n, rec);
+        mix(sorted.items.data(), sizeof(TCardRec) * static_cast<std::size_t>(n));
+        const std::uint16_t scores[2] = {score.Score, score.Second};
+        mix(scores, sizeof scores);
+        mix(&rec, sizeof rec);
+    }
+    EXPECT_EQ(hash, 4860180880744813446ull);
+}
+
 struct SeatEvalTest : ::testing::Test {
     PokerVar pv;
 };
