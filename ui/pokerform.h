@@ -16,6 +16,7 @@
 #include "engine/table.h"
 #include "engine/ui.h"
 #include "ui/displayrate.h"
+#include "ui/smallwindows.h"
 #include "ui/tablewidgets.h"
 
 class QtMessages;
@@ -32,7 +33,7 @@ struct InputMessage {
     bool isKey() const { return kind == KeyDown || kind == KeyUp; }
 };
 
-class TPokerForm : public QMainWindow, public IPokerForm {
+class TPokerForm : public QMainWindow, public IPokerForm, public IAutoDealHost {
     Q_OBJECT
 public:
     // screen: the screen size the window and the table are laid out for.
@@ -68,9 +69,9 @@ public:
     // Plays one hand from a key, a click, the menu or the Deal button.
     void PlayHandFromUI();
     // Plays one hand for the AutoDeal window's idle pass.
-    void PlayHandFromIdle();
+    void PlayHandFromIdle() override;
     // A hand is being played (also while it waits for Continue).
-    bool HandRunning() const { return handDepth_ > 0; }
+    bool HandRunning() const override { return handDepth_ > 0; }
     // The main window's key-up handler: Enter or Y plays a hand while the
     // Deal window is hidden. Returns true when the key was consumed.
     bool FormKeyUp(int key);
@@ -116,7 +117,7 @@ public:
     // changes with every hand of a speedy AutoDeal and is written at the
     // display's rate. FlushHandNo writes a change still due at once.
     void ShowHandNoLater() { handNoLater_.Changed(); }
-    void FlushHandNo() { handNoLater_.Flush(); }
+    void FlushHandNo() override { handNoLater_.Flush(); }
     SectionHeader* statusHeader() const { return Panel1; }
     PotPanelBox* potPanel() const { return PotPanel; }
     QLabel* buckImage() const { return BuckImage; }
