@@ -33,7 +33,8 @@ struct InputMessage {
     bool isKey() const { return kind == KeyDown || kind == KeyUp; }
 };
 
-// The table drawing is TableView's.
+// The table drawing is TableView's; the menus and their commands are in
+// ui/mainmenu.cpp.
 class TPokerForm : public QMainWindow, public IPokerForm, public IAutoDealHost, public TableView {
     Q_OBJECT
 public:
