@@ -76,6 +76,12 @@ Program::Program(QSize screen, IClock* clock)
 
     table_.ui.noLimitPad = w.YourBet;
     table_.ui.limitPad = w.YourLimitBet;
+    for (BetPadBase* pad : {static_cast<BetPadBase*>(w.YourBet),
+                            static_cast<BetPadBase*>(w.YourLimitBet)}) {
+        pad->showWins = [form] { form->WinsandStays1Click(); };
+        pad->showLastCard = [form] { form->Lastcarddetails1Click(); };
+        pad->showExtended = [form] { form->Extendedreports1Click(); };
+    }
     screen_.Attach(w.PokerForm, &messages_, w.FlashForm);
     w.PokerForm->Attach(&windows_, &screen_);
     w.PokerForm->supportPage =
