@@ -7,8 +7,6 @@ namespace {
 
 int BoardCards(const PokerVar& pv) { return pv.CardsDealt > 2 ? pv.CardsDealt - 2 : 0; }
 
-int Category(int score) { return score / 100 * 100; }
-
 // No dealt board card ranks above the seat's second hole card as dealt.
 bool NoOvercardToHole2(const PokerVar& pv, int seat) {
     return !AnyBoardCardAbove(pv, pv.SeatCards[seat][2].Rank, 0);
@@ -27,11 +25,12 @@ bool MadeHandExtra(const PokerVar& pv, int own, int ownCat, int against, int& ex
     const int seat = pv.CurrentSeat;
     extra = 0;
     if (BoardCards(pv) < 3) return false;
-    if (!(own >= 200 + pv.SortedBoard[3].Rank && pv.ComputerWork.UsesHoleCard && against < 300))
+    if (!(own >= MakeScore(kOnePair, pv.SortedBoard[3].Rank) && pv.ComputerWork.UsesHoleCard &&
+          ScoreCategory(against) < kTwoPairs))
         return false;
-    if (ownCat == 200)
+    if (ScoreCategory(ownCat) == kOnePair)
         extra = PocketPairRank(pv, seat) != 0 ? 2 : 5;
-    else if (ownCat == 400)
+    else if (ScoreCategory(ownCat) == kTrips)
         extra = (pv.CardsDealt - 3) * 3;
     return true;
 }
@@ -64,7 +63,7 @@ bool PreflopThreat(const PokerVar& pv) {
             if ((R == 3 || (!t3 && R == 4)) && G == 12) return false;
             if (R == 1 && (G == 56 || G == 78) && !FirstFacingBet(pv) && C >= (t3 ? 3 : 2))
                 return false;
-            if (G == 12) return !(N >= 3 || own >= (t3 ? 213 : 212));
+            if (G == 12) return !(N >= 3 || own >= MakeScore(kOnePair, t3 ? 13 : 12));
             if (G == 34) return N < (t3 ? 5 : 4);
             if (G == 56 && !t3) return N < 5;
             return true;
@@ -113,33 +112,32 @@ bool StrongVsBoard(const PokerVar& pv, int seat) {
     if (!BeatsBoard(pv, seat)) return false;
     const auto& w = pv.ComputerWork;
     const int own = pv.Score[seat].Score;
-    const int cat = Category(own), rank = own % 100;
-    const int boardCat = Category(pv.BoardScore.Score);
+    const int cat = ScoreCategory(own), rank = ScoreRank(own);
+    const int boardCat = ScoreCategory(pv.BoardScore.Score);
     const int n = pv.CardsDealt == 5 ? 3 : 4;
     const bool drawThreat = (w.BoardFlushCount >= n - 1 && w.BoardStraightCount >= n - 1) ||
                             w.BoardFlushCount >= n || w.BoardStraightCount >= n;
     switch (cat) {
-        case 200:
-            return boardCat <= 200 && !drawThreat && OvercardToPair(pv, seat) == 0 &&
+        case kOnePair:
+            return boardCat <= kOnePair && !drawThreat && OvercardToPair(pv, seat) == 0 &&
                    (pv.CardsDealt != 2 || rank >= w.Math + 9);
-        case 300:
-            return boardCat <= 300 && !drawThreat &&
+        case kTwoPairs:
+            return boardCat <= kTwoPairs && !drawThreat &&
                    (HasOverpair(pv, seat) ||
                     (TopBoardCardPaired(pv, seat) && SecondBoardCardPaired(pv, seat)));
-        case 400:
-            return boardCat <= 400 && !drawThreat &&
+        case kTrips:
+            return boardCat <= kTrips && !drawThreat &&
                    (HasOverpair(pv, seat) || TopBoardCardPaired(pv, seat));
-        case 500:
-            return boardCat <= 500 && w.BoardFlushCount < 2 && !AnyBoardCardAbove(pv, rank, 0);
-        case 600:
-            return boardCat <= 600 && pv.SeatCards[seat][1].Rank >= 13;
-        case 700:
-            return boardCat <= 700 &&
+        case kStraight:
+            return boardCat <= kStraight && w.BoardFlushCount < 2 &&
+                   !AnyBoardCardAbove(pv, rank, 0);
+        case kFlush: return boardCat <= kFlush && pv.SeatCards[seat][1].Rank >= 13;
+        case kFullHouse:
+            return boardCat <= kFullHouse &&
                    (HasOverpair(pv, seat) ||
                     (TopBoardCardPaired(pv, seat) && SecondBoardCardPaired(pv, seat)));
-        case 800:
-        case 900:
-            return true;
+        case kFours:
+        case kStraightFlush: return true;
         default:
             return false;
     }
@@ -230,25 +228,25 @@ bool BoardThreat(PokerVar& pv, int against) {
     PotOddsOnce(pv);
 
     const int own = pv.Score[seat].Score;
-    const int ownCat = Category(own);
-    const int agCat = Category(against), agRank = against % 100;
+    const int ownCat = ScoreCategory(own);
+    const int agCat = ScoreCategory(against), agRank = ScoreRank(against);
     const int T = w.Tight, C = w.StrengthClass, R = pv.RaisesThisRound;
 
-    if ((agCat == 500 || agCat == 600) && ownCat == 400 && w.UsesHoleCard) {
+    if ((agCat == kStraight || agCat == kFlush) && ownCat == kTrips && w.UsesHoleCard) {
         if (T == 1) return false;
         if ((T == 2 || T == 3) && PotPaysFor(pv, (pv.CardsDealt - 3) * 3)) return false;
     }
 
     const auto flushDraw = [&] { return OwnFlushDraw(pv, seat, f); };
     const auto straightDraw = [&] { return OwnStraightDraw(pv, seat, s); };
-    const auto worth = [&] { return DrawWorthChasing(pv, s, f, own, ownCat, against); };
+    const auto worth = [&] { return DrawWorthChasing(pv, s, f, own, MakeScore(ownCat), against); };
 
     switch (agCat) {
-        case 100:
-        case 200:
+        case kHighCard:
+        case kOnePair:
             if (TopBoardCardPaired(pv, seat) || HasOverpair(pv, seat)) return false;
-            if (against < 200 && C >= 2 && BeatsBoard(pv, seat)) return false;
-            if (own >= 400 && HandUsesHoleCard(pv, seat)) return false;
+            if (agCat < kOnePair && C >= 2 && BeatsBoard(pv, seat)) return false;
+            if (ownCat >= kTrips && HandUsesHoleCard(pv, seat)) return false;
             if (C == 4) return false;
             if (T == 1 || T == 2) {
                 if (flushDraw() || straightDraw() || NoOvercardToHole2(pv, seat)) return false;
@@ -268,14 +266,14 @@ bool BoardThreat(PokerVar& pv, int against) {
                 return pv.RaiseMade != 0;
             }
             return true;
-        case 300:
+        case kTwoPairs:
             if (TopBoardCardPaired(pv, seat) || HasOverpair(pv, seat) || BeatsBoard(pv, seat))
                 return false;
             if (ev.StraightCount >= s && ev.FlushCount >= f) return false;
             if (T == 1 || T == 2) return !(flushDraw() || straightDraw() || C >= T + 2);
             if (T == 3) return !worth();
             return true;
-        case 400:
+        case kTrips:
             if (TopBoardCardPaired(pv, seat) || HasOverpair(pv, seat) || BeatsBoard(pv, seat))
                 return false;
             if (T == 1) {
@@ -292,7 +290,7 @@ bool BoardThreat(PokerVar& pv, int against) {
                 return !NoOvercardToHole2(pv, seat);
             }
             return true;
-        case 500:
+        case kStraight:
             if (pv.CardsDealt < 7) s = f = 4;
             if (T == 1 || T == 2) {
                 if (flushDraw()) return false;
@@ -301,16 +299,16 @@ bool BoardThreat(PokerVar& pv, int against) {
             }
             if (T == 3) return !worth();
             return true;
-        case 600: {
+        case kFlush: {
             if (pv.CardsDealt < 7) f = 4;
             std::uint8_t rank = 0;
             if (!OwnFlushDraw(pv, seat, f, rank)) return true;
             if (rank >= agRank) return false;
             return agRank > 9;
         }
-        case 700:
-        case 800:
-        case 900:
+        case kFullHouse:
+        case kFours:
+        case kStraightFlush:
             if (against == pv.BoardScore.Score) return false;
             return own < against;
         default:

@@ -77,12 +77,12 @@ void RiverBetRules(PokerVar& pv) {
     const int seat = pv.CurrentSeat;
     if (pv.ToCall[seat] == Money()) return;
     const int score = pv.Score[seat].Score;
-    if (score > 900) return;
+    if (score > MakeScore(kStraightFlush)) return;
     for (int k = 1; k <= 7; ++k) {
         const TStayItem& item = Item(pv, 4, k);
         if (item.Value != 255) continue;
-        const int t = 900 - 100 * k;
-        if (score / 100 * 100 == t && score >= t + item.Rank) return;
+        const int cat = kStraightFlush - k;
+        if (ScoreCategory(score) == cat && score >= MakeScore(cat, item.Rank)) return;
     }
     pv.ComputerWork.StayFlag[seat] = 0;
 }
@@ -96,7 +96,7 @@ void StayRulesSatisfied(PokerVar& pv) {
         return;
     }
     if (pv.ToCall[seat] == Money()) return;
-    if (pv.Score[seat].Score > 700) return;
+    if (pv.Score[seat].Score > MakeScore(kFullHouse)) return;
     static constexpr int kOrder[] = {1, 2, 3, 4, 8, 7, 5, 6};
     if (ValidStreet(pv)) {
         // The seat's rules of this street, read once (GetStayRule per item).
@@ -112,5 +112,6 @@ void StayRulesSatisfied(PokerVar& pv) {
 
 bool StayingOnDraw(const PokerVar& pv, int score) {
     const auto& w = pv.ComputerWork;
-    return score < 210 + w.Math && w.StrengthClass >= 2 && pv.Street >= 1 && pv.Street <= 3;
+    return score < MakeScore(kOnePair, 10 + w.Math) && w.StrengthClass >= 2 && pv.Street >= 1 &&
+           pv.Street <= 3;
 }
