@@ -2,6 +2,7 @@
 
 #include "engine/odds.h"
 #include "engine/queries.h"
+#include "players/strategy.h"
 
 namespace {
 
@@ -175,14 +176,15 @@ void PotOddsOnce(PokerVar& pv) {
     if (!pv.ComputerWork.PotOddsFresh) PotOdds(pv);
 }
 
-bool DrawWorthChasing(const PokerVar& pv, int s, int f, int own, int ownCat, int against) {
+bool DrawWorthChasing(const PokerVar& pv, int straightNeed, int flushNeed, int own, int ownCat,
+                      int against) {
     const auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     const auto& ev = pv.SeatEval[seat];
     const bool early = pv.Street == 2 || pv.Street == 3;
     int extra = 0;
 
-    if (OwnFlushDraw(pv, seat, f)) {
+    if (OwnFlushDraw(pv, seat, flushNeed)) {
         if (w.Math == 1) return true;
         if (early && PotPaysFor(pv, 13 - ev.FlushCount)) return true;
         if (pv.Street == 4 && w.PotOddsRatio.ext() >= 2.0L) return true;
@@ -194,7 +196,7 @@ bool DrawWorthChasing(const PokerVar& pv, int s, int f, int own, int ownCat, int
         if (pv.RaiseMade && pv.OrderFromRaiser[seat] >= 3) return true;
     }
 
-    if (!OwnStraightDraw(pv, seat, s)) return false;
+    if (!OwnStraightDraw(pv, seat, straightNeed)) return false;
     if (ev.StraightGaps != 0 && AnyBoardCardAbove(pv, pv.SeatCards[seat][1].Rank, 0)) return false;
     if (w.Math == 1) return true;
     const int outs = ev.StraightGaps == 0 ? 8 : 4;
@@ -216,14 +218,14 @@ bool BoardThreat(PokerVar& pv, int against) {
     const auto& ev = pv.SeatEval[seat];
     if (StrongVsBoard(pv, seat)) return false;
 
-    int s = 4, f = 4;
+    int straightNeed = 4, flushNeed = 4;
     if (pv.Street >= 1 && pv.Street <= 4) {
-        s = pv.StayRules[seat][pv.Street][2].Value;
-        f = pv.StayRules[seat][pv.Street][4].Value;
+        straightNeed = pv.StayRules[seat][pv.Street][kStayStraight].Value;
+        flushNeed = pv.StayRules[seat][pv.Street][kStayFlush].Value;
     }
-    if (w.Math == 3 || s < 1 || s > 5) s = 4;
-    if (w.Math == 3 || f < 1 || f > 5) f = 4;
-    if (pv.CardsDealt == 7) s = f = 5;
+    if (w.Math == 3 || straightNeed < 1 || straightNeed > 5) straightNeed = 4;
+    if (w.Math == 3 || flushNeed < 1 || flushNeed > 5) flushNeed = 4;
+    if (pv.CardsDealt == 7) straightNeed = flushNeed = 5;
 
     PotOddsOnce(pv);
 
@@ -237,9 +239,11 @@ bool BoardThreat(PokerVar& pv, int against) {
         if ((T == 2 || T == 3) && PotPaysFor(pv, (pv.CardsDealt - 3) * 3)) return false;
     }
 
-    const auto flushDraw = [&] { return OwnFlushDraw(pv, seat, f); };
-    const auto straightDraw = [&] { return OwnStraightDraw(pv, seat, s); };
-    const auto worth = [&] { return DrawWorthChasing(pv, s, f, own, MakeScore(ownCat), against); };
+    const auto flushDraw = [&] { return OwnFlushDraw(pv, seat, flushNeed); };
+    const auto straightDraw = [&] { return OwnStraightDraw(pv, seat, straightNeed); };
+    const auto worth = [&] {
+        return DrawWorthChasing(pv, straightNeed, flushNeed, own, MakeScore(ownCat), against);
+    };
 
     switch (agCat) {
         case kHighCard:
@@ -269,7 +273,7 @@ bool BoardThreat(PokerVar& pv, int against) {
         case kTwoPairs:
             if (TopBoardCardPaired(pv, seat) || HasOverpair(pv, seat) || BeatsBoard(pv, seat))
                 return false;
-            if (ev.StraightCount >= s && ev.FlushCount >= f) return false;
+            if (ev.StraightCount >= straightNeed && ev.FlushCount >= flushNeed) return false;
             if (T == 1 || T == 2) return !(flushDraw() || straightDraw() || C >= T + 2);
             if (T == 3) return !worth();
             return true;
@@ -291,7 +295,7 @@ bool BoardThreat(PokerVar& pv, int against) {
             }
             return true;
         case kStraight:
-            if (pv.CardsDealt < 7) s = f = 4;
+            if (pv.CardsDealt < 7) straightNeed = flushNeed = 4;
             if (T == 1 || T == 2) {
                 if (flushDraw()) return false;
                 if (!straightDraw()) return true;
@@ -300,9 +304,9 @@ bool BoardThreat(PokerVar& pv, int against) {
             if (T == 3) return !worth();
             return true;
         case kFlush: {
-            if (pv.CardsDealt < 7) f = 4;
+            if (pv.CardsDealt < 7) flushNeed = 4;
             std::uint8_t rank = 0;
-            if (!OwnFlushDraw(pv, seat, f, rank)) return true;
+            if (!OwnFlushDraw(pv, seat, flushNeed, rank)) return true;
             if (rank >= agRank) return false;
             return agRank > 9;
         }

@@ -2,6 +2,7 @@
 
 #include "engine/queries.h"
 #include "players/boardread.h"
+#include "players/strategy.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ bool RiverCaution(const PokerVar& pv, int seat) {
     bool caution = false;
     const int n = w.Reading + w.Math + w.Tight <= 4 ? 4 : 3;
     if (w.BoardStraightCount >= n || w.BoardFlushCount >= n) caution = true;
-    const int ruleRank = pv.StayRules[seat][4][cat == kOnePair ? 7 : 6].Rank;
+    const int ruleRank = pv.StayRules[seat][kRiverStreet][RiverItemOf(cat)].Rank;
     if (ScoreRank(score) < ruleRank) caution = true;
     if ((w.Math == 3 || w.Reading == 2 || w.Reading == 3) &&
         ScoreCategory(pv.BoardScore.Score) >= kOnePair)
