@@ -210,15 +210,14 @@ bool DrawWorthChasing(const PokerVar& pv, int straightNeed, int flushNeed, int o
     return false;
 }
 
-bool BoardThreat(PokerVar& pv, int against) {
-    if (pv.Street == 1) return PreflopThreat(pv);
+namespace {
 
+// The straight and flush needs of the threat test after the flop: the Value
+// of the seat's straight and flush stay items on this street, 4 when Math is
+// 3 or the value lies outside 1..5, and 5 on the river.
+void DrawNeeds(const PokerVar& pv, int seat, int& straightNeed, int& flushNeed) {
     const auto& w = pv.ComputerWork;
-    const int seat = pv.CurrentSeat;
-    const auto& ev = pv.SeatEval[seat];
-    if (StrongVsBoard(pv, seat)) return false;
-
-    int straightNeed = 4, flushNeed = 4;
+    straightNeed = flushNeed = 4;
     if (pv.Street >= 1 && pv.Street <= 4) {
         straightNeed = pv.StayRules[seat][pv.Street][kStayStraight].Value;
         flushNeed = pv.StayRules[seat][pv.Street][kStayFlush].Value;
@@ -226,96 +225,156 @@ bool BoardThreat(PokerVar& pv, int against) {
     if (w.Math == 3 || straightNeed < 1 || straightNeed > 5) straightNeed = 4;
     if (w.Math == 3 || flushNeed < 1 || flushNeed > 5) flushNeed = 4;
     if (pv.CardsDealt == 7) straightNeed = flushNeed = 5;
+}
 
+// What the threat test after the flop reads: the deciding seat, its score
+// and draw needs, and the score it is measured against.
+struct ThreatCase {
+    const PokerVar& pv;
+    int seat;
+    int own, ownCat;
+    int against, agCat, agRank;
+    int straightNeed, flushNeed;
+
+    const TComputerWork& w() const { return pv.ComputerWork; }
+    const THandEvalRec& ev() const { return pv.SeatEval[seat]; }
+    bool FlushDraw() const { return OwnFlushDraw(pv, seat, flushNeed); }
+    bool StraightDraw() const { return OwnStraightDraw(pv, seat, straightNeed); }
+    bool WorthChasing() const {
+        return DrawWorthChasing(pv, straightNeed, flushNeed, own, MakeScore(ownCat), against);
+    }
+    bool TopPairOrOverpair() const { return TopBoardCardPaired(pv, seat) || HasOverpair(pv, seat); }
+};
+
+// Trips with a hole card against a straight or a flush: a Tight 1 player
+// plays on, Tight 2 and 3 when the pot pays for filling up.
+bool TripsPlayOn(const ThreatCase& tc) {
+    const auto& w = tc.w();
+    if (!((tc.agCat == kStraight || tc.agCat == kFlush) && tc.ownCat == kTrips && w.UsesHoleCard))
+        return false;
+    if (w.Tight == 1) return true;
+    return (w.Tight == 2 || w.Tight == 3) && PotPaysFor(tc.pv, (tc.pv.CardsDealt - 3) * 3);
+}
+
+bool ThreatVsPair(const ThreatCase& tc) {
+    const PokerVar& pv = tc.pv;
+    const int seat = tc.seat;
+    const int tight = tc.w().Tight, strength = tc.w().StrengthClass;
+    if (tc.TopPairOrOverpair()) return false;
+    if (tc.agCat < kOnePair && strength >= 2 && BeatsBoard(pv, seat)) return false;
+    if (tc.ownCat >= kTrips && HandUsesHoleCard(pv, seat)) return false;
+    if (strength == 4) return false;
+    if (tight == 1 || tight == 2) {
+        if (tc.FlushDraw() || tc.StraightDraw() || NoOvercardToHole2(pv, seat)) return false;
+        if (tight == 1 && pv.CardsDealt < 7 && SecondBoardCardPaired(pv, seat)) return false;
+        if (strength < 3) return true;
+        return pv.RaisesThisRound >= 2;
+    }
+    if (tight == 3) {
+        if (pv.Street == 2) {
+            if (tc.FlushDraw()) return false;
+            if (tc.StraightDraw() && (tc.ev().StraightGaps == 0 || NoOvercardToHole2(pv, seat)))
+                return false;
+        } else if (tc.WorthChasing()) {
+            return false;
+        }
+        if (strength < 3) return true;
+        return pv.RaiseMade != 0;
+    }
+    return true;
+}
+
+bool ThreatVsTwoPairs(const ThreatCase& tc) {
+    const int tight = tc.w().Tight;
+    if (tc.TopPairOrOverpair() || BeatsBoard(tc.pv, tc.seat)) return false;
+    if (tc.ev().StraightCount >= tc.straightNeed && tc.ev().FlushCount >= tc.flushNeed)
+        return false;
+    if (tight == 1 || tight == 2)
+        return !(tc.FlushDraw() || tc.StraightDraw() || tc.w().StrengthClass >= tight + 2);
+    if (tight == 3) return !tc.WorthChasing();
+    return true;
+}
+
+bool ThreatVsTrips(const ThreatCase& tc) {
+    const PokerVar& pv = tc.pv;
+    const int tight = tc.w().Tight;
+    if (tc.TopPairOrOverpair() || BeatsBoard(pv, tc.seat)) return false;
+    if (tight == 1) {
+        if (!pv.RaiseMade && NoOvercardToHole2(pv, tc.seat)) return false;
+        return !(tc.FlushDraw() || tc.StraightDraw());
+    }
+    if (tight == 2) {
+        if (pv.RaiseMade && pv.CardsDealt != 7) return true;
+        return !(tc.FlushDraw() && tc.StraightDraw());
+    }
+    if (tight == 3) {
+        if (pv.RaiseMade && pv.CardsDealt != 7) return true;
+        if (!tc.WorthChasing()) return true;
+        return !NoOvercardToHole2(pv, tc.seat);
+    }
+    return true;
+}
+
+// Before the river both needs are 4.
+bool ThreatVsStraight(ThreatCase tc) {
+    const int tight = tc.w().Tight;
+    if (tc.pv.CardsDealt < 7) tc.straightNeed = tc.flushNeed = 4;
+    if (tight == 1 || tight == 2) {
+        if (tc.FlushDraw()) return false;
+        if (!tc.StraightDraw()) return true;
+        return tc.ev().StraightTop < tc.agRank;
+    }
+    if (tight == 3) return !tc.WorthChasing();
+    return true;
+}
+
+// Before the river the flush need is 4.
+bool ThreatVsFlush(const ThreatCase& tc) {
+    const int flushNeed = tc.pv.CardsDealt < 7 ? 4 : tc.flushNeed;
+    std::uint8_t rank = 0;
+    if (!OwnFlushDraw(tc.pv, tc.seat, flushNeed, rank)) return true;
+    if (rank >= tc.agRank) return false;
+    return tc.agRank > 9;
+}
+
+// A full house or better: no threat when the board itself holds it.
+bool ThreatVsFullHouseOrBetter(const ThreatCase& tc) {
+    if (tc.against == tc.pv.BoardScore.Score) return false;
+    return tc.own < tc.against;
+}
+
+}  // namespace
+
+bool BoardThreat(PokerVar& pv, int against) {
+    if (pv.Street == 1) return PreflopThreat(pv);
+
+    const int seat = pv.CurrentSeat;
+    if (StrongVsBoard(pv, seat)) return false;
+    int straightNeed = 4, flushNeed = 4;
+    DrawNeeds(pv, seat, straightNeed, flushNeed);
     PotOddsOnce(pv);
 
     const int own = pv.Score[seat].Score;
-    const int ownCat = ScoreCategory(own);
-    const int agCat = ScoreCategory(against), agRank = ScoreRank(against);
-    const int T = w.Tight, C = w.StrengthClass, R = pv.RaisesThisRound;
-
-    if ((agCat == kStraight || agCat == kFlush) && ownCat == kTrips && w.UsesHoleCard) {
-        if (T == 1) return false;
-        if ((T == 2 || T == 3) && PotPaysFor(pv, (pv.CardsDealt - 3) * 3)) return false;
-    }
-
-    const auto flushDraw = [&] { return OwnFlushDraw(pv, seat, flushNeed); };
-    const auto straightDraw = [&] { return OwnStraightDraw(pv, seat, straightNeed); };
-    const auto worth = [&] {
-        return DrawWorthChasing(pv, straightNeed, flushNeed, own, MakeScore(ownCat), against);
-    };
-
-    switch (agCat) {
+    const ThreatCase tc{pv,
+                        seat,
+                        own,
+                        ScoreCategory(own),
+                        against,
+                        ScoreCategory(against),
+                        ScoreRank(against),
+                        straightNeed,
+                        flushNeed};
+    if (TripsPlayOn(tc)) return false;
+    switch (tc.agCat) {
         case kHighCard:
-        case kOnePair:
-            if (TopBoardCardPaired(pv, seat) || HasOverpair(pv, seat)) return false;
-            if (agCat < kOnePair && C >= 2 && BeatsBoard(pv, seat)) return false;
-            if (ownCat >= kTrips && HandUsesHoleCard(pv, seat)) return false;
-            if (C == 4) return false;
-            if (T == 1 || T == 2) {
-                if (flushDraw() || straightDraw() || NoOvercardToHole2(pv, seat)) return false;
-                if (T == 1 && pv.CardsDealt < 7 && SecondBoardCardPaired(pv, seat)) return false;
-                if (C < 3) return true;
-                return R >= 2;
-            }
-            if (T == 3) {
-                if (pv.Street == 2) {
-                    if (flushDraw()) return false;
-                    if (straightDraw() && (ev.StraightGaps == 0 || NoOvercardToHole2(pv, seat)))
-                        return false;
-                } else if (worth()) {
-                    return false;
-                }
-                if (C < 3) return true;
-                return pv.RaiseMade != 0;
-            }
-            return true;
-        case kTwoPairs:
-            if (TopBoardCardPaired(pv, seat) || HasOverpair(pv, seat) || BeatsBoard(pv, seat))
-                return false;
-            if (ev.StraightCount >= straightNeed && ev.FlushCount >= flushNeed) return false;
-            if (T == 1 || T == 2) return !(flushDraw() || straightDraw() || C >= T + 2);
-            if (T == 3) return !worth();
-            return true;
-        case kTrips:
-            if (TopBoardCardPaired(pv, seat) || HasOverpair(pv, seat) || BeatsBoard(pv, seat))
-                return false;
-            if (T == 1) {
-                if (!pv.RaiseMade && NoOvercardToHole2(pv, seat)) return false;
-                return !(flushDraw() || straightDraw());
-            }
-            if (T == 2) {
-                if (pv.RaiseMade && pv.CardsDealt != 7) return true;
-                return !(flushDraw() && straightDraw());
-            }
-            if (T == 3) {
-                if (pv.RaiseMade && pv.CardsDealt != 7) return true;
-                if (!worth()) return true;
-                return !NoOvercardToHole2(pv, seat);
-            }
-            return true;
-        case kStraight:
-            if (pv.CardsDealt < 7) straightNeed = flushNeed = 4;
-            if (T == 1 || T == 2) {
-                if (flushDraw()) return false;
-                if (!straightDraw()) return true;
-                return ev.StraightTop < agRank;
-            }
-            if (T == 3) return !worth();
-            return true;
-        case kFlush: {
-            if (pv.CardsDealt < 7) flushNeed = 4;
-            std::uint8_t rank = 0;
-            if (!OwnFlushDraw(pv, seat, flushNeed, rank)) return true;
-            if (rank >= agRank) return false;
-            return agRank > 9;
-        }
+        case kOnePair: return ThreatVsPair(tc);
+        case kTwoPairs: return ThreatVsTwoPairs(tc);
+        case kTrips: return ThreatVsTrips(tc);
+        case kStraight: return ThreatVsStraight(tc);
+        case kFlush: return ThreatVsFlush(tc);
         case kFullHouse:
         case kFours:
-        case kStraightFlush:
-            if (against == pv.BoardScore.Score) return false;
-            return own < against;
-        default:
-            return true;
+        case kStraightFlush: return ThreatVsFullHouseOrBetter(tc);
+        default: return true;
     }
 }
