@@ -39,34 +39,36 @@ bool MadeHandExtra(const PokerVar& pv, int own, int ownCat, int against, int& ex
 bool PreflopThreat(const PokerVar& pv) {
     const auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
-    const int R = pv.RaisesThisRound, G = w.HoleGroup, C = w.StrengthClass, N = pv.NumInHand;
+    const int raises = pv.RaisesThisRound, group = w.HoleGroup, strength = w.StrengthClass,
+              inHand = pv.NumInHand;
     const int own = pv.Score[seat].Score;
     const bool stay = w.StayFlag[seat] != 0;
-    const bool top2 = G == 12 || G == 34;
+    const bool top2 = group == 12 || group == 34;
     switch (w.Tight) {
         case 1:
-            if (R <= 2 && (stay || C >= 2)) return false;
-            if (R == 3 && top2) return false;
-            if (G == 12) return false;
-            if (G == 34) return N < 4;
-            if (G == 56) return N < 5;
+            if (raises <= 2 && (stay || strength >= 2)) return false;
+            if (raises == 3 && top2) return false;
+            if (group == 12) return false;
+            if (group == 34) return inHand < 4;
+            if (group == 56) return inHand < 5;
             return true;
         case 2:
         case 3: {
             const bool t3 = w.Tight == 3;
-            if (R == 0 && (stay || C >= 2)) return false;
-            if (R == 1 || R == 2) {
+            if (raises == 0 && (stay || strength >= 2)) return false;
+            if (raises == 1 || raises == 2) {
                 if (top2) return false;
-                if (C >= 2 && !FirstFacingBet(pv) &&
+                if (strength >= 2 && !FirstFacingBet(pv) &&
                     (seat == pv.ClosingSeat || pv.OrderFromRaiser[seat] >= (t3 ? 3 : 2)))
                     return false;
             }
-            if ((R == 3 || (!t3 && R == 4)) && G == 12) return false;
-            if (R == 1 && (G == 56 || G == 78) && !FirstFacingBet(pv) && C >= (t3 ? 3 : 2))
+            if ((raises == 3 || (!t3 && raises == 4)) && group == 12) return false;
+            if (raises == 1 && (group == 56 || group == 78) && !FirstFacingBet(pv) &&
+                strength >= (t3 ? 3 : 2))
                 return false;
-            if (G == 12) return !(N >= 3 || own >= MakeScore(kOnePair, t3 ? 13 : 12));
-            if (G == 34) return N < (t3 ? 5 : 4);
-            if (G == 56 && !t3) return N < 5;
+            if (group == 12) return !(inHand >= 3 || own >= MakeScore(kOnePair, t3 ? 13 : 12));
+            if (group == 34) return inHand < (t3 ? 5 : 4);
+            if (group == 56 && !t3) return inHand < 5;
             return true;
         }
         default:
