@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "engine/deck.h"
@@ -107,6 +108,196 @@ int windowBound(int t, int p, int k) {
 
 enum class RankMode { Exact, OrHigher, OrLower };
 
+// What the letters read so far carry over to the next one.
+struct KindState {
+    RankMode mode = RankMode::Exact;
+    bool sameSuit = false;
+    bool otherSuit = false;
+    char runLetter = 0;
+    int windowTop = 0;
+};
+
+// The letter being read and the card drawn before it.
+struct LetterAt {
+    std::string_view token;
+    std::size_t pos = 0;
+    char c = 0;
+    int room = 0;  // lowest rank that leaves room for the cards still to come
+    bool first = true;
+    int prevRank = 0;
+    int prevSuit = 0;
+};
+
+// The cards a drawing letter accepts.
+struct CardWanted {
+    int low = 0;
+    int high = -1;
+    int suit = kAnySuit;
+    bool topFromCard = false;
+};
+
+// Takes a letter that draws no card ($, ~, G, L) into the state; false for
+// a drawing letter.
+bool readMark(const LetterAt& at, KindState& st) {
+    switch (at.c) {
+        case '$':
+            st.sameSuit = !st.sameSuit;
+            return true;
+        case '~':
+            st.otherSuit = true;
+            return true;
+        case 'G':
+        case 'L':
+            if (at.pos + 1 < at.token.size() && isRankLetter(at.token[at.pos + 1]))
+                st.mode = at.c == 'G' ? RankMode::OrHigher : RankMode::OrLower;
+            return true;
+        default:
+            return false;
+    }
+}
+
+void runWanted(const LetterAt& at, const KindState& st, CardWanted& w) {
+    if (st.runLetter == at.c) {
+        w.low = w.high = at.prevRank;
+    } else {
+        w.low = at.room;
+        w.high = at.first ? 14 : at.prevRank - 1;
+    }
+}
+
+void pairWanted(const LetterAt& at, CardWanted& w) {
+    if (at.first) {
+        w.low = at.room;
+        w.high = 14;
+    } else {
+        w.low = w.high = at.prevRank;
+    }
+}
+
+void flushWanted(const LetterAt& at, const KindState& st, CardWanted& w) {
+    const bool follows = at.c == 'F' ? (st.runLetter == 'F' || isRankLetter(st.runLetter))
+                                     : st.runLetter == 'f';
+    if (follows) {
+        w.low = at.room;
+        w.high = at.prevRank - 1;
+        w.suit = at.prevSuit;
+    } else {
+        w.low = at.room;
+        w.high = at.first ? 14 : at.prevRank;
+        w.suit = kAnySuit;
+    }
+}
+
+void straightWanted(const LetterAt& at, const KindState& st, CardWanted& w) {
+    if (at.c == 'S' ? !at.first : st.runLetter == 's') {
+        w.low = w.high = at.prevRank - 1;
+    } else {
+        w.low = at.room;
+        w.high = at.first ? 14 : at.prevRank;
+    }
+}
+
+// An inside run: its first card sets the window top, the later ones stay
+// inside the window.
+void insideWanted(const LetterAt& at, KindState& st, CardWanted& w) {
+    if (st.runLetter == at.c) {
+        w.low = windowBound(st.windowTop, at.prevRank, sameLettersFollowing(at.token, at.pos));
+        w.high = at.prevRank - 1;
+    } else if (at.first) {
+        w.low = at.room;
+        w.high = 14;
+        w.topFromCard = true;
+    } else if (at.c == 'I') {
+        st.windowTop = at.prevRank;
+        w.low = windowBound(st.windowTop, at.prevRank, sameLettersFollowing(at.token, at.pos));
+        w.high = at.prevRank - 1;
+    } else {
+        w.low = at.room;
+        w.high = at.prevRank;
+        w.topFromCard = true;
+    }
+}
+
+void rankWanted(const LetterAt& at, const KindState& st, CardWanted& w) {
+    const int x = rankOfLetter(at.c);
+    switch (st.mode) {
+        case RankMode::Exact:
+            w.low = w.high = x;
+            break;
+        case RankMode::OrHigher:
+            w.low = x;
+            w.high = at.first ? 14 : at.prevRank;
+            break;
+        case RankMode::OrLower:
+            w.low = at.room;
+            w.high = x;
+            break;
+    }
+}
+
+// The cards a drawing letter accepts; nothing for a letter outside the
+// pattern language.
+std::optional<CardWanted> wantedFor(const LetterAt& at, KindState& st) {
+    CardWanted w;
+    w.suit = (st.sameSuit && !at.first) ? at.prevSuit : kAnySuit;
+    switch (at.c) {
+        case 'R':
+        case 'r':
+            runWanted(at, st, w);
+            break;
+        case 'P':
+            pairWanted(at, w);
+            break;
+        case 'F':
+        case 'f':
+            flushWanted(at, st, w);
+            break;
+        case 'S':
+        case 's':
+            straightWanted(at, st, w);
+            break;
+        case 'I':
+        case 'i':
+            insideWanted(at, st, w);
+            break;
+        default:
+            if (!isRankLetter(at.c)) return std::nullopt;
+            rankWanted(at, st, w);
+            break;
+    }
+    return w;
+}
+
+bool drawWanted(PokerVar& pv, const CardWanted& w, const LetterAt& at, KindState& st,
+                TCardRec& card) {
+    const int excluded = (st.otherSuit && !at.first) ? at.prevSuit : kNoSuit;
+    st.otherSuit = false;
+    if (!DrawMatchingCard(pv, w.low, w.high, w.suit, card, excluded)) return false;
+    if (w.topFromCard) st.windowTop = card.Rank;
+    return true;
+}
+
+// Reads the token letter by letter and draws its cards from the deck; false
+// when a letter is unknown or no card fits it.
+bool drawKindCards(PokerVar& pv, std::string_view token, std::span<TCardRec> out) {
+    KindState st;
+    std::size_t drawn = 0;
+    for (std::size_t pos = 0; pos < token.size() && drawn < out.size(); ++pos) {
+        LetterAt at{token, pos, token[pos], 2 + stepsAfter(token, pos), drawn == 0, 0, 0};
+        if (!at.first) {
+            at.prevRank = out[drawn - 1].Rank;
+            at.prevSuit = out[drawn - 1].Suit;
+        }
+        if (!readMark(at, st)) {
+            const std::optional<CardWanted> w = wantedFor(at, st);
+            if (!w || !drawWanted(pv, *w, at, st, out[drawn])) return false;
+            ++drawn;
+        }
+        if (at.c != '$' && at.c != '~') st.runLetter = at.c;
+    }
+    return true;
+}
+
 }  // namespace
 
 const CharSet& KindSymbols() {
@@ -182,144 +373,12 @@ bool MatchKind(PokerVar& pv, std::string_view token, std::span<TCardRec> out) {
     const std::uint8_t savedCount = pv.DeckCount;
     const std::uint8_t savedNext = pv.NextCard;
     std::fill(out.begin(), out.end(), TCardRec{});
-
-    auto fail = [&] {
-        pv.Deck = savedDeck;
-        pv.DeckCount = savedCount;
-        pv.NextCard = savedNext;
-        std::fill(out.begin(), out.end(), TCardRec{});
-        return false;
-    };
-
-    RankMode mode = RankMode::Exact;
-    bool sameSuit = false;
-    bool otherSuit = false;
-    char runLetter = 0;
-    int windowTop = 0;
-    std::size_t drawn = 0;
-
-    for (std::size_t pos = 0; pos < token.size() && drawn < out.size(); ++pos) {
-        const char c = token[pos];
-        const int m = 2 + stepsAfter(token, pos);
-        const bool first = drawn == 0;
-        const int prevRank = first ? 0 : out[drawn - 1].Rank;
-        const int prevSuit = first ? 0 : out[drawn - 1].Suit;
-
-        bool draws = true;
-        int low = 0, high = -1;
-        int suit = (sameSuit && !first) ? prevSuit : kAnySuit;
-        bool topFromCard = false;
-
-        switch (c) {
-            case '$':
-                sameSuit = !sameSuit;
-                draws = false;
-                break;
-            case '~':
-                otherSuit = true;
-                draws = false;
-                break;
-            case 'G':
-            case 'L':
-                if (pos + 1 < token.size() && isRankLetter(token[pos + 1]))
-                    mode = c == 'G' ? RankMode::OrHigher : RankMode::OrLower;
-                draws = false;
-                break;
-            case 'R':
-            case 'r':
-                if (runLetter == c) {
-                    low = high = prevRank;
-                } else {
-                    low = m;
-                    high = first ? 14 : prevRank - 1;
-                }
-                break;
-            case 'P':
-                if (first) {
-                    low = m;
-                    high = 14;
-                } else {
-                    low = high = prevRank;
-                }
-                break;
-            case 'F':
-            case 'f':
-                if (c == 'F' ? (runLetter == 'F' || isRankLetter(runLetter)) : runLetter == 'f') {
-                    low = m;
-                    high = prevRank - 1;
-                    suit = prevSuit;
-                } else {
-                    low = m;
-                    high = first ? 14 : prevRank;
-                    suit = kAnySuit;
-                }
-                break;
-            case 'S':
-                if (first) {
-                    low = m;
-                    high = 14;
-                } else {
-                    low = high = prevRank - 1;
-                }
-                break;
-            case 's':
-                if (runLetter == 's') {
-                    low = high = prevRank - 1;
-                } else {
-                    low = m;
-                    high = first ? 14 : prevRank;
-                }
-                break;
-            case 'I':
-            case 'i':
-                if (runLetter == c) {
-                    low = windowBound(windowTop, prevRank, sameLettersFollowing(token, pos));
-                    high = prevRank - 1;
-                } else if (first) {
-                    low = m;
-                    high = 14;
-                    topFromCard = true;
-                } else if (c == 'I') {
-                    windowTop = prevRank;
-                    low = windowBound(windowTop, prevRank, sameLettersFollowing(token, pos));
-                    high = prevRank - 1;
-                } else {
-                    low = m;
-                    high = prevRank;
-                    topFromCard = true;
-                }
-                break;
-            default:
-                if (!isRankLetter(c)) return fail();
-                {
-                    const int x = rankOfLetter(c);
-                    switch (mode) {
-                        case RankMode::Exact:
-                            low = high = x;
-                            break;
-                        case RankMode::OrHigher:
-                            low = x;
-                            high = first ? 14 : prevRank;
-                            break;
-                        case RankMode::OrLower:
-                            low = m;
-                            high = x;
-                            break;
-                    }
-                }
-                break;
-        }
-
-        if (draws) {
-            const int excluded = (otherSuit && !first) ? prevSuit : kNoSuit;
-            otherSuit = false;
-            if (!DrawMatchingCard(pv, low, high, suit, out[drawn], excluded)) return fail();
-            if (topFromCard) windowTop = out[drawn].Rank;
-            ++drawn;
-        }
-        if (c != '$' && c != '~') runLetter = c;
-    }
-    return true;
+    if (drawKindCards(pv, token, out)) return true;
+    pv.Deck = savedDeck;
+    pv.DeckCount = savedCount;
+    pv.NextCard = savedNext;
+    std::fill(out.begin(), out.end(), TCardRec{});
+    return false;
 }
 
 bool DrawMatchingCard(PokerVar& pv, int low, int high, int suit, TCardRec& out, int excluded) {

@@ -14,7 +14,6 @@
 #include "engine/table.h"
 #include "ui/calculator.h"
 #include "ui/help.h"
-#include "ui/pokerform.h"
 #include "ui/tablecolors.h"
 #include "ui/uitext.h"
 #include "ui/windowplace.h"
@@ -75,13 +74,13 @@ void BetPadBase::buildMenu(bool withQuit) {
     };
     add("PokerCalculator1", "&Poker Calculator", "Calculate odds, get info", [this] { openCalculator(); });
     add("WinsandStays1", "&Wins and Stays", "View stats on wins, stays, etc.", [this] {
-        if (auto* f = qobject_cast<TPokerForm*>(parentWidget())) f->WinsandStays1Click();
+        if (showWins) showWins();
     });
     add("LastcardDetails1", "&Last-card Details", "View stats on last-card action", [this] {
-        if (auto* f = qobject_cast<TPokerForm*>(parentWidget())) f->Lastcarddetails1Click();
+        if (showLastCard) showLastCard();
     });
     add("eXtendedreports1", "&Extended reports", "View extended stats", [this] {
-        if (auto* f = qobject_cast<TPokerForm*>(parentWidget())) f->Extendedreports1Click();
+        if (showExtended) showExtended();
     });
     if (withQuit) {
         PopupMenu1->addSeparator()->setObjectName("N1");

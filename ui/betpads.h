@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
 #include <string>
 
 #include "engine/money.h"
@@ -39,6 +40,12 @@ public:
     QPushButton* checkCallButton() const { return ybCheckCallButton; }
     QPushButton* foldButton() const { return ybFoldButton; }
     QMenu* menu() const { return PopupMenu1; }
+
+    // The report windows the menu opens: Wins and Stays, Last-card Details
+    // and Extended reports. Unset, the items do nothing.
+    std::function<void()> showWins;
+    std::function<void()> showLastCard;
+    std::function<void()> showExtended;
 
 protected:
     bool event(QEvent* e) override;

@@ -16,7 +16,8 @@
 #include "engine/table.h"
 #include "engine/ui.h"
 #include "ui/displayrate.h"
-#include "ui/tablewidgets.h"
+#include "ui/smallwindows.h"
+#include "ui/tableview.h"
 
 class QtMessages;
 class TCardDeck;
@@ -32,7 +33,9 @@ struct InputMessage {
     bool isKey() const { return kind == KeyDown || kind == KeyUp; }
 };
 
-class TPokerForm : public QMainWindow, public IPokerForm {
+// The table drawing is TableView's; the menus and their commands are in
+// ui/mainmenu.cpp.
+class TPokerForm : public QMainWindow, public IPokerForm, public IAutoDealHost, public TableView {
     Q_OBJECT
 public:
     // screen: the screen size the window and the table are laid out for.
@@ -68,65 +71,22 @@ public:
     // Plays one hand from a key, a click, the menu or the Deal button.
     void PlayHandFromUI();
     // Plays one hand for the AutoDeal window's idle pass.
-    void PlayHandFromIdle();
+    void PlayHandFromIdle() override;
     // A hand is being played (also while it waits for Continue).
-    bool HandRunning() const { return handDepth_ > 0; }
+    bool HandRunning() const override { return handDepth_ > 0; }
     // The main window's key-up handler: Enter or Y plays a hand while the
     // Deal window is hidden. Returns true when the key was consumed.
     bool FormKeyUp(int key);
     // A click on the table: handled as a key-up of Enter.
     void FormClick();
 
-    // ---- Table view -------------------------------------------------------
-    int ClientHeight() const;
-    int ClientWidth() const;
-    static int CardBoxIndex(int position, int card);
-    CardPaintBox* CardBox(int index) const;  // 1..25; nullptr otherwise
-    CardPaintBox* SeatCardBox(int seat, int card) const;
-    CardPaintBox* BoardCardBox(int card) const;
-    void DrawBitmapInBox(const QImage* picture, CardPaintBox* box);
-    void DrawCardFace(const TCardRec& card, CardPaintBox* box);
-    void DrawSeatCardFace(const TCardRec& card, int position, int c);
-    void DrawSeatCardBack(int style, int position, int c);
-    void FixCardCorner(CardPaintBox* box);
-    void HatchBox(CardPaintBox* box);
-    void DrawHatchedBoardCard(const TCardRec& card, int i);
-    void BlankBox(CardPaintBox* box);
-    void FlopCard1Paint(CardPaintBox* box);
-    void ResetBoardMarks() { BoardMarked.fill(false); }
-    void DrawWinnerMark(CardPaintBox* box);
-    void MarkSeatCard(int seat, int card);
-    void MarkBoardCard(int i);
-
-    QLabel* WinSpot(int seat) const;
-    void ShowWinnerAt(int seat);
-    void SetInfoColors(int seat, const QColor& text, const QColor& background);
-
-    PlyrInfoList* InfoList(int seat) const;
-    void PlaceInfoList(int seat);
-    void PlaceInfoLists();
-    void RefreshInfoList(int seat);
-    QString PlyrInfoGetItem(int seat, int row);
-    void PlaceInfoLabel();
-    void ShowInfoLabel(bool shown);
-
-    void ClearStatusBar();
-    void SetStatusSection(int i, const std::string& text);
     // The hand number in the status header while the table is hidden: it
     // changes with every hand of a speedy AutoDeal and is written at the
     // display's rate. FlushHandNo writes a change still due at once.
     void ShowHandNoLater() { handNoLater_.Changed(); }
-    void FlushHandNo() { handNoLater_.Flush(); }
-    SectionHeader* statusHeader() const { return Panel1; }
-    PotPanelBox* potPanel() const { return PotPanel; }
-    QLabel* buckImage() const { return BuckImage; }
-    QLabel* infoLabel() const { return InfoLabel; }
-    // Moves the pot panel to (x, y) when that spot lies inside the table.
-    bool FormDragOver(int x, int y);
+    void FlushHandNo() override { handNoLater_.Flush(); }
     // The window positions stored before a save.
     void StoreWindowPositions();
-    // Repaints every card box from its tag and every list (Clear table).
-    void RepaintTable();
 
     // ---- Menu commands -----------------------------------------------------
     void LoadaState1Click();
@@ -209,18 +169,6 @@ private:
     ProgramWindows* w_ = nullptr;
     TTableScreen* screenObj_ = nullptr;
 
-    QWidget* tableArea_ = nullptr;
-    std::array<CardPaintBox*, 25> boxes_{};
-    std::array<PlyrInfoList*, 10> lists_{};
-    std::array<QLabel*, 10> winSpots_{};
-    QImage WinnerImage;
-    QImage WinnerMark;
-    QImage BuckPicture;
-    QLabel* BuckImage = nullptr;
-    PotPanelBox* PotPanel = nullptr;
-    QLabel* InfoLabel = nullptr;
-    SectionHeader* Panel1 = nullptr;
-    std::array<bool, 5> BoardMarked{};
     std::uint8_t WaitingContinue = 0;
 
     std::deque<InputMessage> queue_;

@@ -54,7 +54,14 @@ Program::Program(QSize screen, IClock* clock)
     made(w.ReportExtended = new TReportExtended(table_, owner));
     made(w.HoleCardClasses = new THoleCardClasses(table_, owner));
     made(w.DlgReportStandards = new TDlgReportStandards(table_, owner));
-    made(w.DealForm = new TDealForm(table_, *w.PokerForm, owner));
+    TPokerForm* form = w.PokerForm;
+    made(w.DealForm = new TDealForm(
+             table_,
+             [form] {
+                 form->repaint();
+                 form->FormKeyUp(13);
+             },
+             owner));
     made(w.DlgRigTheGame = new TDlgRigTheGame(table_, owner));
     made(w.ReportTies = new TReportTies(table_, owner));
     made(w.AutoDealForm = new TAutoDealForm(table_, *w.PokerForm, owner));
@@ -65,10 +72,16 @@ Program::Program(QSize screen, IClock* clock)
     made(w.YourLimitBet = new TYourLimitBet(table_, owner));
     made(w.TexasSetup = new TTexasSetup(table_, owner));
     made(w.AboutBox = new TAboutBox(table_, owner));
-    made(w.ContinueForm = new TContinueForm(*w.PokerForm, owner));
+    made(w.ContinueForm = new TContinueForm([form] { form->EndWait(); }, owner));
 
     table_.ui.noLimitPad = w.YourBet;
     table_.ui.limitPad = w.YourLimitBet;
+    for (BetPadBase* pad : {static_cast<BetPadBase*>(w.YourBet),
+                            static_cast<BetPadBase*>(w.YourLimitBet)}) {
+        pad->showWins = [form] { form->WinsandStays1Click(); };
+        pad->showLastCard = [form] { form->Lastcarddetails1Click(); };
+        pad->showExtended = [form] { form->Extendedreports1Click(); };
+    }
     screen_.Attach(w.PokerForm, &messages_, w.FlashForm);
     w.PokerForm->Attach(&windows_, &screen_);
     w.PokerForm->supportPage =

@@ -167,6 +167,41 @@ QAction* ReportWindow::addItem(QMenu* into, const char* name, const QString& cap
     return a;
 }
 
+void ReportWindow::addPlayerItems(std::uint8_t PokerVar::*seat) {
+    seat_ = seat;
+    addItem<ReportWindow>(nullptr, "Nextplayer1", "&Next player", {},
+                          &ReportWindow::Nextplayer1Click);
+    addItem<ReportWindow>(nullptr, "Previous1", "&Previous", QKeySequence(Qt::Key_Minus),
+                          &ReportWindow::Previous1Click);
+}
+
+void ReportWindow::addClearExitItems() {
+    addItem<ReportWindow>(nullptr, "Clearall1", "&Clear all", QKeySequence(Qt::ALT | Qt::Key_C),
+                          &ReportWindow::Clearall1Click);
+    addItem<ReportWindow>(nullptr, "eXit1", "e&Xit", {}, &ReportWindow::eXit1Click);
+}
+
+void ReportWindow::stepField(std::uint8_t PokerVar::*field, int step, int last) {
+    t_.pv.*field = std::uint8_t(WrapStep(t_.pv.*field, step, last));
+    Refresh();
+}
+
+void ReportWindow::Nextplayer1Click() {
+    if (seat_) stepField(seat_, 1, kSeats);
+}
+
+void ReportWindow::Previous1Click() {
+    if (seat_) stepField(seat_, -1, kSeats);
+}
+
+void ReportWindow::Clearall1Click() {
+    if (AskClearReports(t_)) Refresh();
+}
+
+void ReportWindow::eXit1Click() {
+    close();
+}
+
 // ---- Wins and Stays -----------------------------------------------------------
 
 TReportWins::TReportWins(Table& t, QWidget* parent)
@@ -174,9 +209,9 @@ TReportWins::TReportWins(Table& t, QWidget* parent)
                    parent) {
     addItem<TReportWins>(nullptr, "ReportToggle", "&Toggle #%", {},
                          &TReportWins::ReportToggleClick);
-    addItem<TReportWins>(nullptr, "ReportClearall", "&Clear all", {},
-                         &TReportWins::ReportClearallClick);
-    addItem<TReportWins>(nullptr, "ReportExit", "e&Xit", {}, &TReportWins::ReportExitClick);
+    addItem<ReportWindow>(nullptr, "ReportClearall", "&Clear all", {},
+                          &ReportWindow::Clearall1Click);
+    addItem<ReportWindow>(nullptr, "ReportExit", "e&Xit", {}, &ReportWindow::eXit1Click);
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Highlight));
     setPalette(p);
@@ -195,14 +230,6 @@ void TReportWins::ReportToggleClick() {
     BuildWinsReport();
 }
 
-void TReportWins::ReportClearallClick() {
-    if (AskClearReports(t_)) BuildWinsReport();
-}
-
-void TReportWins::ReportExitClick() {
-    close();
-}
-
 void TReportWins::BuildWinsReport() {
     grid()->setTexts(::BuildWinsReport(t_.pv));
 }
@@ -212,13 +239,8 @@ void TReportWins::BuildWinsReport() {
 TReportLastCard::TReportLastCard(Table& t, QWidget* parent)
     : ReportWindow(t, "ReportLastCard", "Last-Card Details", 145, true, kLastCardCols,
                    kLastCardRows, 90, 24, parent) {
-    addItem<TReportLastCard>(nullptr, "Nextplayer1", "&Next player", {},
-                             &TReportLastCard::Nextplayer1Click);
-    addItem<TReportLastCard>(nullptr, "Previous1", "&Previous", QKeySequence(Qt::Key_Minus),
-                             &TReportLastCard::Previous1Click);
-    addItem<TReportLastCard>(nullptr, "Clearall1", "&Clear all", QKeySequence(Qt::ALT | Qt::Key_C),
-                             &TReportLastCard::Clearall1Click);
-    addItem<TReportLastCard>(nullptr, "eXit1", "e&Xit", {}, &TReportLastCard::eXit1Click);
+    addPlayerItems(&PokerVar::LastCardPlayer);
+    addClearExitItems();
     resize(770, 500);
 }
 
@@ -227,24 +249,6 @@ void TReportLastCard::showEvent(QShowEvent* e) {
     grid()->setColumnWidth(0, 120);
     CentreOnScreen(this);
     RefreshLastCard();
-}
-
-void TReportLastCard::Nextplayer1Click() {
-    t_.pv.LastCardPlayer = std::uint8_t(WrapStep(t_.pv.LastCardPlayer, 1, kSeats));
-    RefreshLastCard();
-}
-
-void TReportLastCard::Previous1Click() {
-    t_.pv.LastCardPlayer = std::uint8_t(WrapStep(t_.pv.LastCardPlayer, -1, kSeats));
-    RefreshLastCard();
-}
-
-void TReportLastCard::Clearall1Click() {
-    if (AskClearReports(t_)) RefreshLastCard();
-}
-
-void TReportLastCard::eXit1Click() {
-    close();
 }
 
 void TReportLastCard::RefreshLastCard() {
@@ -269,8 +273,7 @@ TReportExtended::TReportExtended(Table& t, QWidget* parent)
     addItem<W>(mode, "N7thcard1", "&7th card", QKeySequence(Qt::ALT | Qt::Key_7),
                &W::N7thcard1Click);
     for (QAction* a : mode->actions()) a->setCheckable(true);
-    addItem<W>(nullptr, "Nextplayer1", "&Next player", {}, &W::Nextplayer1Click);
-    addItem<W>(nullptr, "Previous1", "&Previous", QKeySequence(Qt::Key_Minus), &W::Previous1Click);
+    addPlayerItems(&PokerVar::ExtPlayer);
     QMenu* hole = menu()->addMenu("&Hole");
     hole->setObjectName("NextHole");
     addItem<W>(hole, "Next1", "&Next", {}, &W::Next1Click);
@@ -278,9 +281,7 @@ TReportExtended::TReportExtended(Table& t, QWidget* parent)
                &W::Previous2Click);
     addItem<W>(hole, "Select1", "&Select", QKeySequence(Qt::Key_F10), &W::Select1Click);
     addItem<W>(nullptr, "Ties1", "&Ties", {}, &W::Ties1Click);
-    addItem<W>(nullptr, "Clearall1", "&Clear all", QKeySequence(Qt::ALT | Qt::Key_C),
-               &W::Clearall1Click);
-    addItem<W>(nullptr, "eXit1", "e&Xit", {}, &W::eXit1Click);
+    addClearExitItems();
 
     HoleCardListBox = new QListWidget(client());
     HoleCardListBox->setObjectName("HoleCardListBox");
@@ -339,24 +340,12 @@ void TReportExtended::CheckModeItem(QAction* item) {
     if (item) item->setChecked(true);
 }
 
-void TReportExtended::Nextplayer1Click() {
-    t_.pv.ExtPlayer = std::uint8_t(WrapStep(t_.pv.ExtPlayer, 1, kSeats));
-    RefreshExtended();
-}
-
-void TReportExtended::Previous1Click() {
-    t_.pv.ExtPlayer = std::uint8_t(WrapStep(t_.pv.ExtPlayer, -1, kSeats));
-    RefreshExtended();
-}
-
 void TReportExtended::Next1Click() {
-    t_.pv.ExtHoleClass = std::uint8_t(WrapStep(t_.pv.ExtHoleClass, 1, kHoleClasses));
-    RefreshExtended();
+    stepField(&PokerVar::ExtHoleClass, 1, kHoleClasses);
 }
 
 void TReportExtended::Previous2Click() {
-    t_.pv.ExtHoleClass = std::uint8_t(WrapStep(t_.pv.ExtHoleClass, -1, kHoleClasses));
-    RefreshExtended();
+    stepField(&PokerVar::ExtHoleClass, -1, kHoleClasses);
 }
 
 void TReportExtended::Select1Click() {
@@ -394,14 +383,6 @@ void TReportExtended::Ties1Click() {
     RefreshExtended();
 }
 
-void TReportExtended::Clearall1Click() {
-    if (AskClearReports(t_)) RefreshExtended();
-}
-
-void TReportExtended::eXit1Click() {
-    close();
-}
-
 void TReportExtended::RefreshExtended() {
     grid()->setTexts(BuildExtendedReport(t_.pv));
     panel()->setText(Ui(ExtCaption(t_.pv)));
@@ -412,37 +393,14 @@ void TReportExtended::RefreshExtended() {
 TReportTies::TReportTies(Table& t, QWidget* parent)
     : ReportWindow(t, "ReportTies", "Tied Hands - Last Card", 0, true, kTieCols, kTieRows, 94, 24,
                    parent) {
-    addItem<TReportTies>(nullptr, "Nextplayer1", "&Next player", {},
-                         &TReportTies::Nextplayer1Click);
-    addItem<TReportTies>(nullptr, "Previous1", "&Previous", QKeySequence(Qt::Key_Minus),
-                         &TReportTies::Previous1Click);
-    addItem<TReportTies>(nullptr, "Clearall1", "&Clear all", QKeySequence(Qt::ALT | Qt::Key_C),
-                         &TReportTies::Clearall1Click);
-    addItem<TReportTies>(nullptr, "eXit1", "e&Xit", {}, &TReportTies::eXit1Click);
+    addPlayerItems(&PokerVar::ExtPlayer);
+    addClearExitItems();
     resize(435, 300);
 }
 
 void TReportTies::showEvent(QShowEvent* e) {
     ReportWindow::showEvent(e);
     RefreshTies();
-}
-
-void TReportTies::Nextplayer1Click() {
-    t_.pv.ExtPlayer = std::uint8_t(WrapStep(t_.pv.ExtPlayer, 1, kSeats));
-    RefreshTies();
-}
-
-void TReportTies::Previous1Click() {
-    t_.pv.ExtPlayer = std::uint8_t(WrapStep(t_.pv.ExtPlayer, -1, kSeats));
-    RefreshTies();
-}
-
-void TReportTies::Clearall1Click() {
-    if (AskClearReports(t_)) RefreshTies();
-}
-
-void TReportTies::eXit1Click() {
-    close();
 }
 
 void TReportTies::RefreshTies() {

@@ -41,6 +41,14 @@ class ReportWindow : public TableDialog {
     // A menu item by its object name.
     QAction* action(const QString& objectName) const;
 
+    // The commands the report windows share; each redraws the report.
+    void Nextplayer1Click();
+    void Previous1Click();
+    void Clearall1Click();
+    void eXit1Click();
+    // Redraws the report from the tallies.
+    virtual void Refresh() = 0;
+
   protected:
     ReportWindow(Table& t, const char* name, const QString& caption, int helpContext,
                  bool withPanel, int cols, int rows, int colWidth, int rowHeight, QWidget* parent);
@@ -50,8 +58,15 @@ class ReportWindow : public TableDialog {
     QAction* addItem(QMenu* into, const char* name, const QString& caption, const QKeySequence& key,
                      void (W::*command)());
     QWidget* client() const { return client_; }
+    // Adds Next player and Previous, which step the seat held in the field.
+    void addPlayerItems(std::uint8_t PokerVar::*seat);
+    // Adds Clear all and eXit.
+    void addClearExitItems();
+    // Steps a field counting 1..last round by step and redraws.
+    void stepField(std::uint8_t PokerVar::*field, int step, int last);
 
   private:
+    std::uint8_t PokerVar::*seat_ = nullptr;
     QMenuBar* menu_;
     QWidget* client_;
     QLabel* panel_ = nullptr;
@@ -64,9 +79,8 @@ class TReportWins : public ReportWindow {
   public:
     TReportWins(Table& t, QWidget* parent);
     void ReportToggleClick();
-    void ReportClearallClick();
-    void ReportExitClick();
     void BuildWinsReport();
+    void Refresh() override { BuildWinsReport(); }
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -78,11 +92,8 @@ class TReportLastCard : public ReportWindow {
     Q_OBJECT
   public:
     TReportLastCard(Table& t, QWidget* parent);
-    void Nextplayer1Click();
-    void Previous1Click();
-    void Clearall1Click();
-    void eXit1Click();
     void RefreshLastCard();
+    void Refresh() override { RefreshLastCard(); }
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -100,17 +111,14 @@ class TReportExtended : public ReportWindow {
     void N5thcard1Click();
     void N6thcard1Click();
     void N7thcard1Click();
-    void Nextplayer1Click();
-    void Previous1Click();
     void Next1Click();
     void Previous2Click();
     void Select1Click();
     void HoleCardListBoxDblClick();
     void GridExtReportsClick();
     void Ties1Click();
-    void Clearall1Click();
-    void eXit1Click();
     void RefreshExtended();
+    void Refresh() override { RefreshExtended(); }
     QListWidget* classList() const { return HoleCardListBox; }
 
   protected:
@@ -131,11 +139,8 @@ class TReportTies : public ReportWindow {
     Q_OBJECT
   public:
     TReportTies(Table& t, QWidget* parent);
-    void Nextplayer1Click();
-    void Previous1Click();
-    void Clearall1Click();
-    void eXit1Click();
     void RefreshTies();
+    void Refresh() override { RefreshTies(); }
 
   protected:
     void showEvent(QShowEvent* e) override;

@@ -16,7 +16,6 @@
 #include "game/startup.h"
 #include "engine/table.h"
 #include "ui/help.h"
-#include "ui/pokerform.h"
 #include "ui/tablecolors.h"
 #include "ui/uitext.h"
 #include "ui/windowplace.h"
@@ -45,11 +44,11 @@ QIcon dealPicture() {
 
 // ---- Deal window -------------------------------------------------------------
 
-TDealForm::TDealForm(Table& t, TPokerForm& form, QWidget* parent)
+TDealForm::TDealForm(Table& t, std::function<void()> deal, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       t_(t),
-      form_(form) {
+      deal_(std::move(deal)) {
     setObjectName("DealForm");
     setWindowTitle("Deal");
     setFixedSize(104, 36);
@@ -69,8 +68,7 @@ TDealForm::TDealForm(Table& t, TPokerForm& form, QWidget* parent)
 
 void TDealForm::DealButtonPress() {
     hide();
-    form_.repaint();
-    form_.FormKeyUp(13);
+    deal_();
     show();
     activateWindow();
     DealButton->setFocus();
@@ -148,8 +146,8 @@ bool TDealForm::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- AutoDeal window -------------------------------------------------------------
 
-TAutoDealForm::TAutoDealForm(Table& t, TPokerForm& form, QWidget* parent)
-    : TableDialog(t, "AutoDealForm", "AutoDeal", 0, parent), form_(form) {
+TAutoDealForm::TAutoDealForm(Table& t, IAutoDealHost& host, QWidget* parent)
+    : TableDialog(t, "AutoDealForm", "AutoDeal", 0, parent), form_(host) {
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint);
     setFixedSize(248, 67);
     BtnAutodeal = new QPushButton("Cancel", this);
@@ -267,10 +265,10 @@ void TAutoDealForm::keyReleaseEvent(QKeyEvent* e) {
 
 // ---- Continue window ------------------------------------------------------------
 
-TContinueForm::TContinueForm(TPokerForm& form, QWidget* parent)
+TContinueForm::TContinueForm(std::function<void()> ended, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      form_(form) {
+      ended_(std::move(ended)) {
     setObjectName("ContinueForm");
     setFixedSize(104, 36);
     BitBtn1 = new QPushButton("Continue", this);
@@ -286,12 +284,12 @@ void TContinueForm::showEvent(QShowEvent* e) {
 
 void TContinueForm::done(int r) {
     QDialog::done(r);
-    form_.EndWait();
+    ended_();
 }
 
 void TContinueForm::closeEvent(QCloseEvent* e) {
     QDialog::closeEvent(e);
-    form_.EndWait();
+    ended_();
 }
 
 // ---- Notice window -------------------------------------------------------------

@@ -7,18 +7,30 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "ui/displayrate.h"
 #include "ui/formbase.h"
 
-class TPokerForm;
+// What the AutoDeal window needs of the window that plays the hands.
+class IAutoDealHost {
+public:
+    virtual ~IAutoDealHost() = default;
+    // A hand is being played.
+    virtual bool HandRunning() const = 0;
+    // Plays one hand for an idle pass.
+    virtual void PlayHandFromIdle() = 0;
+    // Writes a change of the status header's hand number still due.
+    virtual void FlushHandNo() = 0;
+};
 
 // The floating Deal window: its one button plays a hand. Its visibility is
 // the option UseDealButton.
 class TDealForm : public QDialog {
     Q_OBJECT
 public:
-    TDealForm(Table& t, TPokerForm& form, QWidget* parent);
+    // deal: plays one hand as if Enter were released on the main window.
+    TDealForm(Table& t, std::function<void()> deal, QWidget* parent);
     // Hides the window, plays one hand as if Enter were released on the main
     // window, then shows the window again with the focus.
     void DealButtonPress();
@@ -35,7 +47,7 @@ protected:
 
 private:
     Table& t_;
-    TPokerForm& form_;
+    std::function<void()> deal_;
     QPushButton* DealButton = nullptr;
     // Enter was pressed on this window and is not yet released.
     bool enterDown_ = false;
@@ -45,7 +57,7 @@ private:
 class TAutoDealForm : public TableDialog {
     Q_OBJECT
 public:
-    TAutoDealForm(Table& t, TPokerForm& form, QWidget* parent);
+    TAutoDealForm(Table& t, IAutoDealHost& host, QWidget* parent);
     // The meter: TotalHands as a per cent of NumberToAutodeal, rounded half
     // to even; 0 for a target of 0.
     static int MeterPercent(std::int32_t totalHands, std::int32_t target);
@@ -66,7 +78,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
-    TPokerForm& form_;
+    IAutoDealHost& form_;
     QPushButton* BtnAutodeal = nullptr;
     QLabel* HandNumLabel = nullptr;
     QLabel* TargetLabel = nullptr;
@@ -87,7 +99,8 @@ private:
 class TContinueForm : public QDialog {
     Q_OBJECT
 public:
-    TContinueForm(TPokerForm& form, QWidget* parent);
+    // ended: called when the window is done or closed.
+    TContinueForm(std::function<void()> ended, QWidget* parent);
     QPushButton* button() const { return BitBtn1; }
 
 protected:
@@ -96,7 +109,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    TPokerForm& form_;
+    std::function<void()> ended_;
     QPushButton* BitBtn1 = nullptr;
 };
 
