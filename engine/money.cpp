@@ -1,5 +1,6 @@
 #include "engine/money.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -101,16 +102,45 @@ Money Money::truncCents() const {
     return Money(cut / 100.0L);
 }
 
+long long Money::cents() const {
+    const long double h = ext() * 100.0L;
+    constexpr long double kMost = 9.2e18L;
+    if (!(h < kMost)) return h > 0 ? std::numeric_limits<long long>::max() : 0;
+    if (!(h > -kMost)) return std::numeric_limits<long long>::min();
+    return std::llroundl(h);
+}
+
+Money Money::fromCents(long long cents) {
+    // c / 100 is never within 2^-64 of a halfway point of the 6-byte form
+    // (its binary digits repeat with a period of at most 20 and are not all
+    // zeros or ones), so rounding through the extended value gives the
+    // nearest 6-byte value.
+    return Money(static_cast<long double>(cents) / 100.0L);
+}
+
 std::string FormatMoney(Money amount) {
     const bool whole = amount >= Money(10) && std::trunc(amount.ext()) == amount.ext();
     return MoneyText(amount, whole ? 0 : 2);
 }
 
-std::string MoneyText(Money m, int decimals) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%.*Lf", decimals, m.ext());
-    std::string s(buf);
-    if (s.size() > 1 && s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos)
-        s.erase(0, 1);  // no "-0.00"
-    return s;
+std::string MoneyText(Money m, int decimals) { return FixedText(m.ext(), decimals); }
+
+std::string FixedText(long double v, int decimals) {
+    decimals = std::clamp(decimals, 0, 9);
+    long double scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    const long double units = std::round(v * scale);  // halves away from zero
+    if (!(std::fabs(units) < 1e18L)) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "%.*Lf", decimals, units / scale);
+        return buf;
+    }
+    const auto whole = static_cast<long long>(units);
+    std::string digits = std::to_string(whole < 0 ? -whole : whole);
+    if (decimals > 0) {
+        if (digits.size() <= static_cast<std::size_t>(decimals))
+            digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+        digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+    }
+    return whole < 0 ? "-" + digits : digits;
 }
