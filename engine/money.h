@@ -11,10 +11,8 @@
 // the amounts were built, and no series of bets and wins drifts away from
 // its cents.
 
-#include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -44,7 +42,15 @@ public:
     Money truncCents() const;
 
     // The amount in whole cents: the nearest cent, halves away from zero.
-    long long cents() const;
+    long long cents() const {
+        const double h = v_ * 100.0;  // exact: 40 significant bits times 7
+        if (!(h < 0x1p62 && h > -0x1p62)) return h > 0 ? (1LL << 62) : h < 0 ? -(1LL << 62) : 0;
+        auto c = static_cast<long long>(h);
+        const double rest = h - static_cast<double>(c);  // exact
+        if (rest >= 0.5) ++c;
+        else if (rest <= -0.5) --c;
+        return c;
+    }
     // The 6-byte value nearest to the given number of cents.
     static Money fromCents(long long cents);
 
@@ -67,22 +73,14 @@ private:
     static Money sum(double a, double b) {
         const double s = a + b;
         const double bv = s - a;  // the rounding error of s is (a - (s - bv)) + (b - bv)
-        const bool exact = (a - (s - bv)) + (b - bv) == 0.0;
-        if (exact && fitsForm(s) && quarters(a) && quarters(b)) return raw(s);
-        long long ca = 0, cb = 0;
-        if (centAmount(a, ca) && centAmount(b, cb)) return fromCents(ca + cb);
-        if (exact) {
-            if (fitsForm(s)) return raw(s);
-            if (s == 0.0) return Money();
+        if ((a - (s - bv)) + (b - bv) == 0.0 && fitsForm(s) && quarters(a) && quarters(b)) {
+            Money m;
+            m.v_ = s;
+            return m;
         }
-        return Money(static_cast<long double>(a) + static_cast<long double>(b));
+        return sumOther(a, b);
     }
-
-    static Money raw(double s) {
-        Money m;
-        m.v_ = s;
-        return m;
-    }
+    static Money sumOther(double a, double b);
 
     // 40 significant bits at most, and an exponent the form holds.
     static bool fitsForm(double s) {
@@ -97,18 +95,6 @@ private:
         const std::uint64_t sig = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
         const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1075;  // x = sig * 2^exponent
         return (bits << 1) == 0 || exponent + std::countr_zero(sig) >= -2;
-    }
-
-    // x is a cent amount: within a few thousand 6-byte steps of a whole
-    // number of cents (values read from older files may lie a step or two
-    // off), and not so large that the form no longer tells cents apart.
-    static bool centAmount(double x, long long& cents) {
-        const double h = x * 100.0;
-        if (!(h > -0x1p40 && h < 0x1p40)) return false;
-        cents = static_cast<long long>(h < 0 ? h - 0.5 : h + 0.5);
-        const double off = h - static_cast<double>(cents);
-        const double room = std::min(std::fabs(h) * 0x1p-28, 0x1p-10);
-        return off <= room && -off <= room;
     }
 
     double v_ = 0.0;  // any 40-bit significand fits a double exactly
