@@ -126,8 +126,9 @@ void TakeRake(Table& t) {
     // Worked in whole cents: the per cent of the raked cents, cut towards
     // zero, at most the maximum cut to cents (10 per cent of 21.10 is 2.11).
     const long long raked = pv.NumInHand > 1 ? pv.Pot.cents() : pv.Pot.cents() - pv.LastRaise.cents();
+    const long long cut = raked / 100 * pv.RakePercent + raked % 100 * pv.RakePercent / 100;
     const long long most = pv.MaximumRake.truncCents().cents();
-    const Money rake = Money::fromCents(std::min(raked * pv.RakePercent / 100, most));
+    const Money rake = Money::fromCents(std::min(cut, most));
     pv.Pot = pv.Pot - rake;
     // The pot records must shrink with the pot total, or the rake would
     // still be paid out at the showdown.

@@ -41,10 +41,11 @@ public:
     // Cut towards zero to whole cents.
     Money truncCents() const;
 
-    // The amount in whole cents: the nearest cent, halves away from zero.
+    // The amount in whole cents: the nearest cent, halves away from zero;
+    // beyond 2^61 cents either way, 2^61 (so that two of them add safely).
     long long cents() const {
         const double h = v_ * 100.0;  // exact: 40 significant bits times 7
-        if (!(h < 0x1p62 && h > -0x1p62)) return h > 0 ? (1LL << 62) : h < 0 ? -(1LL << 62) : 0;
+        if (!(h < 0x1p61 && h > -0x1p61)) return h > 0 ? (1LL << 61) : h < 0 ? -(1LL << 61) : 0;
         auto c = static_cast<long long>(h);
         const double rest = h - static_cast<double>(c);  // exact
         if (rest >= 0.5) ++c;
