@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "engine/deck.h"
-#include "engine/defaults.h"
-#include "engine/driver.h"
+#include "game/defaults.h"
+#include "game/driver.h"
 #include "engine/seats.h"
 #include "reports/tallies.h"
 #include "tests/support/fake_ui.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/betting.h"
+#include "engine/pacing.h"
 #include "engine/seats.h"
-#include "engine/startup.h"
 
 namespace {
 

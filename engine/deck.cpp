@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/blinds.h"
+#include "engine/counters.h"
 #include "engine/rigging.h"
 #include "engine/seats.h"
 
@@ -59,7 +60,7 @@ void StartHand(Table& t) {
     pv.Pot = Money();
     pv.RaisesThisRound = 0;
     if (pv.BetLimits.Ante > Money()) CollectAntes(t);
-    ++pv.TotalHands;
+    CountUp(pv.TotalHands);
     if (!pv.RiggedGame) {
         pv.DeckCount = 52;
     } else if (!pv.RiggedKindsOn) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -110,8 +111,7 @@ constexpr std::array<std::array<u8, 8>, 256> kLowestFive = [] {
 // lists are read from bit masks of sorted positions: position 7 is an empty
 // card, so a list that runs out fills with empty entries.
 struct Work {
-    std::array<u32, 8> card;               // sorted cards as 32 bits
-    std::array<u32, 8> listed;             // the same with the Marked byte set
+    std::array<u32, 8> listed;             // sorted cards as 32 bits with the Marked byte set
     alignas(16) std::array<u8, 64> at;     // position of a suit's card of a rank, at suit * 16 + rank
     u64 firsts;                            // cards ranking above each rank, 4 bits each
 
@@ -213,7 +213,7 @@ ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THand
     }
     constexpr u64 kOnes = 0x1111111111111111ull;
     w.firsts = u64{n} * kOnes - counts * kOnes;
-    w.card[7] = w.listed[7] = 0;
+    w.listed[7] = 0;
     // No card of a suit: rank 0 at position 0, the ace at 7 (an empty card).
     static constexpr std::array<u8, 16> kNoCards = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0};
     UNROLL
@@ -229,14 +229,13 @@ ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THand
         const int suitRank = static_cast<int>((((c >> 4) - 16 * kHearts) & 0x30) | (c & 15));  // suit * 16 + rank
         const int pos = static_cast<int>((next >> (4 * r)) & 15);
         next += u64{1} << (4 * r);
-        w.card[static_cast<std::size_t>(pos)] = c;
+        std::memcpy(static_cast<void*>(&sorted[pos]), &c, 4);
         w.listed[static_cast<std::size_t>(pos)] = c | kMarkBit;
         w.at[static_cast<std::size_t>(suitRank)] = static_cast<u8>(pos);
         suitBits |= u64{1} << suitRank;
         suitPos |= 1u << ((suitRank >> 1 & 0x18) + pos);
         firstPos |= 1u << w.above(r);
     }
-    std::memcpy(static_cast<void*>(sorted), w.card.data(), static_cast<std::size_t>(n) * 4);
     u32 suitMask[4], suitPositions[4];
     UNROLL
     for (int s = 0; s < 4; ++s) {
@@ -388,7 +387,7 @@ ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THand
     best = std::max(best, tripsOnly ? 400 + triple : 0);
     best = std::max(best, low ? 300 + high : 0);
     best = std::max(best, high && !low ? 200 + high : 0);
-    best = std::max(best, !triple && !high ? 100 + static_cast<int>(w.card[0] & 0xFF) : 0);
+    best = std::max(best, !triple && !high ? 100 + static_cast<int>(sorted[0].Rank) : 0);
     score.Score = static_cast<std::uint16_t>(best);
     const int category = best / 100;
     score.Second = static_cast<std::uint16_t>(category == kFullHouse ? fullPair : category == kTwoPairs ? low : 0);
@@ -436,14 +435,65 @@ const bool kHasBitInstructions = [] {
 }();
 #endif
 
-}  // namespace
-
-void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
-                  THandEvalRec& rec) {
+void EvaluateComputed(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
+                      THandEvalRec& rec) {
 #if HANDEVAL_BIT_INSTRUCTIONS
     if (kHasBitInstructions) return EvaluateBitInstructions(source, sorted, score, n, rec);
 #endif
     EvaluatePlain(source, sorted, score, n, rec);
+}
+
+// Two hole cards are the most frequent evaluation (every seat before the
+// flop), so every pair of plain cards (a rank and a suit, no marks, not on
+// the board) is evaluated once, on first use, and looked up after.
+struct TwoCardResult {
+    std::array<TCardRec, 2> sorted;
+    THandScore score;
+    THandEvalRec rec;
+};
+
+// 0..51 for a plain card, -1 for anything else.
+int plainCardIndex(const TCardRec& c) {
+    const bool plain = c.Rank >= 2 && c.Rank <= kAce && c.Suit >= kHearts && c.Suit <= kSpades &&
+                       c.Marked == 0 && c.OnBoard == 0;
+    return plain ? (c.Suit - kHearts) * 13 + c.Rank - 2 : -1;
+}
+
+const std::vector<TwoCardResult>& TwoCardResults() {
+    static const std::vector<TwoCardResult> results = [] {
+        std::vector<TwoCardResult> t(52 * 52);
+        for (int a = 0; a < 52; ++a)
+            for (int b = 0; b < 52; ++b) {
+                const TCardRec pair[2] = {MakeCard(2 + a % 13, kHearts + a / 13),
+                                          MakeCard(2 + b % 13, kHearts + b / 13)};
+                TwoCardResult& r = t[static_cast<std::size_t>(a * 52 + b)];
+                EvaluateComputed(pair, r.sorted.data(), r.score, 2, r.rec);
+            }
+        return t;
+    }();
+    return results;
+}
+
+// Looks two cards up; false when either is no plain card. Kept out of
+// line, so that the evaluations of more cards pay nothing for it.
+[[gnu::noinline]] bool LookUpTwoCards(const TCardRec* source, TCardRec* sorted, THandScore& score,
+                                      THandEvalRec& rec) {
+    const int a = plainCardIndex(source[0]), b = plainCardIndex(source[1]);
+    if (a < 0 || b < 0) return false;
+    const TwoCardResult& r = TwoCardResults()[static_cast<std::size_t>(a * 52 + b)];
+    sorted[0] = r.sorted[0];
+    sorted[1] = r.sorted[1];
+    score = r.score;
+    rec = r.rec;
+    return true;
+}
+
+}  // namespace
+
+void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
+                  THandEvalRec& rec) {
+    if (n == 2 && LookUpTwoCards(source, sorted, score, rec)) return;
+    EvaluateComputed(source, sorted, score, n, rec);
 }
 
 void EvaluateSeat(PokerVar& pv, int seat) {

@@ -97,6 +97,12 @@ std::string CardsText(const TCardRec* cards, int count) {
     return text;
 }
 
+void ShowHandResult(Table& t) {
+    UpdateHandLabels(t.pv);
+    t.ui.screen->ShowWinners();
+    t.ui.screen->ShowResult();
+}
+
 std::string HandText(const PokerVar& pv, int seat) {
     if (pv.CardsDealt >= 5) {
         TFiveCards five;
@@ -106,6 +112,3 @@ std::string HandText(const PokerVar& pv, int seat) {
     return pv.RankLabel[seat].str();
 }
 
-std::pair<std::uint16_t, std::uint16_t> OrderPair(std::uint16_t a, std::uint16_t b) {
-    return a <= b ? std::pair{a, b} : std::pair{b, a};
-}

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "engine/pokervar.h"
+#include "engine/table.h"
 
 // CategoryLabel of the seat := the name of its category (Score.Second), or
 // "Error" outside 1..9.
@@ -29,7 +29,7 @@ template <std::size_t N>
 std::string CardsText(const OneBased<TCardRec, N>& cards, int count) {
     return CardsText(cards.items.data(), count < static_cast<int>(N) ? count : static_cast<int>(N));
 }
+// Rebuilds the hand labels and shows the winners and the result.
+void ShowHandResult(Table& t);
 // With five or more cards dealt the text of the best five, else the RankLabel.
 std::string HandText(const PokerVar& pv, int seat);
-// The smaller and the larger of a and b.
-std::pair<std::uint16_t, std::uint16_t> OrderPair(std::uint16_t a, std::uint16_t b);

@@ -95,14 +95,14 @@ Money::Money(long double v) {
 Money::Bytes Money::toBytes() const {
     Bytes b{};
     if (v_ == 0.0) return b;
-    const bool neg = v_ < 0;
-    int e = 0;
-    const long double m = std::frexp(std::fabs(static_cast<long double>(v_)), &e);
-    const auto sig = static_cast<std::uint64_t>(std::ldexp(m, 40));  // exact by construction
-    const std::uint64_t frac = sig - (1ULL << kFractionBits);
-    b[0] = static_cast<std::uint8_t>(e + 128);
+    // Every stored value is a normal double whose significand ends in 13
+    // zero bits: its exponent and top 39 fraction bits are the form's.
+    const auto bits = std::bit_cast<std::uint64_t>(v_);
+    const int x = static_cast<int>((bits >> 52) & 0x7FF) - 1023;  // value = 1.f * 2^x
+    const std::uint64_t frac = (bits & ((1ULL << 52) - 1)) >> (52 - kFractionBits);
+    b[0] = static_cast<std::uint8_t>(x + kBias);
     for (int i = 0; i < 5; ++i) b[1 + i] = static_cast<std::uint8_t>(frac >> (8 * i));
-    if (neg) b[5] |= 0x80;
+    if (v_ < 0) b[5] |= 0x80;
     return b;
 }
 

@@ -62,6 +62,9 @@ public:
     Money operator-() const { return Money(-ext()); }
     Money& operator+=(Money o) { return *this = *this + o; }
     Money& operator-=(Money o) { return *this = *this - o; }
+    // this + m * k rounded once, as the extended-precision sum would be;
+    // k is a count (|k| < 8192), so the product itself is exact.
+    Money plusTimes(Money m, int k) const { return sum(v_, m.v_ * k); }
 
     friend bool operator==(Money a, Money b) { return a.v_ == b.v_; }
     friend auto operator<=>(Money a, Money b) { return a.v_ <=> b.v_; }

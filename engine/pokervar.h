@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/betting_types.h"
 #include "engine/cards.h"
@@ -18,16 +19,23 @@
 #include "engine/onebased.h"
 #include "engine/rig_types.h"
 #include "engine/shortstring.h"
-#include "players/decision_types.h"
-#include "players/strategy_types.h"
-#include "reports/report_types.h"
+#include "engine/decision_types.h"
+#include "engine/strategy_types.h"
+#include "engine/report_types.h"
 
 using flag = std::uint8_t;
 using seat_t = std::uint8_t;
 using PlayerNameText = ShortString<16>;
 using LabelText = ShortString<10>;
 using TClassPattern = ShortString<7>;
-using FileNameText = ShortString<79>;
+
+// The first hole-card class each two cards match, kept for the class
+// patterns it was found under; the reports fill it. Never saved.
+struct THoleClassMemo {
+    OneBased<TClassPattern, kHoleClasses> classes;
+    std::array<std::int16_t, 52 * 52> first;  // -1 = not searched yet
+    bool valid = false;
+};
 
 // Round limits, ante, dealer's fee and blinds, in the order the files keep.
 struct TBetLimits {
@@ -69,6 +77,13 @@ inline constexpr const char* TooManyCardsText = "Too many cards!";
 inline constexpr const char* StateFileSigTail = "--Game State File FV1.01\x1a";
 inline constexpr const char* ExtFileSigTail = "--Extended Reports File FV1.00\x1a";
 inline constexpr const char* ProgramName = "DuRiRarivo";
+// The money rules of the defaults. A file's amount outside the range its
+// settings dialog accepts becomes its default (the others default to 0).
+inline constexpr double kDefaultRoundLimit = 20;
+inline constexpr double kDefaultAnte = 0.5;
+inline constexpr double kDefaultMaximumRake = 2.5;
+inline constexpr std::uint8_t kDefaultRakePercent = 5;
+inline constexpr std::uint8_t kMaxRakePercent = 99;
 inline constexpr std::int32_t BeepHz = 900;
 inline constexpr std::int32_t BeepMillis = 500;
 // The card-pattern characters.
@@ -202,7 +217,13 @@ struct PokerVar {
     std::int32_t LastReplayHand = 0;
     flag StateModified = 0;
     flag ReportsChanged = 0;
-    FileNameText StateFileName = "DuRiRarivo.PKR";
+    // The game file's name as the operating system spells it (its own
+    // bytes, UTF-8 on Linux; any length the system allows).
+    std::string StateFileName = "DuRiRarivo.PKR";
+    // 1 while a save may not write StateFileName without asking for a name:
+    // the start-up load failed and a file already lies under the default name
+    // (the unreadable one, or another the defaults would replace).
+    flag SaveNeedsName = 0;
     std::uint8_t Decision = 0;
     std::uint16_t BluffLoop = 0;
     // The computer player's working variables (not saved).
@@ -234,6 +255,8 @@ struct PokerVar {
     std::unique_ptr<THoleTally> HoleTallyWins;
     std::unique_ptr<THoleTally> HoleTallyAll;
     OneBased<TClassPattern, kHoleClasses> HoleClasses;
+    // A cache of MatchClass: reading the reports may fill it.
+    mutable THoleClassMemo HoleClassMemo;
     std::uint8_t MultiClassLimit = 0;
     std::uint8_t ExtMode = 3;
     flag KeepExtended = 1;

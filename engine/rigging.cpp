@@ -358,8 +358,3 @@ std::string LeadingRun(std::string_view text, const CharSet& set) {
 void RemoveBlanks(std::string& text) {
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
 }
-
-void DeleteChars(std::string& text, int index, int count) {
-    if (index < 1 || count <= 0 || static_cast<std::size_t>(index) > text.size()) return;
-    text.erase(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(count));
-}

@@ -56,6 +56,3 @@ void RemoveBlanks(ShortString<N>& text) {
     RemoveBlanks(s);
     text.assign(s);
 }
-
-// Removes count characters from the 1-based index on (only those that exist).
-void DeleteChars(std::string& text, int index, int count);

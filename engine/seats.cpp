@@ -1,5 +1,9 @@
 #include "engine/seats.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
+
 #include "engine/handeval.h"
 
 namespace {
@@ -8,44 +12,62 @@ namespace {
 // any byte) to 0..10; anything else is treated as no seat.
 int clampSeat(int seat) { return seat >= 0 && seat <= kSeats ? seat : 0; }
 
-// The seat after s, 10 wrapping to 1 (s % 10 + 1, without the division for
-// the seats themselves).
-int seatAfter(int s) {
-    if (s >= 0 && s < kSeats) return s + 1;
-    return s == kSeats ? 1 : s % kSeats + 1;
+// The seats are walked through masks: bit s stands for seat s (1..10).
+constexpr unsigned kAllSeatBits = 0x7FE;
+
+// Bit s set for each seat s whose flag is not zero.
+unsigned SeatBits(const SeatArray<flag>& f) {
+    std::uint64_t low = 0;  // seats 1..8, a byte each
+    std::uint16_t high = 0; // seats 9..10
+    std::memcpy(&low, f.items.data(), 8);
+    std::memcpy(&high, f.items.data() + 8, 2);
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    // The top bit of each byte that is not zero, then the eight top bits
+    // gathered into one byte by a multiplication.
+    const std::uint64_t tops = (((low & kLow7) + kLow7) | low) & ~kLow7;
+    const unsigned firstEight = static_cast<unsigned>(((tops >> 7) * 0x0102040810204080ull) >> 56);
+    const unsigned nine = (high & 0xFF) != 0, ten = (high >> 8) != 0;
+    return firstEight << 1 | nine << 9 | ten << 10;
 }
 
-template <typename Pred>
-int walkForward(int seat, Pred has) {
-    int s = clampSeat(seat);
-    for (int i = 0; i < kSeats; ++i) {
-        s = seatAfter(s);
-        if (has(s)) return s;
-    }
-    return 0;
+// Seats in a mask. (A table: the default build has no population-count
+// instruction and would call a library routine.)
+constexpr std::array<std::uint8_t, 2048> kSeatCount = [] {
+    std::array<std::uint8_t, 2048> t{};
+    for (unsigned m = 1; m < 2048; ++m) t[m] = static_cast<std::uint8_t>(t[m >> 1] + (m & 1));
+    return t;
+}();
+int countSeats(unsigned mask) { return kSeatCount[mask & 2047]; }
+
+// Bits of the seats after s (s itself excluded).
+unsigned BitsAfter(int s) { return kAllSeatBits & ~((2u << s) - 1); }
+// Bits of the seats before s (s itself excluded).
+unsigned BitsBefore(int s) { return kAllSeatBits & ((1u << s) - 1); }
+
+// The first seat of mask among the ten after seat, wrapping (seat itself
+// last); 0 when the mask is empty.
+int walkForward(int seat, unsigned mask) {
+    const unsigned after = mask & BitsAfter(clampSeat(seat));
+    const unsigned from = after ? after : mask;
+    return from ? std::countr_zero(from) : 0;
 }
 
-template <typename Pred>
-int walkBackward(int seat, Pred has) {
-    int s = clampSeat(seat);
-    for (int i = 0; i < kSeats; ++i) {
-        s = s <= 1 ? kSeats : s - 1;
-        if (has(s)) return s;
-    }
-    return 0;
+// The same backwards: the nearest seat of mask before seat, wrapping.
+int walkBackward(int seat, unsigned mask) {
+    const unsigned before = mask & BitsBefore(clampSeat(seat));
+    const unsigned from = before ? before : mask;
+    return from ? std::bit_width(from) - 1 : 0;
 }
+
+// The seat after s, 10 wrapping to 1.
+int seatAfter(int s) { return s < kSeats ? s + 1 : 1; }
 
 }  // namespace
 
 void CountPlayers(PokerVar& pv) {
-    int playing = 0, inHand = 0;
-    for (int s : AllSeats()) {
-        const int seated = pv.Playing[s] != 0;
-        playing += seated;
-        inHand += seated & (pv.InHand[s] != 0);
-    }
-    pv.NumPlaying = static_cast<std::uint8_t>(playing);
-    pv.NumInHand = static_cast<std::uint8_t>(inHand);
+    const unsigned playing = SeatBits(pv.Playing);
+    pv.NumPlaying = static_cast<std::uint8_t>(countSeats(playing));
+    pv.NumInHand = static_cast<std::uint8_t>(countSeats(playing & SeatBits(pv.InHand)));
 }
 
 bool AnySeated(PokerVar& pv) {
@@ -54,15 +76,15 @@ bool AnySeated(PokerVar& pv) {
 }
 
 int NextInHand(const PokerVar& pv, int seat) {
-    return walkForward(seat, [&](int s) { return pv.InHand[s] != 0; });
+    return walkForward(seat, SeatBits(pv.InHand));
 }
 
 int NextSeated(const PokerVar& pv, int seat) {
-    return walkForward(seat, [&](int s) { return pv.Playing[s] != 0; });
+    return walkForward(seat, SeatBits(pv.Playing));
 }
 
 int PrevSeated(const PokerVar& pv, int seat) {
-    return walkBackward(seat, [&](int s) { return pv.Playing[s] != 0; });
+    return walkBackward(seat, SeatBits(pv.Playing));
 }
 
 int PickDealer(PokerVar& pv) {
@@ -81,7 +103,7 @@ int SetFirstToAct(PokerVar& pv) {
 }
 
 void SetClosingSeat(PokerVar& pv, int seat) {
-    pv.ClosingSeat = static_cast<seat_t>(walkBackward(seat, [&](int s) { return pv.InHand[s] != 0; }));
+    pv.ClosingSeat = static_cast<seat_t>(walkBackward(seat, SeatBits(pv.InHand)));
 }
 
 int BettingOrder(const PokerVar& pv, int r, SeatArray<std::uint8_t>& order) {
@@ -136,13 +158,15 @@ std::uint8_t BlindRelativePosition(const PokerVar& pv, int seat) {
         seat != pv.BlindSeat2 && seat != pv.BlindSeat3) {
         count = pv.BlindSeat3 ? 3 : pv.BlindSeat2 ? 2 : pv.BlindSeat1 ? 1 : 0;
     }
-    int s = seat;
-    for (int i = 0; i < kSeats - 1; ++i) {
-        s = seatAfter(s);
-        if (s == r || s == seat) break;
-        count += pv.InHand[s] != 0;
+    // The seats in the hand from the one after seat up to r (excluded), or
+    // round to seat when r is no other seat.
+    const unsigned inHand = SeatBits(pv.InHand) & ~(1u << clampSeat(seat));
+    unsigned between = inHand;
+    if (r >= 1 && r <= kSeats && r != seat) {
+        const unsigned upToR = BitsBefore(r);
+        between &= seat < r ? BitsAfter(seat) & upToR : BitsAfter(seat) | upToR;
     }
-    return static_cast<std::uint8_t>(count);
+    return static_cast<std::uint8_t>(count + countSeats(between));
 }
 
 Money NetResult(const PokerVar& pv, int seat) { return pv.Stakes[seat] - pv.OrgStakes[seat]; }

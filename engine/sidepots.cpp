@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/driver.h"
+#include "engine/labels.h"
+#include "engine/pacing.h"
 #include "engine/seats.h"
-#include "engine/startup.h"
 #include "engine/winners.h"
 
 namespace {

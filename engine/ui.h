@@ -2,7 +2,7 @@
 // What the engine asks of the user interface while a hand runs: the table
 // screen, the message boxes and sounds, the main window's pauses and input
 // polls, and the bet pads. The Qt program implements these; tests use a
-// recording fake (tests/engine/fake_ui.h).
+// recording fake (tests/support/fake_ui.h).
 
 #include <cstdint>
 #include <string>

@@ -150,12 +150,6 @@ u8 TieBreakFours(const PokerVar& pv, int a, int b) {
     return ka == kb ? 0 : static_cast<u8>(ka > kb ? a : b);
 }
 
-u8 FirstOtherBoardRank(const PokerVar& pv, int f) {
-    for (const TCardRec& c : pv.Board)
-        if (c.Rank != f) return c.Rank;
-    return 0;
-}
-
 u8 HighestOtherBoardRank(const PokerVar& pv, int h, int l) {
     u8 best = 0;
     for (const TCardRec& c : pv.Board)

@@ -25,7 +25,5 @@ std::uint8_t TieBreakFlush(const PokerVar& pv, int a, int b);
 std::uint8_t TieBreakFullHouse(const PokerVar& pv, int a, int b);
 std::uint8_t TieBreakFours(const PokerVar& pv, int a, int b);
 
-// Rank of the first Board slot, in dealing order, whose rank is not f; 0 when none.
-std::uint8_t FirstOtherBoardRank(const PokerVar& pv, int f);
 // Highest rank among the Board slots that is neither h nor l; 0 when none.
 std::uint8_t HighestOtherBoardRank(const PokerVar& pv, int h, int l);

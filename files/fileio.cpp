@@ -41,6 +41,29 @@ bool isExistingFile(const fs::path& p) {
     return fs::is_regular_file(p, ec) && !ec;
 }
 
+// Code page 1252 between 0x80 and 0x9F; 0 marks the five unused codes.
+constexpr char32_t kHigh1252[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Bytes of the UTF-8 sequence that lead opens; 0 when lead opens none.
+std::size_t utf8Length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
+// The code page 1252 byte of a character, '?' when it has none.
+char textByte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (std::size_t k = 0; k < 32; ++k)
+        if (kHigh1252[k] == c) return static_cast<char>(0x80 + k);
+    return '?';
+}
+
 bool flushToDisk(std::FILE* f) {
     if (std::fflush(f) != 0) return false;
 #if defined(__unix__) || defined(__APPLE__)
@@ -49,10 +72,84 @@ bool flushToDisk(std::FILE* f) {
     return true;
 }
 
+struct Pending {
+    fs::path target;
+    bool replacing = false;  // an old file lies under the name
+    std::string temp;        // the new file until it is renamed
+    std::string backup;      // a second name of the old file while renaming
+};
+
+// The file a write of name replaces: a link is followed to its file, so the
+// link stays a link.
+fs::path targetOf(const std::string& name) {
+    fs::path target(ResolveExistingName(name));
+    std::error_code ec;
+    if (fs::is_symlink(target, ec)) {
+        const fs::path real = fs::canonical(target, ec);
+        if (!ec) target = real;
+    }
+    return target;
+}
+
+// A new file of its own name beside target, open for writing: target's
+// name + ".~n", or a short name when that would be too long for the folder.
+std::FILE* createTemporary(const fs::path& target, std::string& made) {
+    const std::string beside = target.string();
+    const std::string folder = target.has_parent_path() ? target.parent_path().string() + "/" : "";
+    for (const std::string& base : {beside, folder + "~save"}) {
+        for (int n = 0; n < 100; ++n) {
+            made = base + ".~" + std::to_string(n);
+            if (std::FILE* f = std::fopen(made.c_str(), "wbx")) return f;
+            if (errno != EEXIST) break;
+        }
+        if (errno != ENAMETOOLONG) break;
+    }
+    made.clear();
+    return nullptr;
+}
+
+// A hard link to target under a fresh name; empty when the file system
+// has none to give.
+std::string linkBackup(const fs::path& target) {
+#if defined(__unix__) || defined(__APPLE__)
+    const std::string folder = target.has_parent_path() ? target.parent_path().string() + "/" : "";
+    for (int n = 0; n < 100; ++n) {
+        const std::string name = folder + "~old.~" + std::to_string(n);
+        if (::link(target.c_str(), name.c_str()) == 0) return name;
+        if (errno != EEXIST) break;
+    }
+#endif
+    return {};
+}
+
 }  // namespace
 
-std::string CutFileName(std::string_view name) {
-    return std::string(name.substr(0, kMaxFileName));
+std::string NameInText(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    std::size_t i = 0;
+    while (i < name.size()) {
+        const auto lead = static_cast<unsigned char>(name[i]);
+        std::size_t length = utf8Length(lead);
+        // The lead byte's bits of the character.
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto b = i + k < name.size() ? static_cast<unsigned char>(name[i + k]) : 0;
+            if ((b & 0xC0) != 0x80) {
+                length = 0;  // a broken sequence
+                break;
+            }
+            c = (c << 6) | (b & 0x3F);
+        }
+        if (length == 0) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        out += textByte(c);
+        i += length;
+    }
+    return out;
 }
 
 std::string ForceExtension(std::string_view name, std::string_view ext) {
@@ -114,48 +211,84 @@ FilePrefix ReadFilePrefix(const std::string& name, std::size_t maxBytes) {
     return result;
 }
 
-WriteOutcome ReplaceFile(const std::string& name, std::span<const std::uint8_t> bytes) {
-    fs::path target(ResolveExistingName(name));
+std::string ExistingEntry(const std::string& name) {
+    const std::string real = ResolveExistingName(name);
     std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        const fs::path real = fs::canonical(target, ec);
-        if (!ec) target = real;
-    }
-    const bool replacing = isExistingFile(target);
-    if (replacing) {
-        // A file that may not be written stays as it is, as it would if it
-        // were opened for writing.
-        std::FILE* probe = std::fopen(target.string().c_str(), "r+b");
-        if (!probe) return WriteOutcome::CreateFailed;
-        std::fclose(probe);
+    return !real.empty() && fs::exists(fs::symlink_status(real, ec)) ? real : std::string();
+}
+
+ReplaceResult ReplaceFiles(std::span<const NewFile> files) {
+    std::vector<Pending> pending(files.size());
+    auto fail = [&](WriteOutcome outcome, std::size_t i) {
+        for (const Pending& p : pending)
+            if (!p.temp.empty()) std::remove(p.temp.c_str());
+        return ReplaceResult{outcome, i};
+    };
+
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Pending& p = pending[i];
+        p.target = targetOf(files[i].name);
+        std::error_code ec;
+        const fs::file_status st = fs::status(p.target, ec);
+        p.replacing = fs::exists(st);
+        if (p.replacing) {
+            // Only a file can be replaced; one that may not be written stays
+            // as it is, as it would if it were opened for writing.
+            if (!fs::is_regular_file(st)) return fail(WriteOutcome::CreateFailed, i);
+            std::FILE* probe = std::fopen(p.target.c_str(), "r+b");
+            if (!probe) return fail(WriteOutcome::CreateFailed, i);
+            std::fclose(probe);
+        }
+        std::FILE* f = createTemporary(p.target, p.temp);
+        if (!f) return fail(WriteOutcome::CreateFailed, i);
+        const std::span<const std::uint8_t> bytes = files[i].bytes;
+        const bool written =
+            std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && flushToDisk(f);
+        const bool closed = std::fclose(f) == 0;
+        if (!written) return fail(WriteOutcome::WriteFailed, i);
+        if (!closed) return fail(WriteOutcome::CloseFailed, i);
+        if (p.replacing) {
+            const fs::perms old = st.permissions();
+            fs::permissions(p.temp, old, ec);
+        }
     }
 
-    std::FILE* f = nullptr;
-    std::string temp;
-    for (int n = 0; n < 100 && !f; ++n) {
-        temp = target.string() + ".~" + std::to_string(n);
-        f = std::fopen(temp.c_str(), "wbx");
-        if (!f && errno != EEXIST) break;
+    // Each old file but the last keeps a second name until every new file is
+    // in place, so that a rename failing half-way can put the earlier ones
+    // back.
+    for (std::size_t i = 0; i + 1 < pending.size(); ++i)
+        if (pending[i].replacing) pending[i].backup = linkBackup(pending[i].target);
+    auto dropBackups = [&] {
+        for (const Pending& p : pending)
+            if (!p.backup.empty()) std::remove(p.backup.c_str());
+    };
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        std::error_code ec;
+        fs::rename(pending[i].temp, pending[i].target, ec);
+        if (!ec) {
+            pending[i].temp.clear();
+            continue;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            Pending& done = pending[j];
+            std::error_code ignored;
+            if (!done.backup.empty()) {
+                fs::rename(done.backup, done.target, ignored);
+                if (!ignored) done.backup.clear();
+            } else if (!done.replacing) {
+                fs::remove(done.target, ignored);
+            }
+        }
+        dropBackups();
+        return fail(WriteOutcome::ReplaceFailed, i);
     }
-    if (!f) return WriteOutcome::CreateFailed;
+    dropBackups();
+    return {};
+}
 
-    const bool written =
-        std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && flushToDisk(f);
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-        std::remove(temp.c_str());
-        return written ? WriteOutcome::CloseFailed : WriteOutcome::WriteFailed;
-    }
-    if (replacing) {
-        const fs::perms old = fs::status(target, ec).permissions();
-        if (!ec) fs::permissions(temp, old, ec);
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        return WriteOutcome::ReplaceFailed;
-    }
-    return WriteOutcome::Written;
+WriteOutcome ReplaceFile(const std::string& name, std::span<const std::uint8_t> bytes) {
+    const NewFile file{name, bytes};
+    return ReplaceFiles(std::span<const NewFile>(&file, 1)).outcome;
 }
 
 bool EraseFile(const std::string& name) {

@@ -1,8 +1,12 @@
 #pragma once
 // The file layer of the saved games: name rules, finding an existing file
 // whatever the case of its extension, reading a file's beginning for reading
-// only, and replacing a file in one step so that a failed save never
-// destroys the last good one.
+// only, and replacing files in one step so that a failed save never
+// destroys the last good ones.
+//
+// File names are the operating system's own bytes (UTF-8 on Linux), of any
+// length the system allows; code page 1252 is for the texts inside the
+// files and the messages only.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,11 +15,9 @@
 #include <string_view>
 #include <vector>
 
-// Longest file name the game files work with.
-inline constexpr std::size_t kMaxFileName = 79;
-
-// The first 79 characters of name.
-std::string CutFileName(std::string_view name);
+// name as it is shown inside a message (whose texts are code page 1252):
+// UTF-8 characters that code page 1252 has become that byte, others '?'.
+std::string NameInText(std::string_view name);
 
 // name with its extension (the text after the last "." of the last path
 // element) replaced by ext; a name without one gets "." + ext appended.
@@ -29,6 +31,10 @@ std::string ResolveExistingName(const std::string& name);
 // True when name (as resolved above) is a file that can be opened for
 // reading. Never shows a message.
 bool CanOpenForReading(const std::string& name);
+
+// The resolved name when anything (a file, a folder, a link) lies there,
+// else an empty text: what a write of name would replace.
+std::string ExistingEntry(const std::string& name);
 
 struct FilePrefix {
     bool opened = false;              // false: the file could not be opened for reading
@@ -46,9 +52,20 @@ enum class WriteOutcome {
     CloseFailed,   // the new file could not be closed
     ReplaceFailed  // the new file could not take the old one's place
 };
-// Writes bytes under a temporary name in the same folder and renames it over
-// the resolved name only when every byte is written and closed. On any
-// failure the old file is as it was and the temporary file is gone.
+struct NewFile {
+    std::string name;
+    std::span<const std::uint8_t> bytes;
+};
+struct ReplaceResult {
+    WriteOutcome outcome = WriteOutcome::Written;
+    std::size_t failed = 0;  // which file failed, when one did
+};
+// Replaces the files together or not at all: each is written under a
+// temporary name in its folder and flushed to the disk; only when all are
+// written and closed are they renamed over the resolved names. On any
+// failure every old file is as it was and no temporary file is left.
+ReplaceResult ReplaceFiles(std::span<const NewFile> files);
+// ReplaceFiles of one file.
 WriteOutcome ReplaceFile(const std::string& name, std::span<const std::uint8_t> bytes);
 
 // Removes the resolved name; true when it was removed.

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/counters.h"
 #include "files/fileio.h"
 #include "files/xfile.h"
 #include "reports/report_bytes.h"
@@ -56,10 +57,26 @@ Block longBlock() {
     return {4, [](const PokerVar& pv, std::uint8_t* o) { putI32(o, pv.*M); },
             [](PokerVar& pv, const std::uint8_t* i) { pv.*M = getI32(i); }};
 }
+// A counter: kept where playing on cannot overflow it.
 template <auto M>
-Block moneyBlock() {
+Block countBlock() {
+    return {4, [](const PokerVar& pv, std::uint8_t* o) { putI32(o, pv.*M); },
+            [](PokerVar& pv, const std::uint8_t* i) { pv.*M = LoadedCount(getI32(i)); }};
+}
+// The largest amounts the betting-limits dialog takes: six digits before
+// the point in most fields, ten in the round limits.
+constexpr double kMaxRuleAmount = 999999.99;
+constexpr double kMaxRoundLimit = 9999999999.99;
+// An amount of the table rules outside what its settings dialog takes (a
+// negative fee or rake would pay the players) becomes the default.
+Money ruleAmount(const std::uint8_t* i, double fallback, double most = kMaxRuleAmount) {
+    const Money m = Money::fromBytes(i);
+    return m < Money() || m > Money(most) ? Money(fallback) : m;
+}
+template <auto M, auto Fallback>
+Block ruleMoneyBlock() {
     return {6, [](const PokerVar& pv, std::uint8_t* o) { putMoney(o, pv.*M); },
-            [](PokerVar& pv, const std::uint8_t* i) { pv.*M = Money::fromBytes(i); }};
+            [](PokerVar& pv, const std::uint8_t* i) { pv.*M = ruleAmount(i, Fallback); }};
 }
 template <auto M>
 Block seatMoneyBlock() {
@@ -151,7 +168,19 @@ void readBetLimits(PokerVar& pv, const std::uint8_t* i) {
     TBetLimits& b = pv.BetLimits;
     Money* all[9] = {&b.Limit1,           &b.Limit2, &b.Limit3, &b.Limit4, &b.Ante,
                      &b.DealerPaysAmount, &b.Blind1, &b.Blind2, &b.Blind3};
-    for (int k = 0; k < 9; ++k) *all[k] = Money::fromBytes(i + k * 6);
+    const double defaults[9] = {kDefaultRoundLimit, kDefaultRoundLimit, kDefaultRoundLimit,
+                                kDefaultRoundLimit, kDefaultAnte,       0,
+                                0,                  0,                  0};
+    for (int k = 0; k < 9; ++k)
+        *all[k] = ruleAmount(i + k * 6, defaults[k], k < 4 ? kMaxRoundLimit : kMaxRuleAmount);
+}
+
+// The rake's percentage of the pot: 0..99 as its dialog takes it.
+void writeRakePercent(const PokerVar& pv, std::uint8_t* o) {
+    o[0] = pv.RakePercent;
+}
+void readRakePercent(PokerVar& pv, const std::uint8_t* i) {
+    pv.RakePercent = i[0] <= kMaxRakePercent ? i[0] : kDefaultRakePercent;
 }
 
 void writeLastCard(const PokerVar& pv, std::uint8_t* o) {
@@ -296,17 +325,17 @@ const std::array<Block, 96>& blocks() {
         byteBlock<&PokerVar::Reserved5>(),                        // 36
         byteBlock<&PokerVar::MaximumRaises>(),                    // 37
         byteBlock<&PokerVar::MaxRaises2Players>(),                // 38
-        byteBlock<&PokerVar::RakePercent>(),                      // 39
-        moneyBlock<&PokerVar::MaximumRake>(),                     // 40
+        Block{1, writeRakePercent, readRakePercent},              // 39
+        ruleMoneyBlock<&PokerVar::MaximumRake, kDefaultMaximumRake>(),  // 40
         byteBlock<&PokerVar::AutoDealRunning>(),                  // 41
         longBlock<&PokerVar::NumberToAutodeal>(),                 // 42
         byteBlock<&PokerVar::ClearReportsFirst>(),                // 43
-        longBlock<&PokerVar::TotalHands>(),                       // 44
+        countBlock<&PokerVar::TotalHands>(),                      // 44
         byteBlock<&PokerVar::RushThruPlay>(),                     // 45
         byteBlock<&PokerVar::ShowBestFive>(),                     // 46
         byteBlock<&PokerVar::SoundOn>(),                          // 47
         byteBlock<&PokerVar::DealsPerHalfHourLive>(),             // 48
-        moneyBlock<&PokerVar::RakeHalfHour>(),                    // 49
+        ruleMoneyBlock<&PokerVar::RakeHalfHour, 0.0>(),           // 49
         byteBlock<&PokerVar::FixedLimits>(),                      // 50
         byteBlock<&PokerVar::TurnAllUp>(),                        // 51
         byteBlock<&PokerVar::PlayWithAllCardsUp>(),               // 52
@@ -330,7 +359,7 @@ const std::array<Block, 96>& blocks() {
         byteBlock<&PokerVar::MoneyLostIncludesFolds>(),           // 70
         byteBlock<&PokerVar::PotOpenShowdownsOnly>(),             // 71
         byteBlock<&PokerVar::BetOrGetOut>(),                      // 72
-        moneyBlock<&PokerVar::FirstRoundFirstRaise>(),            // 73
+        ruleMoneyBlock<&PokerVar::FirstRoundFirstRaise, 0.0>(),   // 73
         byteBlock<&PokerVar::DealerPaysOn>(),                     // 74
         byteBlock<&PokerVar::DealerPays>(),                       // 75
         Block{kHoleClasses * 8, writeClasses, readClasses},       // 76
@@ -383,12 +412,23 @@ bool isOwnCompanion(const std::string& name, const std::string& companion) {
 }  // namespace
 
 bool FileExists(std::string_view fileName) {
-    return CanOpenForReading(CutFileName(fileName));
+    return CanOpenForReading(std::string(fileName));
+}
+
+std::vector<std::string> FilesASaveReplaces(std::string_view fileName) {
+    const std::string name(fileName);
+    const std::string companion = CompanionFileName(name);
+    std::vector<std::string> found;
+    if (std::string existing = ExistingEntry(name); !existing.empty()) found.push_back(existing);
+    if (isOwnCompanion(name, companion)) return found;
+    if (std::string existing = ExistingEntry(companion); !existing.empty())
+        found.push_back(existing);
+    return found;
 }
 
 bool WriteStateFile(Table& t, std::string_view fileName, std::string_view programName) {
     PokerVar& pv = t.pv;
-    const std::string name = CutFileName(fileName);
+    const std::string name(fileName);
     const std::string signature = signatureOf(programName);
 
     std::vector<std::uint8_t> image(signature.size() + kStateBlockBytes, 0);
@@ -399,59 +439,61 @@ bool WriteStateFile(Table& t, std::string_view fileName, std::string_view progra
         offset += b.size;
     }
 
-    switch (ReplaceFile(name, image)) {
-        case WriteOutcome::Written:
-            break;
-        case WriteOutcome::CloseFailed:
-            return false;
-        default:
-            showError(t, "Error writing file " + name);
-            return false;
-    }
-
+    // The state file and its companion are replaced together or not at all:
+    // a new state never goes out beside old reports.
     const std::string companion = CompanionFileName(name);
-    if (isOwnCompanion(name, companion)) return true;
-    if (pv.ExtendedAvailable && pv.ExtTally && pv.KeepExtended) {
-        if (!SaveXFile(t, companion, programName)) return false;
-    } else if (FileExists(companion)) {
-        DeleteXFileIfOurs(companion, programName);
+    const bool ownCompanion = isOwnCompanion(name, companion);
+    const bool withCompanion =
+        !ownCompanion && pv.ExtendedAvailable && pv.ExtTally && pv.KeepExtended;
+    std::vector<std::uint8_t> companionImage;
+    std::vector<NewFile> files{{name, image}};
+    if (withCompanion) {
+        companionImage = XFileImage(pv, programName);
+        files.push_back({companion, companionImage});
     }
+    const ReplaceResult result = ReplaceFiles(files);
+    if (result.outcome != WriteOutcome::Written) {
+        showError(t, "Error writing file " + NameInText(files[result.failed].name));
+        return false;
+    }
+    if (!withCompanion && !ownCompanion && FileExists(companion))
+        DeleteXFileIfOurs(companion, programName);
     return true;
 }
 
 bool ReadStateFile(Table& t, std::string_view fileName, std::string_view programName) {
     PokerVar& pv = t.pv;
-    const std::string name = CutFileName(fileName);
+    const std::string name(fileName);
     const std::string signature = signatureOf(programName);
 
     const FilePrefix file = ReadFilePrefix(name, signature.size() + kStateBlockBytes);
     if (!file.opened) {
-        showError(t, "Can't find file " + name);
+        showError(t, "Can't find file " + NameInText(name));
         return false;
     }
     if (file.bytes.size() < signature.size()) {
-        showError(t, "Error loading file " + name);
+        showError(t, "Error loading file " + NameInText(name));
         return false;
     }
     if (!std::equal(signature.begin(), signature.end(), file.bytes.begin())) {
         showError(t, "Error!  NOT a " + signature);
         return false;
     }
+    // A file cut short changes nothing: the game in play stays whole.
+    if (file.bytes.size() < signature.size() + kStateBlockBytes) {
+        showError(t, "Error loading file " + NameInText(name));
+        return false;
+    }
+    if (!file.closed) return false;
 
     std::size_t offset = signature.size();
     for (std::size_t k = 0; k < blocks().size(); ++k) {
         const Block& b = blocks()[k];
-        const bool whole = offset + b.size <= file.bytes.size();
-        if (whole && b.read) b.read(pv, file.bytes.data() + offset);
+        if (b.read) b.read(pv, file.bytes.data() + offset);
         // The hole-card class tallies never run without their tables.
         if (k + 1 == kExtTallyOnBlock && !holeTablesExist(pv)) pv.ExtTallyOn[0] = 0;
-        if (!whole) {
-            showError(t, "Error loading file " + name);
-            return false;
-        }
         offset += b.size;
     }
-    if (!file.closed) return false;
 
     const std::string companion = CompanionFileName(name);
     if (!isOwnCompanion(name, companion) && pv.ExtendedAvailable && pv.ExtTally && pv.KeepExtended)

@@ -41,23 +41,12 @@ bool readTable(const std::vector<std::uint8_t>& file, std::size_t offset, T& tab
 }  // namespace
 
 std::string CompanionFileName(std::string_view stateFileName) {
-    const std::string name = CutFileName(stateFileName);
-    std::string companion = ForceExtension(name, "PKX");
-    if (companion.size() > kMaxFileName) {
-        const std::string tail = companion.substr(companion.size() - 4);  // ".PKX"
-        const std::size_t stemLength = companion.size() - 4;
-        companion = companion.substr(0, std::min(stemLength, kMaxFileName - 4)) + tail;
-    }
-    return companion;
+    return ForceExtension(stateFileName, "PKX");
 }
 
-bool SaveXFile(Table& t, std::string_view fileName, std::string_view programName) {
-    const PokerVar& pv = t.pv;
-    const std::string name = CutFileName(fileName);
-    if (!pv.ExtTally) return false;
+std::vector<std::uint8_t> XFileImage(const PokerVar& pv, std::string_view programName) {
     const std::string signature = signatureOf(programName);
     const bool withHole = holeDetailsKept(pv);
-
     std::vector<std::uint8_t> image(signature.size() + kExtTallyBytes +
                                     (withHole ? 2 * kHoleTallyBytes : 0));
     std::copy(signature.begin(), signature.end(), image.begin());
@@ -71,32 +60,31 @@ bool SaveXFile(Table& t, std::string_view fileName, std::string_view programName
         HoleTallyToBytes(*pv.HoleTallyAll,
                          std::span<std::uint8_t, kHoleTallyBytes>(p, kHoleTallyBytes));
     }
+    return image;
+}
 
-    switch (ReplaceFile(name, image)) {
-        case WriteOutcome::Written:
-            return true;
-        case WriteOutcome::CloseFailed:
-            return false;
-        default:
-            t.ui.messages->ShowError("Error writing file " + name);
-            return false;
-    }
+bool SaveXFile(Table& t, std::string_view fileName, std::string_view programName) {
+    if (!t.pv.ExtTally) return false;
+    const std::string name(fileName);
+    if (ReplaceFile(name, XFileImage(t.pv, programName)) == WriteOutcome::Written) return true;
+    t.ui.messages->ShowError("Error writing file " + NameInText(name));
+    return false;
 }
 
 bool LoadXFile(Table& t, std::string_view fileName, std::string_view programName) {
     PokerVar& pv = t.pv;
     IMessages& messages = *t.ui.messages;
-    const std::string name = CutFileName(fileName);
+    const std::string name(fileName);
     const std::string signature = signatureOf(programName);
 
     const FilePrefix file =
         ReadFilePrefix(name, signature.size() + kExtTallyBytes + 2 * kHoleTallyBytes);
     if (!file.opened) {
-        messages.ShowError("Can't find file " + name);
+        messages.ShowError("Can't find file " + NameInText(name));
         return false;
     }
     if (file.bytes.size() < signature.size()) {
-        messages.ShowError("Error loading file " + name);
+        messages.ShowError("Error loading file " + NameInText(name));
         return false;
     }
     if (!std::equal(signature.begin(), signature.end(), file.bytes.begin())) {
@@ -108,7 +96,7 @@ bool LoadXFile(Table& t, std::string_view fileName, std::string_view programName
     std::size_t offset = signature.size();
     if (!readTable<kExtTallyBytes>(file.bytes, offset, *pv.ExtTally, ExtTallyToBytes,
                                    ExtTallyFromBytes)) {
-        messages.ShowError("Error loading file " + name);
+        messages.ShowError("Error loading file " + NameInText(name));
         return false;
     }
     offset += kExtTallyBytes;
@@ -118,7 +106,7 @@ bool LoadXFile(Table& t, std::string_view fileName, std::string_view programName
         for (THoleTally* table : {pv.HoleTallyWins.get(), pv.HoleTallyAll.get()}) {
             if (!readTable<kHoleTallyBytes>(file.bytes, offset, *table, HoleTallyToBytes,
                                             HoleTallyFromBytes)) {
-                messages.ShowError("Error loading file " + name);
+                messages.ShowError("Error loading file " + NameInText(name));
                 return false;
             }
             offset += kHoleTallyBytes;
@@ -132,7 +120,7 @@ bool DeleteXFileIfOurs(std::string_view fileName, std::string_view programName) 
 }
 
 bool EraseIfSignature(std::string_view fileName, std::string_view signature) {
-    const std::string name = CutFileName(fileName);
+    const std::string name(fileName);
     const FilePrefix file = ReadFilePrefix(name, signature.size());
     if (!file.opened || file.bytes.size() < signature.size()) return false;
     if (!std::equal(signature.begin(), signature.end(), file.bytes.begin())) return false;

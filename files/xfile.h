@@ -7,22 +7,25 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/table.h"
 
 inline constexpr std::size_t kXFileShortBytes = 41 + 3692;
 inline constexpr std::size_t kXFileLongBytes = kXFileShortBytes + 2 * 60840;
 
-// The companion file of a state file: its name with the extension "PKX",
-// the stem shortened where needed so that the name fits in 79 characters
-// (a cut name would otherwise fall back onto the state file itself).
+// The companion file of a state file: its name with the extension "PKX".
 std::string CompanionFileName(std::string_view stateFileName);
 
-// Writes the extended table (and, with the hole-card tallies on, KeepHole on
-// and both hole-card tables present, the two hole-card tables) to fileName
-// cut to 79 characters. False when the extended table does not exist or the
-// file could not be written ("Error writing file " + name; no message when
-// only the closing failed); the old file is then kept.
+// The whole companion file of the table: the signature programName +
+// ExtFileSigTail, the extended table and, with the hole-card tallies on,
+// KeepHole on and both hole-card tables present, the two hole-card tables.
+// Needs the extended table.
+std::vector<std::uint8_t> XFileImage(const PokerVar& pv, std::string_view programName);
+
+// Writes XFileImage to fileName. False when the extended table does not
+// exist or the file could not be written ("Error writing file " + name);
+// the old file is then kept.
 bool SaveXFile(Table& t, std::string_view fileName, std::string_view programName);
 
 // Reads the file into the tables in place. Messages: "Can't find file ",
@@ -33,6 +36,6 @@ bool LoadXFile(Table& t, std::string_view fileName, std::string_view programName
 
 // Erases the file only when it starts with programName + ExtFileSigTail.
 bool DeleteXFileIfOurs(std::string_view fileName, std::string_view programName);
-// Erases the file (cut to 79 characters) only when it starts with signature;
+// Erases the file only when it starts with signature;
 // true when it did and the erase succeeded. Never shows a message.
 bool EraseIfSignature(std::string_view fileName, std::string_view signature);

@@ -1,7 +1,5 @@
 #include "players/boardread.h"
 
-#include <cstring>
-
 #include "engine/odds.h"
 #include "engine/queries.h"
 
@@ -10,19 +8,6 @@ namespace {
 int BoardCards(const PokerVar& pv) { return pv.CardsDealt > 2 ? pv.CardsDealt - 2 : 0; }
 
 int Category(int score) { return score / 100 * 100; }
-
-// x as a money value would store it. Most sums of amounts already fit the
-// 40-bit significand of a money value; only the others need rounding.
-long double AsStored(long double x) {
-    const double d = static_cast<double>(x);
-    if (static_cast<long double>(d) == x) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &d, sizeof bits);
-        const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
-        if (x == 0 || ((bits & 0x1FFF) == 0 && exponent > -120 && exponent < 120)) return x;
-    }
-    return Money(x).ext();
-}
 
 // No dealt board card ranks above the seat's second hole card as dealt.
 bool NoOvercardToHole2(const PokerVar& pv, int seat) {
@@ -171,20 +156,20 @@ void PotOdds(PokerVar& pv) {
         pos = pv.OrderFromFirst[seat];
     int callers = pv.NumInHand - pos - 1;
     // Each sum is kept as a money value, as the table keeps its amounts.
-    long double cost = 0;
-    long double expected = pv.Pot.ext();
+    Money cost;
+    Money expected = pv.Pot;
     for (int s = pv.Street; s <= 4; ++s) {
         if (s < 1) continue;
         if (callers > 3) callers = 3;
-        long double amount = pv.ToCall[seat].ext();
-        if (s != pv.Street || amount == 0) {
-            amount = pv.BetLimits.limit(s).ext();
+        Money amount = pv.ToCall[seat];
+        if (s != pv.Street || amount == Money()) {
+            amount = pv.BetLimits.limit(s);
             if (s != pv.Street) callers = pv.NumInHand - 1;
         }
-        cost = AsStored(cost + amount);
-        expected = AsStored(expected + amount * callers);
+        cost += amount;
+        expected = expected.plusTimes(amount, callers);
     }
-    pv.ComputerWork.PotOddsRatio = cost == 0 ? Money() : Money(expected / cost);
+    pv.ComputerWork.PotOddsRatio = cost == Money() ? Money() : expected / cost;
     pv.ComputerWork.PotOddsFresh = 1;
 }
 

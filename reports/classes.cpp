@@ -357,15 +357,6 @@ PatternMatch MatchPatternDetail(std::string_view pattern, const TCardRec* cards,
 
 namespace {
 
-// The first class matched from the top of the table, the search every seat
-// makes at the end of a hand. It depends only on the two cards and the class
-// table, so it is kept for every pair of cards until the table changes.
-struct FirstClassMemo {
-    OneBased<TClassPattern, kHoleClasses> classes;
-    std::array<std::int16_t, 52 * 52> first;  // -1 = not searched yet
-    bool valid = false;
-};
-
 // Index 0..51 of a card, -1 for a rank or suit outside the deck.
 int DeckIndex(const TCardRec& c) {
     if (c.Rank < 2 || c.Rank > kAce || c.Suit < kHearts || c.Suit > kSpades) return -1;
@@ -393,7 +384,11 @@ int MatchClass(const PokerVar& pv, int seat, int classIndex) {
     const TCardRec* cards = pv.HoleCards[static_cast<std::size_t>(seat)].items.data();
     const int a = DeckIndex(cards[0]), b = DeckIndex(cards[1]);
     if (classIndex != 1 || a < 0 || b < 0) return SearchClasses(pv, cards, classIndex);
-    thread_local FirstClassMemo memo;
+    // The first class matched from the top of the table is the search every
+    // seat makes at the end of a hand. It depends only on the two cards and
+    // the class table, so the table keeps it for every pair of cards until
+    // the class table changes.
+    THoleClassMemo& memo = pv.HoleClassMemo;
     static_assert(sizeof memo.classes == kHoleClasses * sizeof(TClassPattern), "classes compare as bytes");
     if (!memo.valid || std::memcmp(&memo.classes, &pv.HoleClasses, sizeof memo.classes) != 0) {
         std::memcpy(static_cast<void*>(&memo.classes), &pv.HoleClasses, sizeof memo.classes);

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/counters.h"
+
 namespace {
 
 // Walks a byte block front to back, writing counters and amounts.
@@ -34,11 +36,10 @@ class ByteWriter {
 class ByteReader {
   public:
     explicit ByteReader(std::span<const std::uint8_t> in) : in_(in) {}
-    void get(std::int32_t& v) {
-        std::uint32_t u = 0;
-        for (int b = 0; b < 4; ++b) u |= static_cast<std::uint32_t>(in_[pos_++]) << (8 * b);
-        v = static_cast<std::int32_t>(u);
-    }
+    // A counter, kept where playing on cannot overflow it.
+    void get(std::int32_t& v) { v = LoadedCount(raw()); }
+    // Reserved words come back as they were.
+    void getRaw(std::int32_t& v) { v = raw(); }
     void get(Money& m) {
         m = Money::fromBytes(in_.data() + pos_);
         pos_ += 6;
@@ -55,6 +56,12 @@ class ByteReader {
     std::size_t pos() const { return pos_; }
 
   private:
+    std::int32_t raw() {
+        std::uint32_t u = 0;
+        for (int b = 0; b < 4; ++b) u |= static_cast<std::uint32_t>(in_[pos_++]) << (8 * b);
+        return static_cast<std::int32_t>(u);
+    }
+
     std::span<const std::uint8_t> in_;
     std::size_t pos_ = 0;
 };
@@ -89,16 +96,6 @@ void SeatCountsToBytes(const TSeatCounts& counts, std::span<std::uint8_t, kSeatC
 void SeatCountsFromBytes(TSeatCounts& counts, std::span<const std::uint8_t, kSeatCountsBytes> in) {
     ByteReader r(in);
     r.getAll(counts);
-}
-
-void LastCardRecToBytes(const TLastCardRec& rec, std::span<std::uint8_t, kLastCardRecBytes> out) {
-    ByteWriter w(out);
-    PutRec(w, rec);
-}
-
-void LastCardRecFromBytes(TLastCardRec& rec, std::span<const std::uint8_t, kLastCardRecBytes> in) {
-    ByteReader r(in);
-    GetRec(r, rec);
 }
 
 void LastCardTableToBytes(const TLastCardTable& table,
@@ -136,7 +133,7 @@ void ExtTallyFromBytes(TExtTally& t, std::span<const std::uint8_t, kExtTallyByte
     r.getAll(t.Wins);
     r.getAll(t.NonWins);
     r.get(t.Deals);
-    r.getAll(t.Reserved);
+    for (std::int32_t& v : t.Reserved) r.getRaw(v);
     for (TSeatCategoryCounts* f : {&t.Win5, &t.Res5, &t.Win6, &t.Res6, &t.Win7, &t.Res7})
         r.getAll(*f);
     r.getAll(t.Tied);

@@ -1,7 +1,8 @@
 #pragma once
 // The file form of the report tables: every counter a 32-bit signed
 // little-endian integer, every amount a 6-byte money real, in the fixed
-// order the game files keep. Reading accepts any bytes.
+// order the game files keep. Reading accepts any bytes: a counter outside
+// 0..kMaxLoadedCount (engine/counters.h) comes back clamped into it.
 //
 //   TSeatCounts       40 bytes: seats 1..10
 //   TLastCardRec      32 bytes: Had, Won, Lost, Folded, FoldedWin, MoneyWon, MoneyLost
@@ -16,7 +17,7 @@
 #include <cstdint>
 #include <span>
 
-#include "reports/report_types.h"
+#include "engine/report_types.h"
 
 inline constexpr std::size_t kSeatCountsBytes = 40;
 inline constexpr std::size_t kLastCardRecBytes = 32;
@@ -26,9 +27,6 @@ inline constexpr std::size_t kHoleTallyBytes = 60840;
 
 void SeatCountsToBytes(const TSeatCounts& counts, std::span<std::uint8_t, kSeatCountsBytes> out);
 void SeatCountsFromBytes(TSeatCounts& counts, std::span<const std::uint8_t, kSeatCountsBytes> in);
-
-void LastCardRecToBytes(const TLastCardRec& rec, std::span<std::uint8_t, kLastCardRecBytes> out);
-void LastCardRecFromBytes(TLastCardRec& rec, std::span<const std::uint8_t, kLastCardRecBytes> in);
 
 void LastCardTableToBytes(const TLastCardTable& table,
                           std::span<std::uint8_t, kLastCardTableBytes> out);

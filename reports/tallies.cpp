@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/counters.h"
 #include "engine/seats.h"
 #include "engine/winners.h"
 #include "reports/classes.h"
@@ -23,8 +24,8 @@ void TallyExtendedAtStreet(PokerVar& pv, TSeatCategoryCounts& res, TSeatCategory
         if (!pv.InHand[s]) continue;
         const int c = SeatCategory(pv, s);
         if (c == 0) continue;
-        ++res[s][c];
-        if (pv.Winner[s]) ++win[s][c];
+        CountUp(res[s][c]);
+        if (pv.Winner[s]) CountUp(win[s][c]);
     }
 }
 
@@ -53,21 +54,21 @@ void TallyStays(PokerVar& pv) {
             return;
     }
     for (int s : AllSeats())
-        if (pv.InHand[s]) ++(*counts)[s];
+        if (pv.InHand[s]) CountUp((*counts)[s]);
 }
 
 void TallyHandResults(PokerVar& pv) {
     for (int s : AllSeats()) {
         if (!pv.InHand[s]) continue;
         if (pv.Winner[s]) {
-            ++pv.TotalWins[s];
+            CountUp(pv.TotalWins[s]);
             if (pv.NumInHand > 1)
-                ++pv.ShowdownWins[s];
+                CountUp(pv.ShowdownWins[s]);
             else
-                ++pv.OtherWins[s];
-            if (const int c = SeatCategory(pv, s)) ++pv.WinningHands[c][s];
+                CountUp(pv.OtherWins[s]);
+            if (const int c = SeatCategory(pv, s)) CountUp(pv.WinningHands[c][s]);
         } else {
-            ++pv.ShowdownLosses[s];
+            CountUp(pv.ShowdownLosses[s]);
         }
     }
 }
@@ -88,22 +89,22 @@ void TallyLastCard(PokerVar& pv, int n) {
 }
 
 void TallyLastCardRec(PokerVar& pv, int seat, int /*n*/, TLastCardRec& rec) {
-    ++rec.Had;
+    CountUp(rec.Had);
     if (pv.InHand[seat]) {
         if (pv.Winner[seat]) {
-            ++rec.Won;
+            CountUp(rec.Won);
             rec.MoneyWon += pv.HandNet[seat];
         } else {
-            ++rec.Lost;
+            CountUp(rec.Lost);
             rec.MoneyLost += pv.HandNet[seat];
         }
         return;
     }
-    ++rec.Folded;
+    CountUp(rec.Folded);
     if (pv.MoneyLostIncludesFolds) rec.MoneyLost += pv.HandNet[seat];
     const std::uint16_t mine = pv.Score[seat].Score;
     if (mine > pv.LeaderScore || (mine == pv.LeaderScore && FoldedHandHolds(pv, seat)))
-        ++rec.FoldedWin;
+        CountUp(rec.FoldedWin);
 }
 
 void TallyExtendedAt5th(PokerVar& pv) {
@@ -121,18 +122,18 @@ void TallyExtended(PokerVar& pv) {
         if (!pv.Playing[s]) continue;
         const bool won = pv.Winner[s] != 0;
         if (won)
-            ++x.Wins[s];
+            CountUp(x.Wins[s]);
         else
-            ++x.NonWins[s];
+            CountUp(x.NonWins[s]);
         if (pv.CardsDealt != 7 || !HoldsCard(pv, s, 7)) continue;
         const int c = SeatCategory(pv, s);
         if (c == 0) continue;
-        ++x.Res7[s][c];
+        CountUp(x.Res7[s][c]);
         if (!won) continue;
-        ++x.Win7[s][c];
+        CountUp(x.Win7[s][c]);
         if (pv.NumWinners > 1) {
             const int t = pv.NumWinners >= 5 ? 4 : pv.NumWinners - 1;
-            ++x.Tied[s][c][static_cast<std::size_t>(t)];
+            CountUp(x.Tied[s][c][static_cast<std::size_t>(t)]);
         }
     }
 }
@@ -147,8 +148,8 @@ void TallyHoleClasses(PokerVar& pv) {
         while (true) {
             k = MatchClass(pv, s, k + 1);
             if (k == 0) break;
-            ++(*pv.HoleTallyAll)[static_cast<std::size_t>(k)][s][c];
-            if (pv.Winner[s]) ++(*pv.HoleTallyWins)[static_cast<std::size_t>(k)][s][c];
+            CountUp((*pv.HoleTallyAll)[static_cast<std::size_t>(k)][s][c]);
+            if (pv.Winner[s]) CountUp((*pv.HoleTallyWins)[static_cast<std::size_t>(k)][s][c]);
             if (k > pv.MultiClassLimit || k >= kHoleClasses) break;
         }
     }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test.
 # With --sanitize the tests run under AddressSanitizer and UBSan.
+# The window tests run offscreen; the desktop tests start their own X
+# servers and window managers (scripts/xdesktop.sh) and stop them after.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -2,13 +2,14 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QStatusTipEvent>
 #include <cmath>
 
 #include "engine/betcorrect.h"
-#include "engine/livebet.h"
+#include "game/livebet.h"
 #include "engine/seats.h"
 #include "engine/table.h"
 #include "ui/calculator.h"
@@ -16,6 +17,7 @@
 #include "ui/pokerform.h"
 #include "ui/tablecolors.h"
 #include "ui/uitext.h"
+#include "ui/windowplace.h"
 
 namespace {
 
@@ -131,17 +133,23 @@ Money BetPadBase::owed() const {
 
 QString BetPadBase::owedCaption() const { return UiText("$" + MoneyText(owed(), 2) + " to you"); }
 
+QPoint BetPadBase::tableOrigin() const {
+    const auto* form = qobject_cast<const QMainWindow*>(parentWidget());
+    return form && form->centralWidget() ? form->centralWidget()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+}
+
 void BetPadBase::placeAtSeat(int shift) {
     if (seat_ < 1 || seat_ > kSeats) return;
     const TSeatLayout& l = t_.pv.SeatLayout[static_cast<std::size_t>(seat_)];
-    move(l.PadX + shift, l.PadY);
+    PlaceFrame(this, tableOrigin() + QPoint(l.PadX + shift, l.PadY));
 }
 
 void BetPadBase::storePosition(int shift) {
     if (seat_ < 1 || seat_ > kSeats) return;
     TSeatLayout& l = t_.pv.SeatLayout[static_cast<std::size_t>(seat_)];
-    l.PadY = static_cast<std::int16_t>(y());
-    l.PadX = static_cast<std::int16_t>(x() - shift);
+    const QPoint frame = FramePosition(this) - tableOrigin();
+    l.PadY = static_cast<std::int16_t>(frame.y());
+    l.PadX = static_cast<std::int16_t>(frame.x() - shift);
 }
 
 void BetPadBase::done(int r) {
@@ -293,7 +301,7 @@ void TYourBet::SpinDown() { spin(-spinStep_); }
 QPoint TYourBet::infoMenuPoint() const {
     if (seat() < 1 || seat() > kSeats) return {};
     const TSeatLayout& l = t_.pv.SeatLayout[static_cast<std::size_t>(seat())];
-    return {l.PadX + 50, l.PadY - 16};
+    return tableOrigin() + QPoint(l.PadX + 50, l.PadY - 16);
 }
 
 void TYourBet::InfoClick() { PopupMenu1->popup(infoMenuPoint()); }

@@ -47,7 +47,11 @@ protected:
     // Clears the result; called first when the pad shows.
     void clearResult();
     void decide(const std::string& text, int code);
-    // Places the window at the seat's stored position, moved right by shift.
+    // The seats' pad positions are in the table's pixels, as the seats' own
+    // (the pad's frame at Y + 70 leaves the top of the cards at Y + 10 in
+    // sight); this is the table's top-left corner on the screen.
+    QPoint tableOrigin() const;
+    // Places the window's frame at the seat's stored position, moved right by shift.
     void placeAtSeat(int shift);
     // The seat's stored pad position is the window's, less shift.
     void storePosition(int shift);

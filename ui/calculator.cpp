@@ -9,6 +9,7 @@
 #include "engine/queries.h"
 #include "engine/table.h"
 #include "ui/uitext.h"
+#include "ui/windowplace.h"
 
 namespace {
 
@@ -255,6 +256,9 @@ void TPokerCalc::efHelpCardChange(int value) {
 }
 
 void TPokerCalc::showEvent(QShowEvent* e) {
-    if (!e->spontaneous()) Refresh();
+    if (!e->spontaneous()) {
+        Refresh();
+        CentreOnScreen(this);
+    }
     TableDialog::showEvent(e);
 }

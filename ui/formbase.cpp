@@ -1,8 +1,44 @@
 #include "ui/formbase.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 
 #include "ui/help.h"
+
+namespace {
+
+class CommandShortcuts : public QObject {
+public:
+    explicit CommandShortcuts(QWidget* window) : QObject(window), window_(window) {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::ShortcutOverride) return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->modifiers() != Qt::AltModifier) return false;
+        const auto* target = qobject_cast<QWidget*>(watched);
+        if (!target || target->window() != window_) return false;
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction* a : window_->findChildren<QAction*>()) {
+            if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed) {
+                // Run once the key has been handled, as a menu command is.
+                QMetaObject::invokeMethod(a, &QAction::trigger, Qt::QueuedConnection);
+                key->accept();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
+
+void PreferCommandShortcuts(QWidget* window) { new CommandShortcuts(window); }
 
 TableDialog::TableDialog(Table& table, const char* name, const QString& caption, int helpContext,
                          QWidget* parent)

@@ -6,6 +6,11 @@
 
 struct Table;
 
+// Lets the window's Alt shortcuts of commands win over the accelerators of
+// its menu bar (Alt+H over "&Help"), as shortcut keys do over menu
+// accelerators on the desktop the program was designed for.
+void PreferCommandShortcuts(QWidget* window);
+
 class TableDialog : public QDialog {
     Q_OBJECT
 public:

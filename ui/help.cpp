@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -53,6 +54,16 @@ public:
                 if (list_->item(i)->data(Qt::UserRole).toInt() == context) list_->setCurrentRow(i);
             showTopic(context);
         }
+        // Above the modal window it was asked from, and not blocked by it.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == this) modal = nullptr;
+        create();
+        QWindow* parent = modal ? modal->windowHandle() : nullptr;
+        if (windowHandle()->transientParent() != parent) {
+            // Shown again, so that the modal window's blocking is worked out anew.
+            hide();
+            windowHandle()->setTransientParent(parent);
+        }
         show();
         raise();
         activateWindow();
@@ -75,8 +86,13 @@ private:
     QTextBrowser* text_;
 };
 
-HelpWindow& helpWindow() {
+QPointer<HelpWindow>& helpWindowPointer() {
     static QPointer<HelpWindow> window;
+    return window;
+}
+
+HelpWindow& helpWindow() {
+    QPointer<HelpWindow>& window = helpWindowPointer();
     if (!window) window = new HelpWindow;
     return *window;
 }
@@ -109,6 +125,10 @@ const std::map<int, HelpTopic>& ProgramHelpTopics() {
 void OpenHelp(int context) { helpWindow().open(context); }
 
 void OpenHelpTopics() { helpWindow().showTopics(); }
+
+void CloseHelp() {
+    if (HelpWindow* window = helpWindowPointer()) window->close();
+}
 
 bool IsWebAddress(const QString& address) {
     const QUrl url(address, QUrl::StrictMode);

@@ -23,5 +23,7 @@ const std::map<int, HelpTopic>& ProgramHelpTopics();
 void OpenHelp(int context);
 // Opens the help window at its list of topics.
 void OpenHelpTopics();
+// Closes the help window when it is open.
+void CloseHelp();
 // True for an address "Help on the Web" may hand to the system: http or https.
 bool IsWebAddress(const QString& address);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -18,14 +19,17 @@
 #include <cmath>
 
 #include "engine/deck.h"
-#include "engine/driver.h"
+#include "game/driver.h"
 #include "engine/rigging.h"
-#include "engine/startup.h"
+#include "game/startup.h"
+#include "files/fileio.h"
+#include "files/statefile.h"
 #include "players/strategy.h"
 #include "reports/tallies.h"
 #include "ui/betpads.h"
 #include "ui/carddeck.h"
 #include "ui/dialogs.h"
+#include "ui/formbase.h"
 #include "ui/help.h"
 #include "ui/messages.h"
 #include "ui/program.h"
@@ -35,6 +39,7 @@
 #include "ui/tablecolors.h"
 #include "ui/tablescreen.h"
 #include "ui/uitext.h"
+#include "ui/windowplace.h"
 
 namespace {
 
@@ -172,10 +177,16 @@ QImage makeDealerButton() {
 }  // namespace
 
 TPokerForm::TPokerForm(Table& table, QtMessages& messages, QSize screen, QWidget* parent)
-    : QMainWindow(parent), t_(table), pv_(table.pv), msgs_(messages), screen_(screen) {
+    : QMainWindow(parent),
+      t_(table),
+      pv_(table.pv),
+      msgs_(messages),
+      screen_(screen),
+      handNoLater_([this] { Panel1->SetSection(0, UiText(HandNoText(pv_))); }) {
     setObjectName("PokerForm");
     buildTable();
     buildMenus();
+    PreferCommandShortcuts(this);
     FormCreate();
 }
 
@@ -385,7 +396,9 @@ bool TPokerForm::event(QEvent* e) {
         case QEvent::StatusTip:
             Panel1->SetSection(4, static_cast<QStatusTipEvent*>(e)->tip());
             return true;
-        case QEvent::WindowActivate: ClearStatusBar(); break;
+        // The hint of a control of another window is gone; the table's
+        // sections keep their texts.
+        case QEvent::WindowActivate: ClearHintSection(); break;
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
                 OpenHelp(1);
@@ -420,8 +433,15 @@ bool TPokerForm::eventFilter(QObject* watched, QEvent* e) {
     return QMainWindow::eventFilter(watched, e);
 }
 
+void TPokerForm::keyPressEvent(QKeyEvent* e) {
+    if (!e->isAutoRepeat()) keysDown_.insert(keyCode(e));
+    QMainWindow::keyPressEvent(e);
+}
+
 void TPokerForm::keyReleaseEvent(QKeyEvent* e) {
-    if (!e->isAutoRepeat() && FormKeyUp(keyCode(e))) {
+    // Only a key pressed on this window acts when it is released: the
+    // release of a key that closed a dialog is not a new command.
+    if (!e->isAutoRepeat() && keysDown_.erase(keyCode(e)) > 0 && FormKeyUp(keyCode(e))) {
         e->accept();
         return;
     }
@@ -443,15 +463,15 @@ void TPokerForm::FormClick() {
 
 void TPokerForm::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    // The bounds are the outer edges of the window: once the frame is known
-    // the window is shrunk by it.
-    const Bounds b = MainWindowBounds(screen_.width(), screen_.height());
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (!e->spontaneous() && (frame.width() > 0 || frame.height() > 0)) {
-        resize(b.width - frame.width(), b.height - frame.height());
-        move(b.left, b.top);
-    }
     tableArea_->setFocus();
+}
+
+void TPokerForm::FitFrame() {
+    // The bounds are the outer edges of the window, frame included.
+    const Bounds b = MainWindowBounds(screen_.width(), screen_.height());
+    const QMargins m = FrameMargins(this);
+    resize(b.width - m.left() - m.right(), b.height - m.top() - m.bottom());
+    PlaceFrame(this, {b.left, b.top});
 }
 
 void TPokerForm::closeEvent(QCloseEvent* e) {
@@ -461,6 +481,9 @@ void TPokerForm::closeEvent(QCloseEvent* e) {
     }
     FreeAllExtTables(pv_);  // FormClose
     e->accept();
+    // Closing the main window ends the program, whatever else is open.
+    CloseHelp();
+    QCoreApplication::quit();
 }
 
 bool TPokerForm::FormCloseQuery() {
@@ -471,10 +494,10 @@ bool TPokerForm::FormCloseQuery() {
         return false;
     }
     if (!pv_.StateModified) return true;
-    const std::string question = "Save " + pv_.StateFileName.str() + " before quitting?";
+    const std::string question = "Save " + NameInText(pv_.StateFileName) + " before quitting?";
     switch (AskYesNoEsc(msgs_, question)) {
         case 'N': pv_.StateModified = 0; return true;
-        case 'Y': SaveGameState(t_); return pv_.StateModified == 0;
+        case 'Y': saveGame(); return pv_.StateModified == 0;
         default: return false;
     }
 }
@@ -565,10 +588,10 @@ void TPokerForm::ShowDealWindow() {
 
 void TPokerForm::PlaceWindow(int window, std::int32_t top, std::int32_t left) {
     switch (window) {
-        case kWinNoLimitPad: w_->YourBet->move(left, top); break;
-        case kWinLimitPad: w_->YourLimitBet->move(left, top); break;
+        case kWinNoLimitPad: PlaceFrame(w_->YourBet, {left, top}); break;
+        case kWinLimitPad: PlaceFrame(w_->YourLimitBet, {left, top}); break;
         case kWinPotPanel: PotPanel->move(left, top); break;
-        case kWinDealWindow: w_->DealForm->move(left, top); break;
+        case kWinDealWindow: PlaceFrame(w_->DealForm, {left, top}); break;
         default: break;
     }
 }
@@ -576,9 +599,11 @@ void TPokerForm::PlaceWindow(int window, std::int32_t top, std::int32_t left) {
 void TPokerForm::StoreWindowPositions() {
     const QWidget* pad = (pv_.UseFixedLimitPad && pv_.FixedLimits) ? static_cast<QWidget*>(w_->YourLimitBet)
                                                                    : static_cast<QWidget*>(w_->YourBet);
-    pv_.WindowPos[1] = {pad->y(), pad->x()};
+    const QPoint padFrame = FramePosition(pad);
+    const QPoint dealFrame = FramePosition(w_->DealForm);
+    pv_.WindowPos[1] = {padFrame.y(), padFrame.x()};
     pv_.WindowPos[2] = {PotPanel->y(), PotPanel->x()};
-    pv_.WindowPos[3] = {w_->DealForm->y(), w_->DealForm->x()};
+    pv_.WindowPos[3] = {dealFrame.y(), dealFrame.x()};
 }
 
 // ---- Table view -----------------------------------------------------------------
@@ -798,36 +823,55 @@ void TPokerForm::LoadaState1Click() {
     const QString name = chooseFile ? chooseFile(false)
                                     : QFileDialog::getOpenFileName(this, "Open a Game", "*.PKR",
                                                                    "Game State Files (*.PKR *.pkr);;All Files (*)");
-    if (!name.isEmpty()) {
-        pv_.StateFileName = TableText(name);
-        OpenGameState(t_);
-    }
+    // The name goes to the file system as its own bytes.
+    if (!name.isEmpty()) OpenGameState(t_, QFile::encodeName(name).toStdString());
     afterCommand();
 }
 
 void TPokerForm::SavetheState1Click() {
     if (!Idle()) return;
     StoreWindowPositions();
-    SaveGameState(t_);
+    saveGame();
     afterCommand();
+}
+
+void TPokerForm::saveGame() {
+    if (pv_.SaveNeedsName)
+        saveUnderNewName();
+    else
+        SaveGameState(t_);
 }
 
 void TPokerForm::SaveTheStateAsClick() {
     if (!Idle()) return;
-    QString name;
-    if (chooseFile) {
-        name = chooseFile(true);
-    } else {
-        QFileDialog dlg(this, "Save the Game", "*.PKR", "Game state (*.PKR *.pkr)");
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setDefaultSuffix("PKR");
-        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) name = dlg.selectedFiles().first();
-    }
-    if (!name.isEmpty()) {
-        pv_.StateFileName = TableText(name);
-        SaveGameState(t_);
-    }
+    saveUnderNewName();
     afterCommand();
+}
+
+bool TPokerForm::saveUnderNewName() {
+    while (true) {
+        QString name;
+        if (chooseFile) {
+            name = chooseFile(true);
+        } else {
+            // The dialog's own question knows only the exact name; the one
+            // below also knows the companion and the extension's case.
+            QFileDialog dlg(this, "Save the Game", "*.PKR", "Game state (*.PKR *.pkr)");
+            dlg.setAcceptMode(QFileDialog::AcceptSave);
+            dlg.setOption(QFileDialog::DontConfirmOverwrite);
+            dlg.setDefaultSuffix("PKR");
+            if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) name = dlg.selectedFiles().first();
+        }
+        if (name.isEmpty()) return false;
+        const std::string bytes = QFile::encodeName(name).toStdString();
+        const std::vector<std::string> replaced = FilesASaveReplaces(bytes);
+        if (!replaced.empty() &&
+            msgs_.MessageBoxYesNo(NameInText(replaced.front()) + " already exists.\nDo you want to replace it?",
+                                  "Save the Game") != kIdYes)
+            continue;
+        SaveGameStateAs(t_, bytes);
+        return true;
+    }
 }
 
 void TPokerForm::PlayPoker1Click() {

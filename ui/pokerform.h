@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <set>
 
 #include "engine/table.h"
 #include "engine/ui.h"
+#include "ui/displayrate.h"
 #include "ui/tablewidgets.h"
 
 class QtMessages;
@@ -39,6 +41,9 @@ public:
 
     // The other windows and the table screen, once they exist.
     void Attach(ProgramWindows* windows, TTableScreen* screen);
+    // Sizes the window so that its outer frame has the main window's
+    // bounds; called once the window manager has framed it.
+    void FitFrame();
 
     // ---- Engine operations (pauses and polls, and the main window's own) ----
     void Pause(std::uint16_t millis) override;
@@ -107,6 +112,11 @@ public:
 
     void ClearStatusBar();
     void SetStatusSection(int i, const std::string& text);
+    // The hand number in the status header while the table is hidden: it
+    // changes with every hand of a speedy AutoDeal and is written at the
+    // display's rate. FlushHandNo writes a change still due at once.
+    void ShowHandNoLater() { handNoLater_.Changed(); }
+    void FlushHandNo() { handNoLater_.Flush(); }
     SectionHeader* statusHeader() const { return Panel1; }
     PotPanelBox* potPanel() const { return PotPanel; }
     QLabel* buckImage() const { return BuckImage; }
@@ -166,6 +176,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -183,6 +194,13 @@ private:
     bool Idle() const { return !HandRunning(); }
     void afterCommand() { FlushInput(); }
     void markModified(bool accepted);
+    // The save dialog until the user picks a name he agrees to save under
+    // (asked before any existing file the save replaces), then the save;
+    // false when he cancelled.
+    bool saveUnderNewName();
+    // Save: to StateFileName, or through saveUnderNewName while the game
+    // needs a name first.
+    void saveGame();
 
     Table& t_;
     PokerVar& pv_;
@@ -206,7 +224,10 @@ private:
     std::uint8_t WaitingContinue = 0;
 
     std::deque<InputMessage> queue_;
+    // Keys pressed while this window had the keyboard and not yet released.
+    std::set<int> keysDown_;
     bool capturing_ = false;
     int handDepth_ = 0;
     bool busyCursor_ = false;
+    DisplayRate handNoLater_;
 };

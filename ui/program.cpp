@@ -5,8 +5,7 @@
 #include <QScreen>
 #include <QSettings>
 
-#include "engine/livebet.h"
-#include "engine/startup.h"
+#include "game/startup.h"
 #include "players/strategy.h"
 #include "ui/betpads.h"
 #include "ui/calculator.h"
@@ -16,6 +15,7 @@
 #include "ui/reportwindows.h"
 #include "ui/smallwindows.h"
 #include "ui/uitext.h"
+#include "ui/windowplace.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ QSize screenSize(QSize given) {
 Program::Program(QSize screen, IClock* clock)
     : table_(clock ? *clock : systemClock_, TableUi{&screen_, &messages_, nullptr, nullptr, nullptr}),
       screen_(table_) {
-    // The units' own start-up work: the bet text and the default strategies.
-    CreateBetStr();
+    // The players' own start-up work: the default strategies.
     PlayerUnitInit(table_.pv);
     QCoreApplication::setApplicationName("Corvale Series");
     InstallFontSubstitutes();
@@ -75,8 +74,10 @@ Program::Program(QSize screen, IClock* clock)
     w.PokerForm->supportPage =
         QSettings("Corvale Series", "CV Texas Holdem").value("SupportPage").toString();
 
-    // Only the main window is visible once every window exists.
-    w.PokerForm->show();
+    // Only the main window is visible once every window exists. It is on
+    // the screen with its frame before the table is laid out for its size.
+    ShowPainted(w.PokerForm, 2000);
+    w.PokerForm->FitFrame();
     w.PokerForm->layout()->activate();
 }
 

@@ -120,7 +120,7 @@ GridText BuildLastCardReport(const PokerVar& pv) {
     const std::string rank = RankName(pv.Standard[std::size_t(p)]);
     const auto& seat = pv.LastCardTally[std::size_t(p)];
 
-    std::int32_t sums[5] = {};
+    std::int64_t sums[5] = {};  // nine or eighteen counters may pass 32 bits
     Money wonSum, lostSum;
     int row = 1;
     auto add = [&](const std::string& label, const TLastCardRec& r) {
@@ -195,7 +195,7 @@ GridText BuildExtendedReport(const PokerVar& pv) {
     const ExtTables t = SelectExtTallies(pv);
     const int p = ValidSeat(pv.ExtPlayer);
     const std::int32_t deals = pv.ExtTally ? pv.ExtTally->Deals : 0;
-    std::int32_t resSum = 0, winSum = 0;
+    std::int64_t resSum = 0, winSum = 0;
     for (int c = 1; c <= 9; ++c) {
         const std::int32_t r = CountAt(t.res, p, c);
         const std::int32_t w = CountAt(t.win, p, c);
@@ -251,7 +251,7 @@ GridText BuildTiesReport(const PokerVar& pv) {
     for (int c = 1; c <= 5; ++c) g.cell(c, 0) = TieHeaders[std::size_t(c)];
     WriteCategoryLabels(g);
     const int p = ValidSeat(pv.ExtPlayer);
-    std::int32_t sums[5] = {};
+    std::int64_t sums[5] = {};  // nine or eighteen counters may pass 32 bits
     for (int c = 1; c <= 9; ++c) {
         std::int32_t v[5] = {};
         if (pv.ExtTally) {

@@ -1,6 +1,7 @@
 #include "ui/reportwindows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
@@ -23,6 +25,7 @@
 #include "ui/entryfield.h"
 #include "ui/reportlogic.h"
 #include "ui/uitext.h"
+#include "ui/windowplace.h"
 
 namespace {
 
@@ -30,13 +33,30 @@ QString Ui(const std::string& s) {
     return UiText(s);
 }
 
-void CentreOnScreen(QWidget* w) {
-    if (const QScreen* s = w->screen()) {
-        const QRect area = s->availableGeometry();
-        w->move(area.center() -
-                QPoint(w->frameGeometry().width() / 2, w->frameGeometry().height() / 2));
+// Draws a cell as a string grid does: its text 2 pixels in from the edge,
+// so that a heading laid out for its column fits it.
+class GridCellDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QString text = o.text;
+        o.text.clear();
+        const QWidget* w = option.widget;
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
+        p->save();
+        p->setFont(o.font);
+        p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        // The grid line is part of the column here, not beside it as in the
+        // design: a text as wide as the column keeps its last pixel.
+        p->drawText(o.rect.adjusted(2, 0, 0, 0),
+                    static_cast<int>(o.displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter |
+                        Qt::TextSingleLine | Qt::TextDontClip,
+                    text);
+        p->restore();
     }
-}
+};
 
 // The class editor's row editor: a pattern field of at most 7 symbols.
 // Committing is left to the editor, which checks the text first.
@@ -79,6 +99,7 @@ StringGrid::StringGrid(int cols, int rows, int defaultColWidth, int rowHeight, Q
     setSelectionMode(SingleSelection);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new GridCellDelegate(this));
     const QBrush fixed = palette().button();
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
@@ -112,6 +133,7 @@ ReportWindow::ReportWindow(Table& t, const char* name, const QString& caption, i
     outer->setSpacing(0);
     menu_ = new QMenuBar(this);
     outer->setMenuBar(menu_);
+    PreferCommandShortcuts(this);
     client_ = new QWidget(this);
     outer->addWidget(client_);
     auto* inner = new QVBoxLayout(client_);

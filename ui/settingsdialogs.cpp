@@ -15,6 +15,7 @@
 
 #include "engine/table.h"
 #include "ui/uitext.h"
+#include "ui/windowplace.h"
 
 namespace {
 
@@ -102,8 +103,7 @@ SettingsDialog::SettingsDialog(Table& t, const char* name, const QString& captio
 void SettingsDialog::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
         FormShow();
-        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (s) move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        CentreOnScreen(this);
     }
     TableDialog::showEvent(e);
 }
@@ -455,7 +455,7 @@ QString TDlgMachineInfo::DateTimeText() {
 }
 
 void TDlgMachineInfo::FormShow() {
-    GameLabel->setText(("Game state: " + UiText(t_.pv.StateFileName.str())).left(91));
+    GameLabel->setText(("Game state: " + QFile::decodeName(QByteArray::fromStdString(t_.pv.StateFileName))).left(91));
     DirectoryLabel->setText(DirectoryText());
     RamFreeLabel->setText(RamText());
     DosVerLabel->setText(WindowsVersionText());

@@ -10,14 +10,16 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
-#include "engine/driver.h"
-#include "engine/startup.h"
+#include "game/driver.h"
+#include "game/startup.h"
 #include "engine/table.h"
 #include "ui/help.h"
 #include "ui/pokerform.h"
 #include "ui/tablecolors.h"
 #include "ui/uitext.h"
+#include "ui/windowplace.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ TDealForm::TDealForm(Table& t, TPokerForm& form, QWidget* parent)
     pal.setColor(QPalette::Window, kSilver);
     setPalette(pal);
     setAutoFillBackground(true);
-    move(350, 483);
+    PlaceFrame(this, {350, 483});
     DealButton = new QPushButton(this);
     DealButton->setObjectName("DealButton");
     DealButton->setGeometry(14, 2, 76, 33);
@@ -92,6 +94,7 @@ void TDealForm::closeEvent(QCloseEvent* e) {
 void TDealForm::keyPressEvent(QKeyEvent* e) {
     // Enter plays on its release; Esc does not close the window.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+        if (e->key() != Qt::Key_Escape && !e->isAutoRepeat()) enterDown_ = true;
         e->accept();
         return;
     }
@@ -101,7 +104,8 @@ void TDealForm::keyPressEvent(QKeyEvent* e) {
 void TDealForm::keyReleaseEvent(QKeyEvent* e) {
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
         e->accept();
-        DealButtonPress();
+        // Only an Enter pressed on this window deals.
+        if (std::exchange(enterDown_, false)) DealButtonPress();
         return;
     }
     QDialog::keyReleaseEvent(e);
@@ -116,14 +120,16 @@ bool TDealForm::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
             case QEvent::KeyPress: {
                 auto* k = static_cast<QKeyEvent*>(event);
-                if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space)
+                if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) {
+                    if (k->key() != Qt::Key_Space && !k->isAutoRepeat()) enterDown_ = true;
                     return true;
+                }
                 break;
             }
             case QEvent::KeyRelease: {
                 auto* k = static_cast<QKeyEvent*>(event);
                 if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
-                    DealButtonPress();
+                    if (std::exchange(enterDown_, false)) DealButtonPress();
                     return true;
                 }
                 break;
@@ -178,7 +184,9 @@ void TAutoDealForm::UpdateMeter() {
 }
 
 void TAutoDealForm::showEvent(QShowEvent* e) {
+    cancelDue_ = viewSwitchDue_ = false;
     UpdateMeter();
+    if (!e->spontaneous()) CentreOnScreen(this);
     TargetLabel->setText("Target " + QString::number(t_.pv.NumberToAutodeal));
     BtnAutodeal->setFocus();
     idle_.start();
@@ -196,30 +204,62 @@ void TAutoDealForm::OnIdleAutodeal() {
         pv.AutoDealRunning = 0;
         pv.ShowTable = 1;
         idle_.stop();
+        ShowProgress();
         ReportAutoDealsDone(t_);
         accept();
         return;
     }
     if (RemoveBrokePlayers(t_)) form_.PlayHandFromIdle();
-    HandNumLabel->setText(QString::number(pv.TotalHands));
+    progress_.Changed();
+    ApplyDueRequests();
+}
+
+void TAutoDealForm::ShowProgress() {
+    HandNumLabel->setText(QString::number(t_.pv.TotalHands));
     UpdateMeter();
+    // The status header's hand number in step with the counter.
+    form_.FlushHandNo();
+}
+
+void TAutoDealForm::ApplyDueRequests() {
+    if (viewSwitchDue_) {
+        viewSwitchDue_ = false;
+        ToggleAutoDealView(t_);
+    }
+    if (cancelDue_) {
+        cancelDue_ = false;
+        BtnAutodealClick();
+    }
 }
 
 void TAutoDealForm::BtnAutodealClick() {
+    if (form_.HandRunning()) {
+        cancelDue_ = true;
+        return;
+    }
     t_.pv.AutoDealRunning = 0;
     reject();
 }
 
 void TAutoDealForm::done(int r) {
+    // Esc and the close box end the run too, and also only between hands.
+    if (form_.HandRunning()) {
+        cancelDue_ = true;
+        return;
+    }
     idle_.stop();
     t_.pv.AutoDealRunning = 0;
+    ShowProgress();
     TableDialog::done(r);
 }
 
 void TAutoDealForm::keyReleaseEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F8) {
         e->accept();
-        ToggleAutoDealView(t_);
+        if (form_.HandRunning())
+            viewSwitchDue_ = !viewSwitchDue_;
+        else
+            ToggleAutoDealView(t_);
         return;
     }
     TableDialog::keyReleaseEvent(e);
@@ -228,13 +268,20 @@ void TAutoDealForm::keyReleaseEvent(QKeyEvent* e) {
 // ---- Continue window ------------------------------------------------------------
 
 TContinueForm::TContinueForm(TPokerForm& form, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), form_(form) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      form_(form) {
     setObjectName("ContinueForm");
     setFixedSize(104, 36);
     BitBtn1 = new QPushButton("Continue", this);
     BitBtn1->setGeometry(7, 1, 89, 33);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TContinueForm::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) CentreOnScreen(this);
+    QDialog::showEvent(e);
 }
 
 void TContinueForm::done(int r) {
@@ -271,13 +318,10 @@ void TFlashForm::Flash(const QString& text) {
     Label1->setText(text);
     const int w = labelWidth + 14;
     setFixedWidth(w);
-    move((screenWidth_ - w) / 2, 166);
-    show();
-    raise();
-    // Painted before the caller's busy pause; input stays pending for the
-    // table's polls.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    repaint();
+    PlaceFrame(this, {(screenWidth_ - w) / 2, 166});
+    // On the screen and painted before the caller's busy pause; input stays
+    // pending for the table's polls.
+    ShowPainted(this, 1000);
 }
 
 // ---- About box -------------------------------------------------------------
@@ -341,4 +385,9 @@ TAboutBox::TAboutBox(Table& t, QWidget* parent) : TableDialog(t, "AboutBox", "Ab
     ok->setGeometry(350, 194, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) CentreOnScreen(this);
+    TableDialog::showEvent(e);
 }

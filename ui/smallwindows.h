@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ui/displayrate.h"
 #include "ui/formbase.h"
 
 class TPokerForm;
@@ -36,6 +37,8 @@ private:
     Table& t_;
     TPokerForm& form_;
     QPushButton* DealButton = nullptr;
+    // Enter was pressed on this window and is not yet released.
+    bool enterDown_ = false;
 };
 
 // Shown modally while AutoDeal plays one hand per idle pass of the event loop.
@@ -49,6 +52,8 @@ public:
     void UpdateMeter();
     // One idle pass: one hand, or the end of the run at its target.
     void OnIdleAutodeal();
+    // Cancel. Pressed while a hand runs (the hand's input polls let it
+    // through), it takes effect once that hand is over.
     void BtnAutodealClick();
     int meterValue() const { return OvcMeter1->value(); }
     QLabel* handNumLabel() const { return HandNumLabel; }
@@ -67,6 +72,15 @@ private:
     QLabel* TargetLabel = nullptr;
     QProgressBar* OvcMeter1 = nullptr;
     QTimer idle_;
+    // The hand counter and the meter follow the hands at the display's rate.
+    DisplayRate progress_{[this] { ShowProgress(); }, this};
+    // Puts the hand counter, the meter and the status header's hand number
+    // on the screen now.
+    void ShowProgress();
+    // Cancel or F8 that came while a hand ran, applied after it.
+    bool cancelDue_ = false;
+    bool viewSwitchDue_ = false;
+    void ApplyDueRequests();
 };
 
 // Ends a long wait of the main window: its button or its close box.
@@ -77,6 +91,7 @@ public:
     QPushButton* button() const { return BitBtn1; }
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void done(int r) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -104,4 +119,7 @@ class TAboutBox : public TableDialog {
     Q_OBJECT
 public:
     TAboutBox(Table& t, QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* e) override;
 };

@@ -11,6 +11,7 @@
 #include "engine/table.h"
 #include "players/strategy.h"
 #include "ui/uitext.h"
+#include "ui/windowplace.h"
 
 namespace {
 
@@ -283,8 +284,7 @@ void TTexasSetup::FormClose() {
 void TTexasSetup::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
         FormShow();
-        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (s) move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        CentreOnScreen(this);
     }
     TableDialog::showEvent(e);
 }

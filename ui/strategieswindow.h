@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "engine/onebased.h"
-#include "players/strategy_types.h"
+#include "engine/strategy_types.h"
 #include "ui/entryfield.h"
 #include "ui/formbase.h"
 

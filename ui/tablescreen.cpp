@@ -3,7 +3,7 @@
 #include "engine/deck.h"
 #include "engine/labels.h"
 #include "engine/seats.h"
-#include "engine/startup.h"
+#include "game/startup.h"
 #include "ui/messages.h"
 #include "ui/pokerform.h"
 #include "ui/screenlogic.h"
@@ -80,7 +80,13 @@ void TTableScreen::InitPadPositions() { ::InitPadPositions(pv_, form_->ScreenWid
 
 // ---- Status header ------------------------------------------------------------
 
-void TTableScreen::ShowHandNo() { form_->SetStatusSection(0, HandNoText(pv_)); }
+void TTableScreen::ShowHandNo() {
+    // With the table hidden this comes with every hand of a speedy AutoDeal.
+    if (pv_.ShowTable)
+        form_->SetStatusSection(0, HandNoText(pv_));
+    else
+        form_->ShowHandNoLater();
+}
 void TTableScreen::ShowBet(Money amount) { form_->SetStatusSection(1, BetText(amount)); }
 
 void TTableScreen::ShowPot() {

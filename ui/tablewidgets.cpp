@@ -89,10 +89,18 @@ SectionHeader::SectionHeader(QWidget* parent) : QWidget(parent) {
 }
 
 int SectionHeader::sectionWidth(int i) const {
-    if (i < 4) return widths_[static_cast<std::size_t>(i)];
-    int used = 0;
-    for (int w : widths_) used += w;
-    return std::max(0, width() - used);
+    if (i < 3) return widths_[static_cast<std::size_t>(i)];
+    const int rest = std::max(0, width() - widths_[0] - widths_[1] - widths_[2]);
+    // Until the user drags its border, the actor and result section is as
+    // wide as its longest texts (a result with a 16-letter name), taken
+    // from what the hint section would have.
+    int third = widths_[3];
+    if (third < 0) {
+        const QFontMetrics fm = fontMetrics();
+        const int longest = fm.horizontalAdvance("Winner: Full House ") + 16 * fm.averageCharWidth() + 8;
+        third = std::max(kNarrowResult, std::min(longest, rest));
+    }
+    return i == 3 ? third : std::max(0, rest - third);
 }
 
 void SectionHeader::SetSection(int i, const QString& text) {
@@ -127,7 +135,7 @@ void SectionHeader::paintEvent(QPaintEvent*) {
 int SectionHeader::borderAt(int x) const {
     int edge = 0;
     for (int i = 0; i < 4; ++i) {
-        edge += widths_[static_cast<std::size_t>(i)];
+        edge += sectionWidth(i);
         if (std::abs(x - edge) <= 2) return i;
     }
     return -1;
@@ -141,7 +149,7 @@ void SectionHeader::mouseMoveEvent(QMouseEvent* e) {
     const int x = static_cast<int>(e->position().x());
     if (dragging_ >= 0) {
         int start = 0;
-        for (int i = 0; i < dragging_; ++i) start += widths_[static_cast<std::size_t>(i)];
+        for (int i = 0; i < dragging_; ++i) start += sectionWidth(i);
         widths_[static_cast<std::size_t>(dragging_)] = std::max(0, x - start);
         repaint();
     } else {

@@ -89,7 +89,10 @@ protected:
 private:
     int borderAt(int x) const;
 
-    std::array<int, 4> widths_{247, 167, 114, 16};
+    // The narrowest the actor and result section is.
+    static constexpr int kNarrowResult = 16;
+    // Section 3's width is worked out from its texts while it is -1.
+    std::array<int, 4> widths_{247, 167, 114, -1};
     std::array<QString, 5> texts_;
     int dragging_ = -1;
 };

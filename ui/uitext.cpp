@@ -1,6 +1,8 @@
 #include "ui/uitext.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <initializer_list>
 #include <array>
 
 namespace {
@@ -50,11 +52,24 @@ std::string TableText(const QString& text) {
 }
 
 void InstallFontSubstitutes() {
-    // Debian's fonts-dejavu-core is always there; Liberation Sans has Arial's
-    // metrics and is taken when installed.
-    QFont::insertSubstitutions("System", QStringList() << QStringLiteral("DejaVu Sans") << QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitutions("Small Fonts", QStringList() << QStringLiteral("DejaVu Sans Condensed") << QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitutions("Arial", QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans"));
+    // The fonts the windows were laid out with, each mapped to a Debian font
+    // with the same widths (fonts-liberation) where there is one, else to the
+    // nearest; DejaVu, always there, comes last.
+    const auto map = [](const char* design, std::initializer_list<const char*> installed) {
+        QStringList names;
+        for (const char* name : installed) names << QString::fromLatin1(name);
+        names << QStringLiteral("DejaVu Sans");
+        QFont::insertSubstitutions(QString::fromLatin1(design), names);
+    };
+    map("Arial", {"Liberation Sans"});
+    map("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
+    map("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
+    map("MS Sans Serif", {"Liberation Sans"});
+    map("System", {"Liberation Sans"});
+    map("Small Fonts", {"Liberation Sans Narrow", "DejaVu Sans Condensed"});
+    // The windows' own font where a control sets none: 8 points of
+    // "MS Sans Serif" on the original desktop.
+    QApplication::setFont(DesignFont("MS Sans Serif", 11));
 }
 
 QFont DesignFont(const QString& family, int pixelSize, bool bold) {

@@ -358,6 +358,42 @@ TEST(HandEvaluator, FiveCardCategoryCounts) {
     EXPECT_EQ(counts, known);
 }
 
+// Every seven-card hand once, each counted by its best five: the categories
+// come out in their known numbers. A long check (seconds), run on its own.
+TEST(HandEvaluatorLong, SevenCardCategoryCounts) {
+    const std::array<TCardRec, 52> deck = cardtext::FullDeck();
+    std::array<long, 10> counts{};
+    TCardRec hand[7], sorted[7];
+    THandScore score;
+    THandEvalRec rec;
+    for (int a = 0; a < 46; ++a) {
+        hand[0] = deck[a];
+        for (int b = a + 1; b < 47; ++b) {
+            hand[1] = deck[b];
+            for (int c = b + 1; c < 48; ++c) {
+                hand[2] = deck[c];
+                for (int d = c + 1; d < 49; ++d) {
+                    hand[3] = deck[d];
+                    for (int e = d + 1; e < 50; ++e) {
+                        hand[4] = deck[e];
+                        for (int f = e + 1; f < 51; ++f) {
+                            hand[5] = deck[f];
+                            for (int g = f + 1; g < 52; ++g) {
+                                hand[6] = deck[g];
+                                EvaluateHand(hand, sorted, score, 7, rec);
+                                ++counts[score.Score / 100];
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    const std::array<long, 10> known{0,       23294460, 58627800, 31433400, 6461620,
+                                     6180020, 4047644,  3473184,  224848,   41584};
+    EXPECT_EQ(counts, known);
+}
+
 // On random deals of two to seven cards the evaluator gives exactly what the
 // step-by-step rules give: score, every record field and the sorted cards.
 TEST(HandEvaluator, AgreesWithStepByStepRules) {

@@ -81,9 +81,5 @@ TEST(CardTexts, RankCharacterAndSuitByte) {
     EXPECT_EQ(CardsText(many, 30).size(), 40u);
 }
 
-TEST(CardTexts, OrderPair) {
-    EXPECT_EQ(OrderPair(712, 309), (std::pair<std::uint16_t, std::uint16_t>{309, 712}));
-    EXPECT_EQ(OrderPair(5, 5), (std::pair<std::uint16_t, std::uint16_t>{5, 5}));
-}
 
 }  // namespace

@@ -77,6 +77,8 @@ TEST(Money, CentAmountsAddInWholeCents) {
         ASSERT_EQ((at(a) + at(b)).toBytes(), at(a + b).toBytes()) << a << " + " << b;
         ASSERT_EQ((at(a) - at(b)).toBytes(), at(a - b).toBytes()) << a << " - " << b;
         ASSERT_FALSE(std::signbit((at(a) - at(a)).value()));
+        const int k = static_cast<int>(i % 19) - 9;
+        ASSERT_EQ(at(a).plusTimes(at(b), k).toBytes(), at(a + b * k).toBytes()) << a << " + " << b << " * " << k;
     }
     EXPECT_EQ(Money(0.15) - Money(0.05), Money(0.10));
     EXPECT_EQ(Money(0.35) - Money(0.05), Money(0.30));
@@ -99,7 +101,8 @@ TEST(Money, CentAmountsAddInWholeCents) {
 }
 
 // Values that are not whole cents (the extremes of the range, a third of a
-// cent) add and subtract as the extended-precision result stored.
+// cent) add, subtract and add multiples as the extended-precision result
+// stored.
 TEST(Money, OtherSumsRoundLikeAnyStore) {
     std::mt19937_64 gen(11);
     auto value = [&](int kind) -> Money {
@@ -123,6 +126,9 @@ TEST(Money, OtherSumsRoundLikeAnyStore) {
         ASSERT_EQ((a + b).toBytes(), Money(a.ext() + b.ext()).toBytes()) << a.value() << " + " << b.value();
         ASSERT_EQ((a - b).toBytes(), Money(a.ext() - b.ext()).toBytes()) << a.value() << " - " << b.value();
         ASSERT_FALSE(std::signbit((a - a).value()));
+        const int k = static_cast<int>(i % 19) - 9;
+        ASSERT_EQ(a.plusTimes(b, k).toBytes(), Money(a.ext() + b.ext() * k).toBytes())
+            << a.value() << " + " << b.value() << " * " << k;
     }
     const Money third = Money(1) / Money(300);
     EXPECT_EQ(third + Money(2), Money(third.ext() + 2));

@@ -1,8 +1,8 @@
-// Many random hands under random table rules, driving the betting, blinds,
-// fees, rake and side-pot operations directly: after every hand the money
-// must be where it belongs, to the cent; split shares and the rake are
-// exactly what whole-cent arithmetic gives, and no pot, refund or message
-// carries less than a cent.
+// Many random hands under random table rules, played by the hand driver's
+// steps with random decisions and live players typing any amount: after
+// every hand the money must be where it belongs, to the cent; split shares
+// and the rake are exactly what whole-cent arithmetic gives, and no pot,
+// refund or message carries less than a cent.
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,19 @@
 #include <random>
 #include <string>
 
-#include "engine/betcorrect.h"
 #include "engine/betting.h"
 #include "engine/blinds.h"
 #include "engine/deck.h"
-#include "engine/handeval.h"
 #include "engine/seats.h"
 #include "engine/sidepots.h"
 #include "engine/winners.h"
+#include "game/driver.h"
 #include "support/fake_ui.h"
 
 namespace {
+
+// An amount in whole cents, read independently of the engine.
+long long centsOf(Money m) { return std::llround(m.ext() * 100); }
 
 class MoneyFlow {
 public:
@@ -31,6 +33,8 @@ public:
         pv.ShowTable = 1;
         pv.AutoDealRunning = 1;
         NewDeck(t);
+        t.ui.noLimitPad = t.ui.limitPad = &typist_;
+        t.DecisionSource = [this](Table&) { return decide(); };
     }
 
     // Plays hands until the count is reached, with new table rules and
@@ -42,13 +46,45 @@ public:
         }
     }
 
-    int sidePotHands = 0, allIns = 0, splits = 0, creditHands = 0;
+    // liveSeats counts the live players dealt in, hand by hand.
+    int sidePotHands = 0, allIns = 0, splits = 0, creditHands = 0, liveSeats = 0;
 
 private:
+    // A live player who checks or folds, calls, raises by the limit, types
+    // "++", or types any amount up to half again the most the round allows:
+    // all-ins of any size and bets the rules refuse.
+    class Typist final : public IBetPad {
+    public:
+        explicit Typist(MoneyFlow& f) : f_(f) {}
+        void SetPlayer(int seat) override { seat_ = seat; }
+        void ShowModal() override {}
+        std::string GetBetStr() override {
+            const PokerVar& pv = f_.pv;
+            const Money owed = pv.ToCall[seat_];
+            const Money limit = pv.BetLimits.limit(pv.Street);
+            const Money most =
+                f_.credit() || pv.Stakes[seat_] > owed + limit ? owed + limit : pv.Stakes[seat_];
+            switch (f_.pick(1, 5)) {
+                case 1: return "0";
+                case 2: return MoneyText(owed, 2);
+                case 3: return MoneyText(owed + limit, 2);
+                case 4: return "++";
+                default:
+                    return MoneyText(Money(f_.pick(0, static_cast<int>(most.ext() * 150) + 100) / 100.0L), 2);
+            }
+        }
+        int GetExitChar() override { return kPadDecision; }
+
+    private:
+        MoneyFlow& f_;
+        int seat_ = 0;
+    };
+
     std::mt19937 gen_;
     FakeTable ft_;
     Table& t = ft_.table;
     PokerVar& pv = ft_.pv();
+    Typist typist_{*this};
 
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen_); }
     Money cents(int lo, int hi) { return Money(pick(lo, hi) / 100.0L); }
@@ -58,6 +94,13 @@ private:
     Money banks() const {
         Money total;
         for (int s : AllSeats()) total += pv.Stakes[s];
+        return total;
+    }
+
+    // The banks and the pot, summed without rounding.
+    long double onTable() const {
+        long double total = pv.Pot.ext();
+        for (int s : AllSeats()) total += pv.Stakes[s].ext();
         return total;
     }
 
@@ -73,6 +116,7 @@ private:
         do {
             for (int s : AllSeats()) {
                 pv.Playing[s] = chance(70) ? 1 : 0;
+                pv.AutoPlay[s] = chance(85) ? 1 : 0;
                 pv.Stakes[s] = chance(40) ? cents(1, 1500) : cents(1, 60000);
             }
             CountPlayers(pv);
@@ -100,68 +144,29 @@ private:
         pv.DealsPerHalfHourLive = static_cast<std::uint8_t>(pick(0, 6));
     }
 
-    void act(int seat) {
-        if (IsBroke(pv, seat)) return;
-        TStreetRec& rec = pv.PlayerRec[seat][pv.Street];
-        if (rec.Action == kActBadBet) rec.Action = kActNone;
-        Money amount = pv.BetLimits.limit(pv.Street);
-        const int r = pick(1, 100);
-        if (r <= 15) {
-            // A typed amount: all-ins of any size and refused bets.
-            const Money owed = pv.ToCall[seat];
-            const Money most = credit() || pv.Stakes[seat] > owed + amount ? owed + amount : pv.Stakes[seat];
-            amount = Money(pick(0, static_cast<int>(most.ext() * 150) + 100) / 100.0L);
-        } else {
-            std::uint8_t kind = kBetRaise;
-            if (r <= 30)
-                kind = kBetCheckFold;
-            else if (r <= 75)
-                kind = pv.ToCall[seat] > Money() || chance(50) ? kBetCall : kBetBet;
-            CorrectBetAmount(pv, seat, kind, amount);
-        }
-        ApplyAction(t, seat, amount);
-        if (rec.AllIn) ++allIns;
+    // A computer seat's decision: checks and folds, calls (or bets when
+    // nothing is owed) and raises at random. No bank at the table may be
+    // below zero in money play.
+    int decide() {
         if (!credit()) {
-            ASSERT_GE(pv.Stakes[seat], Money()) << "seat " << seat;
+            for (int s : AllSeats()) {
+                if (pv.Playing[s]) {
+                    EXPECT_GE(pv.Stakes[s], Money()) << "seat " << s;
+                }
+            }
         }
-        if (!pv.InHand[seat]) {
-            CountPlayers(pv);
-            if (!pv.InHand[pv.FirstToAct]) pv.FirstToAct = static_cast<seat_t>(NextInHand(pv, pv.FirstToAct));
-            BettingOrder(pv, pv.FirstToAct, pv.OrderFromFirst);
-            BettingOrder(pv, pv.LastRaiser, pv.OrderFromRaiser);
-        }
+        const int r = pick(1, 85);
+        if (r <= 15) return kDecideDrop;
+        if (r <= 60) return pv.ToCall[pv.CurrentSeat] > Money() || chance(50) ? kDecideCall : kDecideStay;
+        return kDecideRaise;
     }
 
-    void bettingRound(Money& houseFees) {
-        NewBettingRound(pv);
-        CountPlayers(pv);
-        SetFirstToAct(pv);
-        SetClosingSeat(pv, pv.FirstToAct);
-        BettingOrder(pv, pv.FirstToAct, pv.OrderFromFirst);
-        BettingOrder(pv, pv.LastRaiser, pv.OrderFromRaiser);
-        int current = pv.FirstToAct;
-        if (pv.Street == 1 && (pv.BlindsOn || pv.DealerPaysOn)) {
-            const Money banksBefore = banks(), potBefore = pv.Pot;
-            PostBlinds(t);
-            houseFees += (banksBefore - banks()) - (pv.Pot - potBefore);
-            const int last = pv.BlindSeat3 ? pv.BlindSeat3 : pv.BlindSeat2 ? pv.BlindSeat2 : pv.BlindSeat1;
-            if (pv.BlindsOn && last) current = NextSeated(pv, last);
-        } else {
-            pv.BlindSeat1 = pv.BlindSeat2 = pv.BlindSeat3 = 0;
-        }
-        for (int turns = 0;; ++turns) {
-            ASSERT_LT(turns, 400) << "the round never closed";
-            pv.CurrentSeat = static_cast<seat_t>(current);
-            act(current);
-            if (::testing::Test::HasFatalFailure()) return;
-            if (current == pv.ClosingSeat) break;
-            current = NextInHand(pv, current);
-        }
-        if (!credit()) {
-            RefundUncalled(t);
-            BuildSidePots(pv);
-            checkPotRecords("after a round");
-        }
+    // What the dealer's fee takes out of the table when the house keeps it:
+    // all of it on credit, at most the dealer's bank in money play.
+    Money houseFee() const {
+        if (!pv.DealerPaysOn || !pv.DealerPays) return Money();
+        return credit() ? pv.BetLimits.DealerPaysAmount
+                        : MinNonNeg(pv.BetLimits.DealerPaysAmount, pv.Stakes[pv.Dealer]);
     }
 
     // Every amount in the refund and pot messages is a cent or more.
@@ -181,13 +186,13 @@ private:
         Money total;
         for (int n = 1; n <= pv.PotCount; ++n) {
             total += pv.Pots[n].Amount;
-            // Empty (a main pot nobody has bet into yet, or the rake took)
-            // or whole cents.
+            // Empty (a main pot nobody has bet into, or the rake took) or
+            // whole cents.
             const long double cents = pv.Pots[n].Amount.ext() * 100;
             EXPECT_TRUE(cents == 0 || (cents >= 0.99L && std::fabs(cents - std::round(cents)) < 1e-6L))
                 << when << ": pot " << n << " holds " << pv.Pots[n].Amount.value();
         }
-        EXPECT_EQ(std::llround(total.ext() * 100), std::llround(pv.Pot.ext() * 100)) << when << ": pots " << total.value() << " pot " << pv.Pot.value();
+        EXPECT_EQ(centsOf(total), centsOf(pv.Pot)) << when << ": pots " << total.value() << " pot " << pv.Pot.value();
         for (int s : AllSeats()) {
             EXPECT_EQ(pv.Pots[1].Eligible[s], pv.InHand[s]) << when << ": main pot, seat " << s;
             for (int n = 2; n <= pv.PotCount; ++n)
@@ -210,7 +215,7 @@ private:
     void expectedPayout(SeatArray<long long>& won, long long& unpaid) {
         const SeatArray<flag> inHand = pv.InHand;
         auto award = [&](Money amount) {
-            const long long cents = std::llround(amount.ext() * 100);
+            const long long cents = centsOf(amount);
             if (cents <= 0) return;
             EXPECT_GE(pv.NumWinners, 1) << "hand " << pv.TotalHands << ": a pot of " << amount.value() << " has nobody to pay";
             if (pv.NumWinners > 1) ++splits;
@@ -238,42 +243,30 @@ private:
     void playHand() {
         ft_.fake.log.clear();
         const Money before = banks();
-        pv.Pots = {};
-        pv.PotCount = 1;
-        ClearWinners(pv);
-        StartHand(t);
+        BeginHand(t);
         if (credit()) ++creditHands;
-        Money houseFees;
-        for (;;) {
-            bettingRound(houseFees);
-            if (::testing::Test::HasFatalFailure()) return;
-            if ((pv.NumInHand == 1 && pv.NumPlaying > 1) || pv.CardsDealt == 7) break;
-            if (!credit() && fewerThanTwoCanBet()) {
-                DealCards(t, 7 - pv.CardsDealt);
-                break;
-            }
-            DealCards(t, pv.CardsDealt == 2 ? 3 : 1);
-        }
+        for (int seat : AllSeats())
+            if (pv.Playing[seat] && !pv.AutoPlay[seat]) ++liveSeats;
+        const Money houseFees = houseFee();
+        const long double tableBefore = onTable();
+        HandLoop(t);
+        for (int seat : AllSeats())
+            for (const TStreetRec& rec : pv.PlayerRec[seat])
+                if (rec.AllIn) ++allIns;
 
-        Money rake;
-        if (pv.RakePercent) {
-            const Money potBefore = pv.Pot;
-            // The per cent of the raked cents, cut towards zero, at most the
-            // maximum.
-            const long long raked = std::llround(potBefore.ext() * 100) -
-                                    (pv.NumInHand > 1 ? 0 : std::llround(pv.LastRaise.ext() * 100));
-            const long long expected = std::min(raked * pv.RakePercent / 100,
-                                                std::llround(pv.MaximumRake.ext() * 100));
-            TakeRake(t);
-            rake = potBefore - pv.Pot;
-            EXPECT_EQ(rake, Money(expected / 100.0L)) << "hand " << pv.TotalHands << ": pot " << potBefore.value();
-        }
+        // What left the table in the betting rounds beyond the house's fee
+        // is the rake: the per cent of the raked pot's cents, cut towards
+        // zero, at most the maximum.
+        const Money rake = Money(centsOf(Money(tableBefore - onTable() - houseFees.ext())) / 100.0L);
+        const long long raked = centsOf(pv.Pot) + centsOf(rake) - (pv.NumInHand > 1 ? 0 : centsOf(pv.LastRaise));
+        const long long expected =
+            pv.RakePercent ? std::min(raked * pv.RakePercent / 100, centsOf(pv.MaximumRake)) : 0;
+        EXPECT_EQ(rake, Money(expected / 100.0L)) << "hand " << pv.TotalHands << ": pot " << (pv.Pot + rake).value();
         if (!credit()) {
             checkPotRecords("after the rake");
             if (pv.PotCount > 1) ++sidePotHands;
         }
 
-        EvaluateAllSeats(pv);
         SeatArray<long long> won;
         won.fill(0);
         long long unpaidCents = 0;
@@ -282,6 +275,7 @@ private:
         const Money unpaid(unpaidCents / 100.0L);
         SeatArray<Money> banksBefore = pv.Stakes;
         Showdown(t);
+        EndOfHandTallies(t);
         for (int s : AllSeats()) {
             EXPECT_EQ(pv.Stakes[s], banksBefore[s] + Money(won[s] / 100.0L))
                 << "seat " << s << " won " << (pv.Stakes[s] - banksBefore[s]).value() << ", expected "
@@ -294,7 +288,7 @@ private:
         Money timeFee;
         if (pv.RakeHalfHour != Money()) {
             const bool due = pv.DealsPerHalfHourLive && pv.TotalHands % pv.DealsPerHalfHourLive == 0;
-            if (due) timeFee = Money(std::llround(pv.RakeHalfHour.ext() * 100) * pv.NumPlaying / 100.0L);
+            if (due) timeFee = Money(centsOf(pv.RakeHalfHour) * pv.NumPlaying / 100.0L);
             const Money banksNow = banks();
             CollectTimeFee(t);
             EXPECT_EQ(banksNow - banks(), timeFee);
@@ -317,6 +311,7 @@ TEST(MoneyFlowProperty, RandomHandsKeepEveryCentAndPayOnlyContenders) {
         EXPECT_GT(flow.allIns, 50);
         EXPECT_GT(flow.splits, 5);
         EXPECT_GT(flow.creditHands, 50);
+        EXPECT_GT(flow.liveSeats, 50);
         if (::testing::Test::HasFailure()) break;
     }
 }

@@ -343,7 +343,7 @@ TEST_F(RiggingTest, RiggedKindsDealTheirCards) {
     }
 }
 
-TEST(RigTextTest, LeadingRunRemoveBlanksDeleteChars) {
+TEST(RigTextTest, LeadingRunAndRemoveBlanks) {
     EXPECT_EQ(LeadingRun("AK$x,QQ", KindSymbols()), "AK$");
     EXPECT_EQ(LeadingRun(",AK", KindSymbols()), "");
     EXPECT_EQ(LeadingRun("", KindSymbols()), "");
@@ -354,20 +354,6 @@ TEST(RigTextTest, LeadingRunRemoveBlanksDeleteChars) {
     ShortString<7> p = "A K Q";
     RemoveBlanks(p);
     EXPECT_EQ(p, "AKQ");
-
-    struct Case {
-        const char* in;
-        int index, count;
-        const char* out;
-    };
-    const Case cases[] = {{"ABCDE", 2, 2, "ADE"},   {"ABCDE", 5, 1, "ABCD"},
-                          {"ABCDE", 4, 9, "ABC"},   {"ABCDE", 0, 2, "ABCDE"},
-                          {"ABCDE", 6, 1, "ABCDE"}, {"ABCDE", 1, 0, "ABCDE"}};
-    for (const Case& c : cases) {
-        std::string x = c.in;
-        DeleteChars(x, c.index, c.count);
-        EXPECT_EQ(x, c.out) << c.in << " " << c.index << " " << c.count;
-    }
 }
 
 }  // namespace

@@ -86,10 +86,7 @@ TEST(Showdown, NoSeatInTheHandKeepsAndCountsOldFlags) {
 
 TEST(Showdown, BoardRankHelpers) {
     PokerVar pv;
-    hands::Deal(pv, {}, "8h 8d 8c 8s");
-    EXPECT_EQ(FirstOtherBoardRank(pv, 8), 0);  // the empty fifth slot
     hands::Deal(pv, {}, "8h 8d Kc 8s 8c");
-    EXPECT_EQ(FirstOtherBoardRank(pv, 8), 13);
     EXPECT_EQ(HighestOtherBoardRank(pv, 13, 8), 0);
     EXPECT_EQ(HighestOtherBoardRank(pv, 8, 2), 13);
 }

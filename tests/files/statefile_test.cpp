@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/counters.h"
 #include "file_fixture.h"
 
 namespace {
@@ -131,7 +132,7 @@ struct GoldenState {
     }
     void counts(int block, TSeatCounts& var) {
         for (int s : AllSeats()) {
-            var[s] = (s % 2 ? -1 : 1) * (block * 100000 + s * 101);
+            var[s] = block * 100000 + s * 101;
             le32(expected[static_cast<std::size_t>(block)], var[s]);
         }
     }
@@ -329,26 +330,25 @@ TEST_F(StateFileTest, RefusedAndShortFiles) {
         ByteVec bytes;
         bool result;
         std::string message;
-        bool stayRulesLoaded;
     };
     const std::string name = path;
     const Case cases[] = {
-        {"whole", good, true, "", true},
+        {"whole", good, true, ""},
         {"longer",
          [&] {
              ByteVec b = good;
              b.resize(good.size() + 500, 0xCC);
              return b;
          }(),
-         true, "", true},
+         true, ""},
         {"last byte missing", ByteVec(good.begin(), good.end() - 1), false,
-         "Error loading file " + name, true},
+         "Error loading file " + name},
         {"ends inside the rules", ByteVec(good.begin(), good.begin() + 9900), false,
-         "Error loading file " + name, false},
+         "Error loading file " + name},
         {"ends inside the signature", ByteVec(good.begin(), good.begin() + 20), false,
-         "Error loading file " + name, false},
-        {"empty", ByteVec{}, false, "Error loading file " + name, false},
-        {"another version", otherVersion, false, "Error!  NOT a " + kSignature, false},
+         "Error loading file " + name},
+        {"empty", ByteVec{}, false, "Error loading file " + name},
+        {"another version", otherVersion, false, "Error!  NOT a " + kSignature},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -356,6 +356,7 @@ TEST_F(StateFileTest, RefusedAndShortFiles) {
         FakeTable fresh;
         GiveReportTables(fresh.pv(), false, true);
         const auto namesBefore = fresh.pv().PlayerName;
+        const auto rulesBefore = fresh.pv().StayRules;
         EXPECT_EQ(ReadStateFile(fresh.table, path, "DuRiRarivo"), c.result);
         const auto shown = fresh.fake.calls("ShowError");
         if (c.message.empty()) {
@@ -363,9 +364,9 @@ TEST_F(StateFileTest, RefusedAndShortFiles) {
         } else {
             EXPECT_EQ(shown, std::vector<std::string>{"ShowError " + c.message});
         }
-        EXPECT_EQ(fresh.pv().StayRules == pv.StayRules, c.stayRulesLoaded);
-        const bool signatureAccepted = c.bytes.size() >= 35 && c.bytes[33] == '1';
-        EXPECT_EQ(fresh.pv().PlayerName == namesBefore, !signatureAccepted);
+        // A refused file changes nothing, not even the blocks it holds whole.
+        EXPECT_TRUE(fresh.pv().StayRules == (c.result ? pv.StayRules : rulesBefore));
+        EXPECT_EQ(fresh.pv().PlayerName == namesBefore, !c.result);
     }
 }
 
@@ -441,24 +442,122 @@ TEST_F(StateFileTest, HostileBytesAreKeptInsideTheTables) {
     }
 }
 
-TEST_F(StateFileTest, NamesAreCutTo79Characters) {
-    const std::string longName = dir.path + "/" + std::string(120, 'n') + ".PKR";
-    const std::string cut = longName.substr(0, 79);
+// Amounts of the table rules that no settings dialog would take (below
+// zero) and counters that leave no room to count on: the file keeps them,
+// the table gets the defaults and counters it can play on with.
+TEST_F(StateFileTest, RulesAndCountersOutsideTheirRanges) {
+    const ByteVec good = goldenFile();
+    auto money = [](double v) { return Money(v).toBytes(); };
+    auto le32 = [](std::uint32_t v) {
+        return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                                           static_cast<std::uint8_t>(v >> 16),
+                                           static_cast<std::uint8_t>(v >> 24)};
+    };
+    struct Case {
+        const char* what;
+        std::size_t offset;
+        ByteVec bytes;
+        std::function<bool(const PokerVar&)> holds;
+    };
+    auto bytesOf = [](const auto& a) { return ByteVec(a.begin(), a.end()); };
+    const Case cases[] = {
+        {"negative rake", 960, bytesOf(money(-2.5)),
+         [](const PokerVar& p) { return p.MaximumRake == Money(kDefaultMaximumRake); }},
+        {"negative time fee", 980, bytesOf(money(-10)),
+         [](const PokerVar& p) { return p.RakeHalfHour == Money(); }},
+        {"negative dealer's fee", 380, bytesOf(money(-1)),
+         [](const PokerVar& p) { return p.BetLimits.DealerPaysAmount == Money(); }},
+        {"negative ante", 374, bytesOf(money(-0.5)),
+         [](const PokerVar& p) { return p.BetLimits.Ante == Money(kDefaultAnte); }},
+        {"negative blind", 386, bytesOf(money(-5)),
+         [](const PokerVar& p) { return p.BetLimits.Blind1 == Money(); }},
+        {"negative limit", 362, bytesOf(money(-20)),
+         [](const PokerVar& p) { return p.BetLimits.Limit3 == Money(kDefaultRoundLimit); }},
+        {"negative first raise", 8411, bytesOf(money(-7)),
+         [](const PokerVar& p) { return p.FirstRoundFirstRaise == Money(); }},
+        {"zero rake kept", 960, bytesOf(money(0)),
+         [](const PokerVar& p) { return p.MaximumRake == Money(); }},
+        {"ante beyond six digits", 374, bytesOf(money(1000000)),
+         [](const PokerVar& p) { return p.BetLimits.Ante == Money(kDefaultAnte); }},
+        {"time fee of six digits kept", 980, bytesOf(money(999999.99)),
+         [](const PokerVar& p) { return p.RakeHalfHour == Money(999999.99); }},
+        {"limit of ten digits kept", 350, bytesOf(money(9999999999.0)),
+         [](const PokerVar& p) { return p.BetLimits.Limit1 == Money(9999999999.0); }},
+        {"limit beyond ten digits", 368, bytesOf(money(1e12)),
+         [](const PokerVar& p) { return p.BetLimits.Limit4 == Money(kDefaultRoundLimit); }},
+        {"rake 200 per cent", 959, {200},
+         [](const PokerVar& p) { return p.RakePercent == kDefaultRakePercent; }},
+        {"rake 99 per cent kept", 959, {99}, [](const PokerVar& p) { return p.RakePercent == 99; }},
+        {"hands at the top", 972, bytesOf(le32(0x7FFFFFFF)),
+         [](const PokerVar& p) { return p.TotalHands == kMaxLoadedCount; }},
+        {"hands below zero", 972, bytesOf(le32(0x80000000)),
+         [](const PokerVar& p) { return p.TotalHands == 0; }},
+        {"wins at the top", 434, bytesOf(le32(0x7FFFFFFF)),
+         [](const PokerVar& p) { return p.TotalWins[1] == kMaxLoadedCount; }},
+        {"last-card count below zero", 989, bytesOf(le32(0xFFFFFFFF)),
+         [](const PokerVar& p) { return p.LastCardTally[1][1][0].Had == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ByteVec bytes = good;
+        std::copy(c.bytes.begin(), c.bytes.end(), bytes.begin() + static_cast<long>(c.offset));
+        WriteBytes(path, bytes);
+        FakeTable fresh;
+        ASSERT_TRUE(ReadStateFile(fresh.table, path, "DuRiRarivo"));
+        EXPECT_TRUE(c.holds(fresh.pv()));
+        EXPECT_EQ(ReadBytes(path), bytes);  // the file itself is left as it is
+    }
+}
+
+TEST_F(StateFileTest, NamesAreTheSystemsOwnBytesOfAnyLength) {
+    const std::string nested = "/My Poker Games/Friday night league/season 2025/" +
+                               std::string(100, 'x') + " and more/" + std::string(40, 'y');
+    struct Case {
+        std::string folder;  // under the scratch folder
+        std::string stem;    // UTF-8 bytes, as the file system keeps them
+    };
+    const Case cases[] = {
+        {nested, "round-2 finals"},
+        {"", "caf\xC3\xA9"},                              // café
+        {"", "\xC3\xBC" "ber"},                            // über
+        {"", "\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0"},    // Игра
+        {"/Spiele f\xC3\xBCr Freitag", "Z\xC3\xBCrich"},  // a UTF-8 folder too
+        {"", std::string(251, 'L')},                      // 255 bytes with ".PKR", the most allowed
+    };
     GiveReportTables(pv, true, false);
     pv.KeepExtended = 1;
-    ASSERT_TRUE(WriteStateFile(t, longName, "DuRiRarivo"));
-    EXPECT_TRUE(Exists(cut));
-    EXPECT_EQ(ReadBytes(cut).size(), 11221u);
-    // The companion name comes from the cut name, shortened so that it never
-    // falls back onto the state file.
-    EXPECT_TRUE(Exists(cut.substr(0, 75) + ".PKX"));
-    EXPECT_EQ(ReadBytes(cut).size(), 11221u);
-    EXPECT_TRUE(FileExists(longName));
-    EXPECT_TRUE(ReadStateFile(t, longName, "DuRiRarivo"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stem);
+        const std::string folder = dir.path + c.folder;
+        std::filesystem::create_directories(folder);
+        const std::string name = folder + "/" + c.stem + ".PKR";
+        if (c.folder == nested) {
+            EXPECT_GT(name.size() - dir.path.size(), 200u);
+        }
+        pv.Dealer = static_cast<seat_t>(1 + c.stem.size() % 10);
+        ASSERT_TRUE(WriteStateFile(t, name, "DuRiRarivo"));
+        EXPECT_TRUE(errors().empty());
+        std::vector<std::string> onDisk;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            if (e.is_regular_file()) onDisk.push_back(e.path().filename().string());
+        std::sort(onDisk.begin(), onDisk.end());
+        EXPECT_EQ(onDisk, (std::vector<std::string>{c.stem + ".PKR", c.stem + ".PKX"}));
+        EXPECT_EQ(ReadBytes(name).size(), 11221u);
 
-    EXPECT_FALSE(ReadStateFile(t, dir.path + "/" + std::string(120, 'm') + ".PKR", "DuRiRarivo"));
-    EXPECT_EQ(errors().back(), "ShowError Can't find file " +
-                                   (dir.path + "/" + std::string(120, 'm')).substr(0, 79));
+        EXPECT_TRUE(FileExists(name));
+        FakeTable fresh;
+        GiveReportTables(fresh.pv(), true, false);
+        ASSERT_TRUE(ReadStateFile(fresh.table, name, "DuRiRarivo"));
+        EXPECT_TRUE(fresh.fake.log.empty());
+        EXPECT_EQ(fresh.pv().Dealer, pv.Dealer);
+        std::filesystem::remove(name);
+        std::filesystem::remove(folder + "/" + c.stem + ".PKX");
+    }
+
+    // Messages are code page 1252 texts: a name shows as such.
+    // (a byte that is no UTF-8 shows as '?').
+    EXPECT_FALSE(ReadStateFile(t, dir.file("caf\xC3\xA9 \xD0\x98\xFF\xE2\x82\xAC.PKR"), "DuRiRarivo"));
+    EXPECT_EQ(errors().back(), "ShowError Can't find file " + dir.path + "/caf\xE9 ??\x80.PKR");
 }
 
 TEST_F(StateFileTest, ExtensionCaseDoesNotHideTheFile) {

@@ -206,10 +206,14 @@ TEST_F(XFileTest, KeptButMissingCompanionIsReportedEveryLoad) {
     EXPECT_EQ(std::memcmp(&before, later.ft.pv().ExtTally.get(), sizeof(TExtTally)), 0);
 }
 
-TEST_F(XFileTest, FailedCompanionSaveFailsTheSaveAndKeepsTheOldCompanion) {
+// The disk fills up while the companion is written: the pair stays the old
+// pair, so no new state is ever read beside old reports.
+TEST_F(XFileTest, FailedCompanionSaveKeepsBothOldFiles) {
     ASSERT_TRUE(WriteStateFile(t, state, "DuRiRarivo"));
+    const ByteVec oldState = ReadBytes(state);
     const ByteVec oldCompanion = ReadBytes(companion);
     FillTables(pv, 500);
+    pv.PlayerName[1] = "Changed";
     const int code = RunInChild(
         [&] {
             if (WriteStateFile(t, state, "DuRiRarivo")) return 1;
@@ -221,7 +225,9 @@ TEST_F(XFileTest, FailedCompanionSaveFailsTheSaveAndKeepsTheOldCompanion) {
         /*unprivileged=*/false, /*fileSizeLimit=*/50000);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(ReadBytes(companion), oldCompanion);
-    EXPECT_EQ(ReadBytes(state).size(), 11221u);
+    EXPECT_EQ(ReadBytes(state), oldState);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 2)
+        << "a temporary file was left";
 }
 
 TEST_F(XFileTest, StateNamedLikeItsCompanionIsNotOverwritten) {
@@ -241,9 +247,10 @@ TEST(CompanionNameTest, FormsAndFits) {
         {"game.PKR", "game.PKX"},
         {"dir.v2/game", "dir.v2/game.PKX"},
         {"GAME.TXT", "GAME.PKX"},
-        {long79, std::string(75, 'a') + ".PKX"},
-        {std::string(77, 'b') + ".P", std::string(75, 'b') + ".PKX"},
-        {std::string(100, 'c') + ".PKR", std::string(75, 'c') + ".PKX"},
+        {long79, long79 + ".PKX"},
+        {std::string(77, 'b') + ".P", std::string(77, 'b') + ".PKX"},
+        {std::string(100, 'c') + ".PKR", std::string(100, 'c') + ".PKX"},
+        {"caf\xC3\xA9.PKR", "caf\xC3\xA9.PKX"},
     };
     for (const Case& c : cases) EXPECT_EQ(CompanionFileName(c.state), c.companion) << c.state;
 }

@@ -9,10 +9,11 @@
 #include <unordered_set>
 
 #include "engine/deck.h"
-#include "engine/defaults.h"
-#include "engine/driver.h"
+#include "game/defaults.h"
+#include "game/driver.h"
 #include "engine/seats.h"
 #include "players/decide.h"
+#include "support/autodeal_fingerprint.h"
 #include "support/fake_ui.h"
 #include "support/speedy_table.h"
 
@@ -97,6 +98,17 @@ TEST(PlayersGame, GoldenSignature) {
     EXPECT_EQ(Counts(game.decisionCodes, 1), "31615 35428 7774 7794");
     // Recorded actions NONE .. BAD BET of every seat and street.
     EXPECT_EQ(Counts(game.actionCodes, 0), "52329 1597 0 0 0 6907 30843 3987 24337 0 0");
+}
+
+// Every hand of a longer run, draw for draw: banks and street records after
+// each hand, the user-interface calls, and at the end the counters, the report
+// tables and the deck. (bench/autodeal_profile prints the same fingerprint
+// for any number of hands.)
+TEST(PlayersGame, AutoDealFingerprint) {
+    const AutoDealFingerprint fp = FingerprintAutoDeal(20'000);
+    EXPECT_EQ(fp.hands, 20'000);
+    EXPECT_EQ(fp.Text(), "7eaf77b62c883f55 3f655ae0dcfb8eb9 f8ff6ee7bfbe5ab7 04ce3b22e02d018e 07fdce03f429c0c3 "
+                         "519758ed58fba11f");
 }
 
 // Money play and credit play: no hand creates money, only the rake and the

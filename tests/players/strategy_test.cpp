@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/defaults.h"
+#include "game/defaults.h"
 #include "players/strategy.h"
 #include "support/fake_ui.h"
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/deck.h"
-#include "engine/defaults.h"
-#include "engine/driver.h"
+#include "game/defaults.h"
+#include "game/driver.h"
 #include "engine/handeval.h"
 #include "reports/classes.h"
 #include "reports/tallies.h"

@@ -1,5 +1,7 @@
 #include "reports/report_bytes.h"
 
+#include "engine/counters.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,10 +98,11 @@ TEST(ReportBytesTest, LastCardRecordsAreThirtyTwoBytesSeatMajor) {
 TEST(ReportBytesTest, EveryTableComesBackFromItsBytes) {
     std::mt19937 gen(7);
     std::uniform_int_distribution<int> any(-100000, 100000);
+    std::uniform_int_distribution<int> count(0, 100000);
     std::vector<std::uint8_t> b;
 
     TSeatCounts counts{};
-    for (auto& c : counts) c = any(gen);
+    for (auto& c : counts) c = count(gen);
     b.assign(kSeatCountsBytes, 0);
     SeatCountsToBytes(counts, Out<kSeatCountsBytes>(b));
     TSeatCounts countsBack{};
@@ -111,11 +114,11 @@ TEST(ReportBytesTest, EveryTableComesBackFromItsBytes) {
     for (auto& seat : last)
         for (auto& cat : seat)
             for (auto& rec : cat)
-                rec = {any(gen),
-                       any(gen),
-                       any(gen),
-                       any(gen),
-                       any(gen),
+                rec = {count(gen),
+                       count(gen),
+                       count(gen),
+                       count(gen),
+                       count(gen),
                        Money(any(gen) / 100.0),
                        Money(any(gen) / 4.0)};
     b.assign(kLastCardTableBytes, 0);
@@ -123,14 +126,18 @@ TEST(ReportBytesTest, EveryTableComesBackFromItsBytes) {
     TLastCardTable lastBack{};
     LastCardTableFromBytes(lastBack, In<kLastCardTableBytes>(b));
     EXPECT_EQ(lastBack, last);
-    TLastCardRec one{};
-    LastCardRecFromBytes(one,
-                         std::span<const std::uint8_t, kLastCardRecBytes>(b.data() + 32 * 179, 32));
+    // Record 179 alone is seat 10, category 9, second half.
+    std::vector<std::uint8_t> only(kLastCardTableBytes, 0);
+    std::copy_n(b.begin() + 32 * 179, 32, only.begin() + 32 * 179);
+    TLastCardTable alone{};
+    LastCardTableFromBytes(alone, In<kLastCardTableBytes>(only));
+    const TLastCardRec one = alone[10][9][1];
     EXPECT_EQ(one, last[10][9][1]);
 
     auto x = std::make_unique<TExtTally>();
     auto* words = reinterpret_cast<std::int32_t*>(x.get());
-    for (std::size_t k = 0; k < kExtTallyBytes / 4; ++k) words[k] = any(gen);
+    for (std::size_t k = 0; k < kExtTallyBytes / 4; ++k) words[k] = count(gen);
+    x->Reserved[0] = -5;  // reserved words come back whatever they hold
     b.assign(kExtTallyBytes, 0);
     ExtTallyToBytes(*x, Out<kExtTallyBytes>(b));
     auto xBack = std::make_unique<TExtTally>();
@@ -140,18 +147,29 @@ TEST(ReportBytesTest, EveryTableComesBackFromItsBytes) {
     auto h = std::make_unique<THoleTally>();
     for (auto& cls : *h)
         for (auto& seat : cls)
-            for (auto& c : seat) c = any(gen);
+            for (auto& c : seat) c = count(gen);
     b.assign(kHoleTallyBytes, 0);
     HoleTallyToBytes(*h, Out<kHoleTallyBytes>(b));
     auto hBack = std::make_unique<THoleTally>();
     HoleTallyFromBytes(*hBack, In<kHoleTallyBytes>(b));
     EXPECT_EQ(*hBack, *h);
 
-    // Any bytes read back without complaint.
+    // Any bytes read back without complaint, every counter kept where
+    // counting on cannot overflow it.
     for (auto& v : b) v = static_cast<std::uint8_t>(gen());
+    const std::uint8_t topAndBottom[] = {0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x00, 0x00, 0x80};
+    std::copy(std::begin(topAndBottom), std::end(topAndBottom), b.begin());
     HoleTallyFromBytes(*hBack, In<kHoleTallyBytes>(b));
     LastCardTableFromBytes(lastBack, In<kLastCardTableBytes>(b));
     ExtTallyFromBytes(*xBack, In<kExtTallyBytes>(b));
+    EXPECT_EQ((*hBack)[1][1][1], kMaxLoadedCount);
+    EXPECT_EQ((*hBack)[1][1][2], 0);
+    auto inRange = [](std::int32_t v) { return v >= 0 && v <= kMaxLoadedCount; };
+    for (const auto& cls : *hBack)
+        for (const auto& seat : cls) EXPECT_TRUE(std::all_of(seat.begin(), seat.end(), inRange));
+    EXPECT_TRUE(inRange(lastBack[10][9][1].FoldedWin));
+    EXPECT_TRUE(inRange(xBack->Deals));
+    EXPECT_EQ(xBack->Reserved[0], Counter(b, 84));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "engine/driver.h"
+#include "game/driver.h"
 #include "engine/handeval.h"
 #include "engine/seats.h"
 #include "engine/winners.h"

@@ -3,7 +3,7 @@
 // and strategies, ten computer players, the table hidden, no pauses.
 
 #include "engine/deck.h"
-#include "engine/defaults.h"
+#include "game/defaults.h"
 #include "engine/seats.h"
 #include "reports/tallies.h"
 

@@ -10,8 +10,8 @@
 
 #include "engine/betting.h"
 #include "engine/blinds.h"
-#include "engine/livebet.h"
 #include "engine/seats.h"
+#include "game/livebet.h"
 #include "ui/betpads.h"
 #include "ui_support.h"
 

@@ -1,6 +1,7 @@
-// The two bet pads as windows: bounds and range messages, captions and
-// hints, the spinner, the plus button, the narrowed fixed-limit pad, the
-// positions per seat, the close box and the menu.
+// The two bet pads as windows: their decisions' texts and exit codes,
+// bounds and range messages, captions and hints, the spinner, the plus
+// button, the narrowed fixed-limit pad, the positions per seat, the close
+// box and the menu.
 
 #include "ui/betpads.h"
 
@@ -11,7 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/livebet.h"
+#include "game/livebet.h"
 #include "engine/seats.h"
 #include "ui/calculator.h"
 #include "ui/pokerform.h"
@@ -34,6 +35,38 @@ protected:
     TYourLimitBet& limitPad() { return *program->windows().YourLimitBet; }
     void setLimit(double v) { pv().BetLimits.Limit2 = Money(v); }
 };
+
+TEST_F(BetPadTest, DecisionsGiveTheirTextsAndExitCodes) {
+    pv().ToCall[8] = Money(5);
+    pv().PotOpen = 1;
+    TYourBet& pad = *program->windows().YourBet;
+    pad.SetPlayer(8);
+    pad.CheckCall();
+    EXPECT_EQ(pad.GetBetStr(), "5.00");
+    EXPECT_EQ(pad.GetExitChar(), kPadDecision);
+    pad.Fold();
+    EXPECT_EQ(pad.GetBetStr(), "0");
+    EXPECT_EQ(pad.GetExitChar(), kPadDecision);
+    pad.Quit();  // answered No: nothing changes
+    EXPECT_EQ(pad.GetExitChar(), kPadDecision);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Quit this hand?");
+    defaultAnswer = kIdYes;
+    pad.Quit();
+    EXPECT_EQ(pad.GetBetStr(), "0");
+    EXPECT_EQ(pad.GetExitChar(), kPadQuit);
+}
+
+TEST_F(BetPadTest, FixedLimitBetRaisesByTheLargestBet) {
+    pv().ToCall[8] = Money(5);
+    pv().PotOpen = 1;
+    setLimit(20);
+    TYourLimitBet& pad = *program->windows().YourLimitBet;
+    pad.SetPlayer(8);
+    pad.BetRaise();
+    EXPECT_EQ(pad.GetBetStr(), "25.00");
+    EXPECT_EQ(pad.GetExitChar(), kPadDecision);
+}
 
 TEST_F(BetPadTest, NoLimitPadRefusesAmountsOutsideItsBoundsAndAddsTheCall) {
     struct Case {
@@ -171,18 +204,20 @@ TEST_F(BetPadTest, SpinnerStepGrowsWithTheLargestBetAndWraps) {
 
 TEST_F(BetPadTest, PadsReopenWhereTheyWereLeftForEachSeat) {
     const TSeatLayout seat3 = pv().SeatLayout[3];
+    // The pads' positions are counted from the table's corner, as the seats' are.
+    const QPoint table = program->form().centralWidget()->mapToGlobal(QPoint(0, 0));
     for (BetPadBase* p : {static_cast<BetPadBase*>(&pad()), static_cast<BetPadBase*>(&limitPad())}) {
         SCOPED_TRACE(p->objectName().toStdString());
         pv().PotOpen = 1;
         p->SetPlayer(8);
         p->show();
-        EXPECT_EQ(p->pos(), QPoint(pv().SeatLayout[8].PadX, pv().SeatLayout[8].PadY));
+        EXPECT_EQ(p->pos(), table + QPoint(pv().SeatLayout[8].PadX, pv().SeatLayout[8].PadY));
         p->move(300 + p->x() % 7, 200);
         const QPoint moved = p->pos();
         p->CheckCall();
         p->SetPlayer(3);
         p->show();
-        EXPECT_EQ(p->pos(), QPoint(seat3.PadX, seat3.PadY));
+        EXPECT_EQ(p->pos(), table + QPoint(seat3.PadX, seat3.PadY));
         p->CheckCall();
         p->SetPlayer(8);
         p->show();
@@ -236,7 +271,7 @@ TEST_F(BetPadTest, QuitAsksFirstOnBothPads) {
 }
 
 TEST_F(BetPadTest, FixedLimitPadNarrowsWithoutFoldAndStoresTheFullPadsPlace) {
-    const std::int16_t padX = pv().SeatLayout[8].PadX;
+    const int padX = pv().SeatLayout[8].PadX + program->form().centralWidget()->mapToGlobal(QPoint(0, 0)).x();
     limitPad().SetPlayer(8);
     pv().PotOpen = 0;
     limitPad().show();
@@ -248,8 +283,9 @@ TEST_F(BetPadTest, FixedLimitPadNarrowsWithoutFoldAndStoresTheFullPadsPlace) {
     EXPECT_EQ(limitPad().betRaiseButton()->text(), "Bet");
     EXPECT_TRUE(limitPad().betRaiseButton()->isEnabled());
     EXPECT_EQ(limitPad().focusWidget(), limitPad().checkCallButton());
+    const std::int16_t storedX = pv().SeatLayout[8].PadX;
     limitPad().CheckCall();
-    EXPECT_EQ(pv().SeatLayout[8].PadX, padX);
+    EXPECT_EQ(pv().SeatLayout[8].PadX, storedX);
 
     pv().PotOpen = 1;
     pv().ToCall[8] = Money(10);
@@ -262,7 +298,7 @@ TEST_F(BetPadTest, FixedLimitPadNarrowsWithoutFoldAndStoresTheFullPadsPlace) {
     EXPECT_EQ(limitPad().checkCallButton()->statusTip(), "Call the bet to you");
     EXPECT_EQ(limitPad().betRaiseButton()->statusTip(), "Raise amount in window");
     limitPad().Fold();
-    EXPECT_EQ(pv().SeatLayout[8].PadX, padX);
+    EXPECT_EQ(pv().SeatLayout[8].PadX, storedX);
 }
 
 TEST_F(BetPadTest, FixedLimitPadGivesTheLiveBlindItsOptionAndHonoursTheRaiseCap) {
@@ -361,7 +397,8 @@ TEST_F(BetPadTest, MenusHintsAndTheInfoButton) {
     QCoreApplication::sendEvent(pad().quitButton(), &tip);
     EXPECT_EQ(program->form().statusHeader()->section(4), "Quit this hand");
     const TSeatLayout& l = pv().SeatLayout[8];
-    EXPECT_EQ(pad().infoMenuPoint(), QPoint(l.PadX + 50, l.PadY - 16));
+    EXPECT_EQ(pad().infoMenuPoint(),
+              program->form().centralWidget()->mapToGlobal(QPoint(l.PadX + 50, l.PadY - 16)));
     pad().Fold();
 }
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/defaults.h"
+#include "game/defaults.h"
 #include "engine/deck.h"
 #include "engine/handeval.h"
 #include "support/card_text.h"

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "engine/defaults.h"
+#include "game/defaults.h"
 #include "engine/seats.h"
 #include "ui/entrymasks.h"
 #include "ui/pokerform.h"

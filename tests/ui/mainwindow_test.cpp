@@ -16,6 +16,7 @@
 #include "ui/screenlogic.h"
 #include "ui/smallwindows.h"
 #include "ui/tablecolors.h"
+#include "ui/windowplace.h"
 #include "ui_support.h"
 
 namespace {
@@ -249,6 +250,25 @@ TEST_F(MainWindowTest, EnterAndClicksDoNothingWhileTheDealWindowShows) {
     EXPECT_FALSE(form().FormKeyUp(65));
 }
 
+TEST_F(MainWindowTest, OnlyAKeyPressedOnTheWindowPlaysWhenReleased) {
+    SetUpTable({.computers = true, .noDelays = true});
+    const std::int32_t hands = pv().TotalHands;
+    // The release of an Enter that closed a dialog reaches the window alone.
+    SendKey(&form(), QEvent::KeyRelease, Qt::Key_Return);
+    EXPECT_EQ(pv().TotalHands, hands);
+    SendKey(&form(), QEvent::KeyPress, Qt::Key_Y);
+    SendKey(&form(), QEvent::KeyRelease, Qt::Key_Y);
+    EXPECT_EQ(pv().TotalHands, hands + 1);
+    TDealForm* deal = windows().DealForm;
+    deal->show();
+    SendKey(deal->dealButton(), QEvent::KeyRelease, Qt::Key_Return);
+    EXPECT_EQ(pv().TotalHands, hands + 1);
+    SendKey(deal->dealButton(), QEvent::KeyPress, Qt::Key_Return);
+    SendKey(deal->dealButton(), QEvent::KeyRelease, Qt::Key_Return);
+    EXPECT_EQ(pv().TotalHands, hands + 2);
+    deal->hide();
+}
+
 TEST_F(MainWindowTest, ContinueWaitEndsByItsButtonOrItsCloseBox) {
     TContinueForm* cont = program->windows().ContinueForm;
     QTimer::singleShot(0, cont->button(), &QPushButton::click);
@@ -263,9 +283,10 @@ TEST_F(MainWindowTest, ContinueWaitEndsByItsButtonOrItsCloseBox) {
 
 TEST_F(MainWindowTest, SaveStoresThePadInUseThePotPanelAndTheDealWindow) {
     ProgramWindows& w = program->windows();
-    w.YourBet->move(100, 200);
-    w.YourLimitBet->move(300, 400);
-    w.DealForm->move(350, 483);
+    // The positions are those of the windows' outer frames.
+    PlaceFrame(w.YourBet, {100, 200});
+    PlaceFrame(w.YourLimitBet, {300, 400});
+    PlaceFrame(w.DealForm, {350, 483});
     form().potPanel()->move(9, 173);
     pv().UseFixedLimitPad = 1;
     pv().FixedLimits = 0;

@@ -2,9 +2,15 @@
 // hand counter and the meter, Cancel, F8, and the question when a live
 // player sits at the table.
 
+#include <QElapsedTimer>
+#include <QProgressBar>
 #include <QTest>
+#include <algorithm>
+#include <set>
 
 #include "play_support.h"
+#include "ui/displayrate.h"
+#include "ui/tablecolors.h"
 
 namespace {
 
@@ -15,6 +21,28 @@ protected:
         for (int s : AllSeats()) pv().AutoPlay[s] = 1;
     }
     TAutoDealForm& autoDeal() { return *windows().AutoDealForm; }
+
+    // The card boxes of the table that show anything but the felt, as the
+    // main window paints them now.
+    std::vector<int> boxesNotBlank() {
+        const QImage shot = form().grab().toImage();
+        std::vector<int> out;
+        for (int k = 1; k <= 25; ++k) {
+            const CardPaintBox* box = form().CardBox(k);
+            if (!box->isVisible()) continue;
+            const QRect r(box->mapTo(&form(), QPoint(0, 0)), box->size());
+            bool blank = true;
+            for (int y = r.top(); y <= r.bottom() && blank; ++y)
+                for (int x = r.left(); x <= r.right() && blank; ++x) blank = shot.pixelColor(x, y) == kFeltGreen;
+            if (!blank) out.push_back(k);
+        }
+        return out;
+    }
+    std::vector<Money> banks() {
+        std::vector<Money> out;
+        for (int s : AllSeats()) out.push_back(pv().Stakes[s]);
+        return out;
+    }
 };
 
 TEST_F(AutoDealTest, RunsToTheTargetWithTheCounterAndTheMeter) {
@@ -95,7 +123,7 @@ TEST_F(AutoDealTest, F8SwitchesTheSpeedyView) {
     std::vector<std::pair<int, int>> views;  // SpeedyAutodeal, ShowTable
     auto driver = drive([](BetPadBase&) {});
     driver->onTick = [&] {
-        if (!autoDeal().isVisible() || pv().HandActive) return;
+        if (!autoDeal().isVisible() || form().HandRunning()) return;
         views.emplace_back(pv().SpeedyAutodeal, pv().ShowTable);
         if (views.size() < 3) {
             QTest::keyRelease(&autoDeal(), Qt::Key_F8);
@@ -151,6 +179,125 @@ TEST_F(AutoDealTest, QuitOnAPadStopsTheRunButLeavesTheWindowForCancel) {
     EXPECT_EQ(driver->seen.size(), 1u);
     EXPECT_FALSE(autoDeal().isVisible());
     EXPECT_EQ(shown.back().text, "Quit this hand?");
+}
+
+}  // namespace
+
+namespace {
+
+// Input for the AutoDeal window can arrive inside a hand, while the hand's
+// polls look at the main window's input (here: every card dealt on the
+// shown table, every computer action with a bet delay and rush-through).
+// It takes effect once that hand is over, so the hand runs to its end under
+// AutoDeal's rules and the table shows no leftovers afterwards.
+TEST_F(AutoDealTest, F8PressedDuringAHandSwitchesTheViewAfterIt) {
+    pv().NumberToAutodeal = 4;
+    pv().SpeedyAutodeal = 0;
+    // The same hands without F8, for comparison (the clock stands still, so
+    // a fresh table deals the same cards).
+    form().AutoDeal1Click();
+    const std::vector<Money> expected = banks();
+    SetUp();
+    pv().NumberToAutodeal = 4;
+    pv().SpeedyAutodeal = 0;
+
+    int pressedInHand = 0;
+    int showTableAfterPress = -1;
+    auto driver = drive([](BetPadBase&) {});
+    driver->onTick = [&] {
+        if (!autoDeal().isVisible() || !form().HandRunning() || pressedInHand || pv().TotalHands != 2) return;
+        if (pv().CardsDealt < 5) return;  // once the flop is out on the table
+        pressedInHand = pv().TotalHands;
+        QTest::keyRelease(&autoDeal(), Qt::Key_F8);
+        showTableAfterPress = pv().ShowTable;
+    };
+    form().AutoDeal1Click();
+    EXPECT_EQ(pressedInHand, 2);
+    EXPECT_EQ(showTableAfterPress, 1);  // the running hand keeps its view
+    EXPECT_EQ(pv().SpeedyAutodeal, 1);
+    EXPECT_EQ(pv().TotalHands, 4);
+    EXPECT_EQ(banks(), expected);
+    EXPECT_EQ(boxesNotBlank(), std::vector<int>{});
+    EXPECT_TRUE(form().grab().save(ScreenshotPath("TableAfterF8DuringAHand")));
+}
+
+TEST_F(AutoDealTest, CancelPressedDuringAHandEndsTheRunAfterIt) {
+    pv().NumberToAutodeal = 1000;
+    pv().SpeedyAutodeal = 1;
+    pv().DelayForBet = 1;
+    pv().RushThruPlay = 1;
+    bool visibleAfterClick = false;
+    auto driver = drive([](BetPadBase&) {});
+    driver->onTick = [&] {
+        if (!autoDeal().isVisible() || !form().HandRunning() || pv().TotalHands != 2 || pv().Street < 2) return;
+        autoDeal().cancelButton()->click();
+        visibleAfterClick = autoDeal().isVisible();
+        EXPECT_EQ(pv().AutoDealRunning, 1);
+    };
+    form().AutoDeal1Click();
+    EXPECT_TRUE(visibleAfterClick);
+    EXPECT_EQ(pv().TotalHands, 2);
+    EXPECT_EQ(pv().HandActive, 0);
+    EXPECT_EQ(pv().AutoDealRunning, 0);
+    EXPECT_EQ(pv().ShowTable, 1);
+    EXPECT_FALSE(autoDeal().isVisible());
+    // The hidden table stays as the run left it: no hole cards, no board.
+    EXPECT_EQ(boxesNotBlank(), std::vector<int>{});
+    EXPECT_EQ(form().statusHeader()->section(0), "Hand #2");
+    EXPECT_TRUE(form().grab().save(ScreenshotPath("TableAfterCancelDuringAHand")));
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(std::initializer_list<QWidget*> widgets) {
+        for (QWidget* w : widgets) w->installEventFilter(this);
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// A speedy run plays hands far faster than a screen shows frames: the hand
+// counter, the meter and the status header follow at the display's rate
+// instead of being painted for every hand, and end on the last hand.
+TEST_F(AutoDealTest, AHiddenTablePaintsItsCountersAtTheDisplaysRate) {
+    const int hands = 1500;
+    pv().NumberToAutodeal = hands;
+    pv().SpeedyAutodeal = 1;
+    PaintCounter counter{form().statusHeader(), autoDeal().handNumLabel(), autoDeal().findChild<QProgressBar*>()};
+    std::set<int> labelsSeen, headersSeen;
+    auto driver = drive([](BetPadBase&) {});
+    driver->onTick = [&] {
+        if (!autoDeal().isVisible()) return;
+        labelsSeen.insert(autoDeal().handNumLabel()->text().toInt());
+        headersSeen.insert(form().statusHeader()->section(0).mid(6).toInt());
+    };
+    QElapsedTimer run;
+    run.start();
+    form().AutoDeal1Click();
+    const qint64 frames = run.elapsed() / DisplayRate::FrameMillis() + 2;
+    ASSERT_EQ(pv().TotalHands, hands);
+    // Each frame paints the counter, the meter and the header at most twice
+    // over; a few more paints come from opening and closing the window.
+    EXPECT_LE(counter.paints, 4 * frames + 20) << frames << " frames";
+    EXPECT_LT(counter.paints, hands);
+    EXPECT_EQ(autoDeal().handNumLabel()->text(), QString::number(hands));
+    EXPECT_EQ(form().statusHeader()->section(0), QString("Hand #%1").arg(hands));
+    // Shown while the run went on, not only at its end.
+    auto during = [&](const std::set<int>& seen) {
+        return std::count_if(seen.begin(), seen.end(), [&](int n) { return n > 0 && n < hands; });
+    };
+    EXPECT_GE(during(labelsSeen), 1) << "counter";
+    EXPECT_GE(during(headersSeen), 1) << "status header";
 }
 
 }  // namespace

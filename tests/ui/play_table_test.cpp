@@ -30,8 +30,8 @@ TEST_F(PlayTest, TheDealButtonPlaysAHandWithThePadForTheLivePlayer) {
     EXPECT_TRUE(grabbed);
     EXPECT_TRUE(deal->isVisible());
     EXPECT_EQ(pv().UseDealButton, 1);
-    // Enter released on the button deals exactly one more hand.
-    QTest::keyRelease(deal->dealButton(), Qt::Key_Return);
+    // Enter typed on the button deals exactly one more hand.
+    QTest::keyClick(deal->dealButton(), Qt::Key_Return);
     EXPECT_EQ(pv().TotalHands, 2);
     EXPECT_TRUE(deal->grab().save(ScreenshotPath("DealForm")));
     deal->close();

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/defaults.h"
+#include "game/defaults.h"
 #include "reports/classes.h"
 #include "reports/tallies.h"
 #include "support/fake_ui.h"
@@ -226,6 +226,23 @@ TEST_F(ReportFigures, TiedHandsCountByTheNumberOfWinners) {
     EXPECT_EQ(g.cell(0, 10), "Totals...");
     EXPECT_EQ(Row(g, 10), (Strings{"5", "1", "1", "0", "1"}));
     EXPECT_EQ(TiesCaption(pv), "#5 Ezra / Figures show tied hands at showdown");
+}
+
+// Counters at the top of their range add up past 32 bits in the totals.
+TEST_F(ReportFigures, TotalsOfCountersAtTheTop) {
+    constexpr std::int32_t top = 2147483647;
+    for (auto& category : pv.LastCardTally[1])
+        for (TLastCardRec& r : category) r.Had = top;
+    pv.LastCardPlayer = 1;
+    pv.ExtPlayer = 1;
+    for (int c = 1; c <= 9; ++c) {
+        pv.ExtTally->Res7[1][std::size_t(c)] = pv.ExtTally->Win7[1][std::size_t(c)] = top;
+        pv.ExtTally->Tied[1][std::size_t(c)][1] = top;
+    }
+    const GridText last = BuildLastCardReport(pv);
+    EXPECT_EQ(last.cell(1, last.rows() - 1), std::to_string(14LL * top));
+    EXPECT_EQ(BuildExtendedReport(pv).cell(1, 10), std::to_string(9LL * top));
+    EXPECT_EQ(BuildTiesReport(pv).cell(2, 10), std::to_string(9LL * top));
 }
 
 // The class table as a compact string: entries joined by '|' up to the last

@@ -15,8 +15,8 @@
 #include <functional>
 
 #include "engine/deck.h"
-#include "engine/defaults.h"
-#include "engine/driver.h"
+#include "game/defaults.h"
+#include "game/driver.h"
 #include "reports/classes.h"
 #include "reports/tallies.h"
 #include "support/report_setup.h"

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "engine/deck.h"
-#include "engine/defaults.h"
+#include "game/defaults.h"
 #include "engine/seats.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "engine/deck.h"
-#include "engine/defaults.h"
+#include "game/defaults.h"
 #include "engine/seats.h"
 #include "ui/dialogs.h"
 #include "ui/pokerform.h"

@@ -14,6 +14,7 @@ namespace {
 constexpr long double kMoneyMax = 1.7e38L;
 
 struct TypingCase {
+    const char* name;
     const char* picture;
     bool number;
     long double low, high;
@@ -21,6 +22,10 @@ struct TypingCase {
     const char* shown;
     int refusals;
 };
+
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << c.name << ": \"" << c.typed << "\" into " << c.picture;
+}
 
 class EntryFieldTyping : public ::testing::TestWithParam<TypingCase> {};
 
@@ -38,28 +43,31 @@ TEST_P(EntryFieldTyping, RefusesWhatThePictureOrRangeDoesNotAdmit) {
     EXPECT_EQ(refused.count(), c.refusals);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, EntryFieldTyping,
-    ::testing::Values(TypingCase{"99", true, 0, 99, "123", "12", 1},
-                      TypingCase{"999", true, 0, 99, "100", "10", 1},
-                      TypingCase{"99999", true, 0, 10000, "20000", "2000", 1},
-                      TypingCase{"99999", true, 0, 10000, "10000", "10000", 0},
-                      TypingCase{"9", true, 0, 3, "4", "", 1},
-                      TypingCase{"9", true, 1, 2, "x2", "2", 1},
-                      TypingCase{"9999999999", true, 0, 2147483647, "2147483648", "214748364", 1},
-                      TypingCase{"9999999999", true, 0, 2147483647, "-1", "1", 1},
-                      TypingCase{"$######.##", true, 0, kMoneyMax, "12.345", "12.34", 1},
-                      TypingCase{"$######.##", true, 0, kMoneyMax, "-5", "5", 1},
-                      TypingCase{"$######.##", true, 0, kMoneyMax, "1234567", "123456", 1},
-                      TypingCase{"$######.##", true, 0, kMoneyMax, "1.2.3", "1.23", 1},
-                      TypingCase{"##########", true, -kMoneyMax, kMoneyMax, "-123", "-123", 0},
-                      TypingCase{"##########", true, -kMoneyMax, kMoneyMax, "12.5", "125", 1},
-                      TypingCase{"##########", true, -kMoneyMax, kMoneyMax, "1-2", "12", 1},
-                      TypingCase{"33", false, 0, 0, "ah", "AH", 0},
-                      TypingCase{"33", false, 0, 0, "ahs", "AH", 1},
-                      TypingCase{"33", false, 0, 0, "xB1h", "H", 3},
-                      TypingCase{"4444444444", false, 0, 0, "ak,rr E", "ak,rr ", 1},
-                      TypingCase{"4444444444", false, 0, 0, "ep", "", 2}));
+const TypingCase kTypingCases[] = {
+    {"TwoDigitsAtMost", "99", true, 0, 99, "123", "12", 1},
+    {"RangeRefusesAThirdDigit", "999", true, 0, 99, "100", "10", 1},
+    {"RangeRefusesAboveTheTop", "99999", true, 0, 10000, "20000", "2000", 1},
+    {"RangeAdmitsItsTop", "99999", true, 0, 10000, "10000", "10000", 0},
+    {"DigitAboveTheRange", "9", true, 0, 3, "4", "", 1},
+    {"LetterInANumber", "9", true, 1, 2, "x2", "2", 1},
+    {"BeyondTheLargestCount", "9999999999", true, 0, 2147483647, "2147483648", "214748364", 1},
+    {"NoSignInACount", "9999999999", true, 0, 2147483647, "-1", "1", 1},
+    {"MoneyTwoDecimalsAtMost", "$######.##", true, 0, kMoneyMax, "12.345", "12.34", 1},
+    {"MoneyNoSign", "$######.##", true, 0, kMoneyMax, "-5", "5", 1},
+    {"MoneySixWholeDigitsAtMost", "$######.##", true, 0, kMoneyMax, "1234567", "123456", 1},
+    {"MoneyOnePointAtMost", "$######.##", true, 0, kMoneyMax, "1.2.3", "1.23", 1},
+    {"SignedWholeNumber", "##########", true, -kMoneyMax, kMoneyMax, "-123", "-123", 0},
+    {"SignedNoPoint", "##########", true, -kMoneyMax, kMoneyMax, "12.5", "125", 1},
+    {"SignOnlyInFront", "##########", true, -kMoneyMax, kMoneyMax, "1-2", "12", 1},
+    {"CardUppercased", "33", false, 0, 0, "ah", "AH", 0},
+    {"CardTwoCharactersAtMost", "33", false, 0, 0, "ahs", "AH", 1},
+    {"CardRefusesOtherCharacters", "33", false, 0, 0, "xB1h", "H", 3},
+    {"PatternRefusesOtherLetters", "4444444444", false, 0, 0, "ak,rr E", "ak,rr ", 1},
+    {"PatternRefusesEAndP", "4444444444", false, 0, 0, "ep", "", 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pictures, EntryFieldTyping, ::testing::ValuesIn(kTypingCases),
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(EntryField, ValueAndShownTextFollowThePicture) {
     TestApp();

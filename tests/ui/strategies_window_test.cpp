@@ -10,7 +10,7 @@
 #include <cstring>
 #include <functional>
 
-#include "engine/defaults.h"
+#include "game/defaults.h"
 #include "players/strategy.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"

@@ -65,13 +65,23 @@ TEST_F(TableScreenTest, StatusHeaderSections) {
     pv().NumWinners = 2;
     screen().ShowResult();
     EXPECT_EQ(h->section(3), "Winners Ties split pot ");
+    // The main window made active again (a bet pad closed) keeps the texts
+    // and drops only the hint of the window that had the pointer.
+    h->SetSection(4, "Quit this hand");
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&form(), &activate);
+    EXPECT_EQ(h->section(0), "Hand #12");
+    EXPECT_EQ(h->section(3), "Winners Ties split pot ");
+    EXPECT_EQ(h->section(4), "");
     screen().ClearStatus();
     EXPECT_EQ(h->section(1), "");
     EXPECT_EQ(h->section(2), "");
     EXPECT_EQ(h->section(3), "");
     EXPECT_EQ(form().potPanel()->caption(), "Pot $");
     EXPECT_EQ(h->sectionWidth(0), 247);
-    EXPECT_EQ(h->sectionWidth(4), h->width() - 247 - 167 - 114 - 16);
+    // The result section is as wide as a result with a long name.
+    EXPECT_GE(h->sectionWidth(3), h->fontMetrics().horizontalAdvance("Winner: Two Pairs Bartholomew "));
+    EXPECT_EQ(h->sectionWidth(4), h->width() - 247 - 167 - 114 - h->sectionWidth(3));
 }
 
 TEST_F(TableScreenTest, DealerButtonMovesEvenWhileTheTableIsHidden) {
@@ -153,6 +163,7 @@ TEST_F(TableScreenTest, AHandFromEnterRunsToItsPayoutWithTheTableDrawn) {
     Money before;
     for (int s : AllSeats()) before += pv().Stakes[s];
 
+    SendKey(&form(), QEvent::KeyPress, Qt::Key_Return);
     SendKey(&form(), QEvent::KeyRelease, Qt::Key_Return);
 
     EXPECT_EQ(pv().TotalHands, 1);

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/deck.h"
-#include "engine/defaults.h"
+#include "game/defaults.h"
 #include "engine/seats.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"

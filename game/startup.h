@@ -21,17 +21,25 @@ void StartUp(Table& t, const std::vector<std::string>& args);
 // StateFileName := the last argument that, with its extension replaced by
 // ".PKR", names an existing file; unchanged when none does.
 void CommandLineStateFile(PokerVar& pv, const std::vector<std::string>& args);
-// Reads StateFileName (on failure restores the defaults and saves them),
-// then applies the load-time resets and places the saved windows.
-// StateModified is 0 afterwards.
+// The start-up load: reads StateFileName; when that fails, restores the
+// defaults and saves them under the default name, but only when no file
+// lies there (else SaveNeedsName := 1 and nothing is written, so that an
+// unreadable file is never replaced). Then applies the load-time resets and
+// places the saved windows. StateModified is 0 afterwards.
 void LoadGameState(Table& t);
-// Writes StateFileName; StateModified := 0 when that succeeded.
+// Writes StateFileName; StateModified := 0 when that succeeded. Writes
+// nothing while SaveNeedsName is set: the caller asks for a name instead.
 void SaveGameState(Table& t);
+// Save As: StateFileName := fileName (asked for and confirmed by the user),
+// then SaveGameState.
+void SaveGameStateAs(Table& t, const std::string& fileName);
 // The default state under the name "DuRiRarivo.pkr": every seat seated,
 // the defaults, a new dealer, no saved window positions, not modified.
 void DefaultGameState(Table& t);
-// Loads StateFileName as chosen by the user and redraws the table.
-void OpenGameState(Table& t);
+// Open: loads the file the user chose and redraws the table; it becomes
+// StateFileName. When it cannot be read (the reader says why), false: the
+// game in play, its file name and the files on disk stay as they were.
+bool OpenGameState(Table& t, const std::string& fileName);
 // True when a hand was dealt since the last load or clearing of the
 // reports; else shows "Deal first!".
 bool HandDealt(Table& t);
@@ -41,9 +49,6 @@ void ToggleKeepExtended(Table& t);
 void ToggleKeepHoleDetails(Table& t);
 // Shows or hides the player names in the seats' information lists.
 void ToggleNames(Table& t);
-// The pacing wait of a hand: a busy pause below 10000 milliseconds, from
-// 10000 on the "Delayed" Continue window until the user continues.
-void WaitDelay(Table& t, std::uint16_t millis);
 // Get new deck: a new shuffled deck, the notice, and with NewDeckNewDealer
 // the next hand's dealer at NewDealerSeat.
 void NewDeckCmd(Table& t);

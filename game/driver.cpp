@@ -1,15 +1,17 @@
-#include "engine/driver.h"
+#include "game/driver.h"
 
 #include "engine/betcorrect.h"
 #include "engine/betting.h"
 #include "engine/blinds.h"
+#include "engine/counters.h"
 #include "engine/deck.h"
 #include "engine/handeval.h"
 #include "engine/labels.h"
-#include "engine/livebet.h"
+#include "engine/pacing.h"
+#include "game/livebet.h"
 #include "engine/seats.h"
 #include "engine/sidepots.h"
-#include "engine/startup.h"
+#include "game/startup.h"
 #include "engine/winners.h"
 #include "players/decide.h"
 #include "reports/tallies.h"
@@ -123,12 +125,6 @@ void ResetTableForHand(Table& t) {
     }
 }
 
-void ShowHandResult(Table& t) {
-    UpdateHandLabels(t.pv);
-    Screen(t).ShowWinners();
-    Screen(t).ShowResult();
-}
-
 void BeginHand(Table& t) {
     PokerVar& pv = t.pv;
     pv.DelaysOn = ((!pv.AutoDealRunning && pv.DelayForCard != 0) || pv.DelayForPayoffs != 0 ||
@@ -175,7 +171,9 @@ void BettingRound(Table& t) {
         const int seat = pv.CurrentSeat;
         if (!pv.AutoPlay[seat]) {
             if (pv.ShowTable) Screen(t).ShowBet(pv.ToCall[seat]);
-            GetHumanBet(t, *BetStr);
+            // Every ask starts from an empty text, so none outlives the turn.
+            TBetStr bet;
+            GetHumanBet(t, bet);
         } else {
             if (pv.ShowTable) {
                 Screen(t).ShowBet(pv.ToCall[seat]);
@@ -366,7 +364,7 @@ void EndOfHandTallies(Table& t) {
     TallyHandResults(pv);
     if (pv.CardsDealt == 7) TallyLastCard(pv, 7);
     if (pv.ExtendedAvailable && pv.ExtTally) {
-        ++pv.ExtTally->Deals;
+        CountUp(pv.ExtTally->Deals);
         if (pv.CardsDealt == 7 && pv.ExtTallyOn[0]) TallyHoleClasses(pv);
         TallyExtended(pv);
     }

@@ -1,4 +1,4 @@
-#include "engine/livebet.h"
+#include "game/livebet.h"
 
 #include <cctype>
 #include <cmath>
@@ -7,18 +7,12 @@
 #include "engine/betting.h"
 #include "engine/seats.h"
 
-TBetStr BetStrObj;
-TBetStr* BetStr = &BetStrObj;
-
-void CreateBetStr() {
-    BetStrObj.Init();
-    BetStr = &BetStrObj;
-}
-
 namespace {
 
-// The limit of the round being bet.
-Money RoundLimit(const PokerVar& pv) { return pv.BetLimits.limit(pv.Street); }
+// The limit of the round being bet; none while no round is (before the deal).
+Money RoundLimit(const PokerVar& pv) {
+    return pv.Street >= 1 && pv.Street <= 4 ? pv.BetLimits.limit(pv.Street) : Money();
+}
 
 // The first street before any raise, with a "1st round, 1st raise" amount.
 bool FirstRaiseApplies(const PokerVar& pv) {

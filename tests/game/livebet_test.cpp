@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/livebet.h"
+#include "game/livebet.h"
 #include "engine/seats.h"
 #include "support/fake_ui.h"
 
@@ -309,6 +309,14 @@ TEST(BetBounds, RaiseStepFollowsTheLastRaise) {
     EXPECT_EQ(BankAfterCall(ft.pv(), 1), Money(196));
     ft.pv().Stakes[1] = Money(3);
     EXPECT_EQ(BankAfterCall(ft.pv(), 1), Money());
+    EXPECT_EQ(MinBet(ft.pv(), 1), Money());
+}
+
+TEST(BetBounds, NoRoundIsBetBeforeTheDeal) {
+    FakeTable ft;
+    Arrange(ft.pv(), S({[](Situation& s) { s.street = 4; s.owed = 5; s.limit = 20; }}));
+    ft.pv().Street = 0;
+    EXPECT_EQ(MaxBet(ft.pv(), 1), Money());
     EXPECT_EQ(MinBet(ft.pv(), 1), Money());
 }
 

@@ -1,4 +1,4 @@
-#include "engine/defaults.h"
+#include "game/defaults.h"
 
 #include "players/strategy.h"
 #include "reports/classes.h"
@@ -9,8 +9,8 @@ void SetDefaults(Table& t) {
     for (int s : AllSeats()) pv.PlayerName[s] = DefaultNames[s];
 
     TBetLimits& bl = pv.BetLimits;
-    bl.Limit1 = bl.Limit2 = bl.Limit3 = bl.Limit4 = Money(20);
-    bl.Ante = Money(0.5);
+    bl.Limit1 = bl.Limit2 = bl.Limit3 = bl.Limit4 = Money(kDefaultRoundLimit);
+    bl.Ante = Money(kDefaultAnte);
     bl.DealerPaysAmount = bl.Blind1 = bl.Blind2 = bl.Blind3 = Money();
     pv.BlindsOn = pv.LiveBlinds = pv.DealerPaysOn = pv.DealerPays = 0;
     pv.FirstRoundFirstRaise = Money();
@@ -32,8 +32,8 @@ void SetDefaults(Table& t) {
 
     pv.MaximumRaises = 3;
     pv.MaxRaises2Players = 5;
-    pv.RakePercent = 5;
-    pv.MaximumRake = Money(2.5);
+    pv.RakePercent = kDefaultRakePercent;
+    pv.MaximumRake = Money(kDefaultMaximumRake);
     pv.RakeHalfHour = Money();
     pv.NumberToAutodeal = 10000;
     pv.DealsPerHalfHourLive = 15;

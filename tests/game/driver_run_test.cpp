@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "engine/defaults.h"
-#include "engine/driver.h"
+#include "game/defaults.h"
+#include "game/driver.h"
 #include "engine/seats.h"
 #include "support/fake_ui.h"
 

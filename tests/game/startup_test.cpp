@@ -1,4 +1,4 @@
-#include "engine/startup.h"
+#include "game/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/counters.h"
 #include "engine/deck.h"
+#include "engine/pacing.h"
+#include "game/driver.h"
 #include "engine/rigging.h"
 #include "engine/seats.h"
 #include "files/file_fixture.h"
@@ -68,7 +71,7 @@ TEST_F(StartupTest, CommandLineTakesTheLastExistingFile) {
         for (const std::string& f : c.onDisk) WriteBytes(f, {1, 2, 3});
         FakeTable fresh;
         CommandLineStateFile(fresh.pv(), c.args);
-        EXPECT_EQ(fresh.pv().StateFileName.str(), c.chosen) << c.args.size();
+        EXPECT_EQ(fresh.pv().StateFileName, c.chosen) << c.args.size();
     }
 }
 
@@ -142,6 +145,173 @@ TEST_F(StartupTest, LoadAppliesItsResets) {
     EXPECT_TRUE(Exists("DuRiRarivo.pkr"));
     EXPECT_EQ(pv.StateModified, 0);
     EXPECT_EQ(pv.TotalHands, 0);
+}
+
+// The saved variables of a table as their file bytes, its name and mark.
+std::string Snapshot(Table& t, const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(WriteStateFile(t, folder + "/snap.PKR", "DuRiRarivo"));
+    const ByteVec bytes = ReadBytes(folder + "/snap.PKR");
+    return std::string(bytes.begin(), bytes.end()) + "|" + t.pv.StateFileName + "|" +
+           std::to_string(t.pv.StateModified);
+}
+
+TEST_F(StartupTest, FailedOpenLeavesTheGameAndItsFilesAsTheyWere) {
+    StartUp(t, {});  // the first start writes DuRiRarivo.pkr and its companion
+    pv.TotalHands = 77;
+    pv.PlayerName[3] = "Mine";
+    SaveGameState(t);
+    pv.StateModified = 1;
+    const ByteVec state = ReadBytes("DuRiRarivo.pkr");
+    const ByteVec companion = ReadBytes("DuRiRarivo.PKX");
+    ASSERT_EQ(companion.size(), 125413u);
+
+    ByteVec damaged = state;
+    damaged.resize(5000);
+    WriteBytes("damaged.PKR", damaged);
+    ByteVec otherGame = state;
+    otherGame[20] = 'X';
+    WriteBytes("other.PKR", otherGame);
+    std::filesystem::create_directory("folder.PKR");
+    struct Case {
+        std::string name, message;
+    };
+    const Case cases[] = {
+        {"damaged.PKR", "Error loading file damaged.PKR"},
+        {"missing.PKR", "Can't find file missing.PKR"},
+        {"folder.PKR", "Can't find file folder.PKR"},
+        {"other.PKR", "Error!  NOT a DuRiRarivo--Game State File FV1.01\x1a"},
+    };
+    const std::string before = Snapshot(t, "snap");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.log.clear();
+        EXPECT_FALSE(OpenGameState(t, c.name));
+        EXPECT_EQ(ui.calls("ShowError"), std::vector<std::string>{"ShowError " + c.message});
+        EXPECT_EQ(Snapshot(t, "snap"), before);
+        EXPECT_EQ(ReadBytes("DuRiRarivo.pkr"), state);
+        EXPECT_EQ(ReadBytes("DuRiRarivo.PKX"), companion);
+        EXPECT_EQ(ReadBytes("damaged.PKR"), damaged);
+    }
+    // Quitting afterwards saves the game in play to its own file.
+    pv.PlayerName[3] = "Still mine";
+    SaveGameState(t);
+    EXPECT_EQ(pv.StateModified, 0);
+    FakeTable later;
+    ASSERT_TRUE(ReadStateFile(later.table, "DuRiRarivo.pkr", "DuRiRarivo"));
+    EXPECT_EQ(later.pv().PlayerName[3], "Still mine");
+    EXPECT_EQ(later.pv().TotalHands, 77);
+}
+
+TEST_F(StartupTest, AnUnreadableGameAtStartUpIsNeverReplaced) {
+    struct Case {
+        const char* what;
+        bool goodBeside;  // a good DuRiRarivo.pkr beside the damaged DuRiRarivo.PKR
+    };
+    for (const Case c : {Case{"damaged beside a good one", true}, Case{"damaged alone", false}}) {
+        SCOPED_TRACE(c.what);
+        ScratchDir d;
+        InFolder in(d.path);
+        FakeTable before;
+        GiveReportTables(before.pv(), true, true);
+        before.pv().PlayerName[1] = "Good";
+        if (c.goodBeside) {
+            ASSERT_TRUE(WriteStateFile(before.table, "DuRiRarivo.pkr", "DuRiRarivo"));
+        }
+        const ByteVec damaged(3000, 0x41);
+        WriteBytes("DuRiRarivo.PKR", damaged);
+        const ByteVec good = ReadBytes("DuRiRarivo.pkr");
+        const ByteVec companion = ReadBytes("DuRiRarivo.PKX");
+
+        FakeTable fresh;
+        StartUp(fresh.table, {});
+        PokerVar& p = fresh.pv();
+        EXPECT_EQ(fresh.fake.calls("ShowError"),
+                  std::vector<std::string>{
+                      "ShowError Error!  NOT a DuRiRarivo--Game State File FV1.01\x1a"});
+        EXPECT_EQ(p.PlayerName[1], DefaultNames[1]);  // the defaults are in play
+        EXPECT_EQ(p.SaveNeedsName, 1);
+        EXPECT_EQ(p.StateModified, 0);
+        EXPECT_EQ(ReadBytes("DuRiRarivo.PKR"), damaged);
+        EXPECT_EQ(ReadBytes("DuRiRarivo.pkr"), good);
+        EXPECT_EQ(ReadBytes("DuRiRarivo.PKX"), companion);
+
+        // A save asks for a name first: Save writes nothing, Save As does.
+        p.StateModified = 1;
+        SaveGameState(fresh.table);
+        EXPECT_EQ(p.StateModified, 1);
+        EXPECT_EQ(ReadBytes("DuRiRarivo.PKR"), damaged);
+        EXPECT_EQ(ReadBytes("DuRiRarivo.pkr"), good);
+        SaveGameStateAs(fresh.table, "fresh.PKR");
+        EXPECT_EQ(p.StateModified, 0);
+        EXPECT_EQ(p.SaveNeedsName, 0);
+        EXPECT_EQ(ReadBytes("fresh.PKR").size(), 11221u);
+        EXPECT_EQ(ReadBytes("DuRiRarivo.PKR"), damaged);
+    }
+}
+
+// Counters at the top of their range play on: they stop there instead of
+// wrapping (the sanitizer run reports any signed overflow), and a hand
+// counter loaded from a file has room to count the next hands.
+TEST_F(StartupTest, CountersAtTheTopPlayOn) {
+    computerTable();
+    GiveReportTables(pv, true, true);
+    pv.ExtTallyOn = {1, 1, 1, 1};
+    pv.TotalHands = kMaxCount;
+    for (TSeatCounts* a : {&pv.TotalWins, &pv.ShowdownWins, &pv.ShowdownLosses, &pv.OtherWins,
+                           &pv.StayedFor5, &pv.StayedFor6, &pv.StayedFor7, &pv.Showdowns})
+        a->fill(kMaxCount);
+    for (auto& category : pv.WinningHands) category.fill(kMaxCount);
+    for (auto& seat : pv.LastCardTally)
+        for (auto& category : seat)
+            for (TLastCardRec& r : category) r.Had = r.Won = r.Lost = r.Folded = r.FoldedWin = kMaxCount;
+    std::fill_n(reinterpret_cast<std::int32_t*>(pv.ExtTally.get()), sizeof(TExtTally) / 4, kMaxCount);
+    for (THoleTally* h : {pv.HoleTallyWins.get(), pv.HoleTallyAll.get()})
+        std::fill_n(reinterpret_cast<std::int32_t*>(h), sizeof(THoleTally) / 4, kMaxCount);
+
+    PlayHand(t);
+    EXPECT_EQ(pv.TotalHands, kMaxCount);
+    EXPECT_EQ(pv.ExtTally->Deals, kMaxCount);
+    for (int s : AllSeats()) {
+        EXPECT_EQ(pv.TotalWins[s], kMaxCount);
+        EXPECT_EQ(pv.StayedFor5[s], kMaxCount);
+    }
+
+    ASSERT_TRUE(WriteStateFile(t, "top.PKR", "DuRiRarivo"));
+    ASSERT_TRUE(OpenGameState(t, "top.PKR"));
+    EXPECT_EQ(pv.TotalHands, kMaxLoadedCount);
+    PlayHand(t);
+    EXPECT_EQ(pv.TotalHands, kMaxLoadedCount + 1);
+    ui.log.clear();
+    EXPECT_TRUE(HandDealt(t));
+}
+
+TEST_F(StartupTest, OpenAndSaveUnderLongUtf8Names) {
+    const std::string folder = dir.path + "/My Poker Games/Friday night league/season 2025/" +
+                               std::string(120, 'w') + " finals/\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B";
+    std::filesystem::create_directories(folder);
+    const std::string name = folder + "/round-2 caf\xC3\xA9 \xC3\xBC" "ber.PKR";
+    ASSERT_GT(name.size() - dir.path.size(), 200u);
+    computerTable();
+    GiveReportTables(pv, true, true);
+    pv.TotalHands = 5;
+    SaveGameStateAs(t, name);
+    EXPECT_TRUE(ui.calls("ShowError").empty());
+    EXPECT_EQ(pv.StateFileName, name);
+    EXPECT_TRUE(Exists(name));
+    EXPECT_TRUE(Exists(folder + "/round-2 caf\xC3\xA9 \xC3\xBC" "ber.PKX"));
+
+    FakeTable other;
+    GiveReportTables(other.pv(), true, true);
+    ASSERT_TRUE(OpenGameState(other.table, name));
+    EXPECT_EQ(other.pv().StateFileName, name);
+    EXPECT_EQ(other.pv().TotalHands, 5);
+    other.pv().TotalHands = 6;
+    SaveGameState(other.table);
+    EXPECT_EQ(other.pv().StateModified, 0);
+    FakeTable third;
+    ASSERT_TRUE(OpenGameState(third.table, name));
+    EXPECT_EQ(third.pv().TotalHands, 6);
 }
 
 TEST_F(StartupTest, SavedWindowsComeBackOnTheScreen) {
@@ -354,11 +524,11 @@ TEST_F(StartupTest, AutoDealViewFollowsTheLivePlayer) {
 TEST_F(StartupTest, OpenShowsNamesAndRedraws) {
     computerTable();
     pv.TotalHands = 44;
-    pv.StateFileName = "open.PKR";
     ASSERT_TRUE(WriteStateFile(t, "open.PKR", "DuRiRarivo"));
     pv.ShowNames = 0;
     ui.log.clear();
-    OpenGameState(t);
+    EXPECT_TRUE(OpenGameState(t, "open.PKR"));
+    EXPECT_EQ(pv.StateFileName, "open.PKR");
     EXPECT_EQ(pv.ShowNames, 1);
     EXPECT_EQ(pv.LastReplayHand, 44);
     EXPECT_LT(position("RefreshInfoLists"), position("ClearHintSection"));

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/driver.h"
+#include "game/driver.h"
 #include "engine/seats.h"
 #include "support/fake_ui.h"
 

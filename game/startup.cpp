@@ -1,11 +1,11 @@
-#include "engine/startup.h"
+#include "game/startup.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/deck.h"
-#include "engine/defaults.h"
-#include "engine/driver.h"
+#include "game/defaults.h"
+#include "game/driver.h"
 #include "engine/labels.h"
 #include "engine/rigging.h"
 #include "engine/seats.h"
@@ -49,6 +49,19 @@ void placeSavedWindows(Table& t) {
     }
 }
 
+// What every load does after the file (or the defaults) is in the table.
+void applyLoadResets(Table& t) {
+    PokerVar& pv = t.pv;
+    pv.KeepPlayersTogether = 0;
+    pv.PotLimitOn = 0;
+    pv.LastReplayHand = pv.TotalHands;
+    // Twice a byte may not fit a byte: the hour rate stops at 255 deals.
+    pv.DealsPerHour = static_cast<std::uint8_t>(std::min(2 * pv.DealsPerHalfHourLive, 255));
+    LoadRiggedCards(pv);
+    if (pv.DelayForMessages == 0) pv.DelayForMessages = 1500;
+    placeSavedWindows(t);
+}
+
 }  // namespace
 
 void StartUp(Table& t, const std::vector<std::string>& args) {
@@ -77,7 +90,7 @@ void StartUp(Table& t, const std::vector<std::string>& args) {
 void CommandLineStateFile(PokerVar& pv, const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         const std::string name = ForceExtension(arg, StateFileExt);
-        if (FileExists(name)) pv.StateFileName = CutFileName(name);
+        if (FileExists(name)) pv.StateFileName = name;
     }
 }
 
@@ -85,23 +98,30 @@ void LoadGameState(Table& t) {
     PokerVar& pv = t.pv;
     BusyCursor busy(*t.ui.form);
     pv.StateModified = 0;
-    if (!ReadStateFile(t, pv.StateFileName.view(), kProgramSignatureName)) {
+    if (ReadStateFile(t, pv.StateFileName, kProgramSignatureName)) {
+        pv.SaveNeedsName = 0;
+    } else {
         DefaultGameState(t);
-        SaveGameState(t);
+        // The defaults never replace a file: not the unreadable one (the user
+        // may still mend it), nor a good one under the default name.
+        if (FilesASaveReplaces(pv.StateFileName).empty())
+            SaveGameState(t);
+        else
+            pv.SaveNeedsName = 1;
     }
-    pv.KeepPlayersTogether = 0;
-    pv.PotLimitOn = 0;
-    pv.LastReplayHand = pv.TotalHands;
-    // Twice a byte may not fit a byte: the hour rate stops at 255 deals.
-    pv.DealsPerHour = static_cast<std::uint8_t>(std::min(2 * pv.DealsPerHalfHourLive, 255));
-    LoadRiggedCards(pv);
-    if (pv.DelayForMessages == 0) pv.DelayForMessages = 1500;
-    placeSavedWindows(t);
+    applyLoadResets(t);
 }
 
 void SaveGameState(Table& t) {
+    if (t.pv.SaveNeedsName) return;
     BusyCursor busy(*t.ui.form);
-    if (WriteStateFile(t, t.pv.StateFileName.view(), kProgramSignatureName)) t.pv.StateModified = 0;
+    if (WriteStateFile(t, t.pv.StateFileName, kProgramSignatureName)) t.pv.StateModified = 0;
+}
+
+void SaveGameStateAs(Table& t, const std::string& fileName) {
+    t.pv.StateFileName = fileName;
+    t.pv.SaveNeedsName = 0;
+    SaveGameState(t);
 }
 
 void DefaultGameState(Table& t) {
@@ -114,16 +134,24 @@ void DefaultGameState(Table& t) {
     pv.WindowPos.fill(TWindowPos{});
 }
 
-void OpenGameState(Table& t) {
+bool OpenGameState(Table& t, const std::string& fileName) {
     PokerVar& pv = t.pv;
+    {
+        BusyCursor busy(*t.ui.form);
+        if (!ReadStateFile(t, fileName, kProgramSignatureName)) return false;
+    }
+    pv.StateFileName = fileName;
+    pv.SaveNeedsName = 0;
+    pv.StateModified = 0;
     if (!pv.ShowNames) ToggleNames(t);
-    LoadGameState(t);
+    applyLoadResets(t);
     NewDeck(t);
     ShuffleDeck(t);
     t.ui.form->ClearHintSection();
     t.ui.screen->RefreshTable();
     t.ui.screen->ShowHandNo();
     pv.LastReplayHand = pv.TotalHands;
+    return true;
 }
 
 bool HandDealt(Table& t) {
@@ -175,13 +203,6 @@ void ToggleKeepHoleDetails(Table& t) {
 void ToggleNames(Table& t) {
     t.pv.ShowNames = t.pv.ShowNames ? 0 : 1;
     t.ui.form->RefreshInfoLists();
-}
-
-void WaitDelay(Table& t, std::uint16_t millis) {
-    if (millis >= 10000)
-        t.ui.form->WaitContinue("Delayed");
-    else
-        t.ui.form->Pause(millis);
 }
 
 void NewDeckCmd(Table& t) {

@@ -20,8 +20,6 @@ bool CanAutoDeal(Table& t, bool clearingReportsFirst = false);
 bool RemoveBrokePlayers(Table& t);
 // Clears scores, winners and (in money play) the pot records, and the table.
 void ResetTableForHand(Table& t);
-// Rebuilds the hand labels and shows the winners and the result.
-void ShowHandResult(Table& t);
 
 // The computer decision codes: 1 drop, 2 stay with a call due, 3 stay with
 // nothing due, 4 bet or raise.

@@ -12,14 +12,7 @@
 // The bet text handed between a bet pad and the bet logic.
 struct TBetStr {
     ShortString<40> Text;
-    // Sets nothing: the text starts empty.
-    void Init() {}
 };
-// The one bet-text object of the program and its address.
-extern TBetStr BetStrObj;
-extern TBetStr* BetStr;
-// Constructs BetStrObj and sets BetStr; runs when the program starts.
-void CreateBetStr();
 
 // Texts of the refusals (each followed by an amount or a count).
 inline constexpr const char* BetLimitText = "Bet Limit $";

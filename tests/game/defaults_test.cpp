@@ -1,4 +1,4 @@
-#include "engine/defaults.h"
+#include "game/defaults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,370 @@
+// The program on a real X server with a window manager: what the window
+// manager and real fonts do to the windows, seen on the screen.
+
+#include <QAction>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <cstring>
+
+#include "desktop/desktop_support.h"
+#include "support/report_setup.h"
+#include "ui/betpads.h"
+#include "ui/calculator.h"
+#include "ui/dialogs.h"
+#include "ui/help.h"
+#include "ui/reportwindows.h"
+#include "ui/smallwindows.h"
+#include "ui/tablewidgets.h"
+#include "ui/windowplace.h"
+
+namespace {
+
+std::string ParamName(const ::testing::TestParamInfo<const char*>& p) { return p.param; }
+
+QWidget* HelpWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "HelpWindow") return w;
+    return nullptr;
+}
+
+// A screenshot taken by a second program while this one is busy.
+class LaterShot {
+public:
+    LaterShot(const QString& path, int delayMillis) : path_(path) {
+        process_.start(QCoreApplication::applicationFilePath(),
+                       {"--grab", path, QString::number(delayMillis)});
+    }
+    QImage take() {
+        if (!process_.waitForFinished(15000) || process_.exitCode() != 0) return {};
+        return QImage(path_).convertToFormat(QImage::Format_RGB32);
+    }
+
+private:
+    QString path_;
+    QProcess process_;
+};
+
+// ---- The notice ------------------------------------------------------------------
+
+TEST_F(DesktopTest, NoticeShowsItsTextDuringItsPause) {
+    SetUpTable({.computers = true, .noDelays = true});
+    LaterShot shot(DesktopShotPath("notice-during-pause"), 1500);
+    program->tableScreen().TimedMessage("New deck in play!", 4000);
+    const QImage screen = shot.take();
+    ASSERT_FALSE(screen.isNull());
+    // The label's text is dark on the button face: its pixels are not all
+    // the background.
+    const QRect client = windows().FlashForm->geometry();
+    int dark = 0;
+    for (int y = client.top(); y <= client.bottom(); ++y)
+        for (int x = client.left(); x <= client.right(); ++x)
+            if (qGray(screen.pixel(x, y)) < 96) ++dark;
+    EXPECT_GT(dark, 30) << "the notice is blank during its pause";
+}
+
+// ---- The bet pads at three screen sizes ------------------------------------------
+
+class PadPlaceTest : public DesktopTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { StartOn(GetParam()); }
+};
+
+TEST_P(PadPlaceTest, LivePlayersCardCornersShowAboveThePadFrame) {
+    SetUpTable({.computers = true});
+    pv().AutoPlay[8] = 0;
+    pv().PotOpen = 1;
+    pv().ToCall[8] = Money(20);
+    const int slot = pv().SeatLayout[8].Slot;
+    form().DrawSeatCardFace(TCardRec{12, 6, 0, 0}, slot, 1);
+    form().DrawSeatCardFace(TCardRec{13, 3, 0, 0}, slot, 2);
+    for (BetPadBase* pad : {static_cast<BetPadBase*>(windows().YourBet),
+                            static_cast<BetPadBase*>(windows().YourLimitBet)}) {
+        SCOPED_TRACE(pad->objectName().toStdString());
+        pad->SetPlayer(8);
+        ShowPainted(pad, 3000);
+        Settle(300);
+        const QImage screen = GrabScreen();
+        const QRect frame = OuterFrame(pad);
+        screen.copy(frame.adjusted(-120, -120, 120, 20))
+            .save(DesktopShotPath(QString("pad-%1-%2").arg(pad->objectName(), GetParam())));
+        for (int c = 1; c <= 2; ++c) {
+            CardPaintBox* box = form().SeatCardBox(8, c);
+            // The first card only where the second leaves it in sight.
+            const int inSight = c == 1 ? form().SeatCardBox(8, 2)->x() - box->x() : box->width();
+            const QRect top(box->mapToGlobal(QPoint(0, 0)), QSize(inSight, 40));
+            EXPECT_LE(top.bottom(), frame.top()) << "card " << c;
+            EXPECT_EQ(SameShare(screen, top, box->surface().copy(0, 0, inSight, 40)), 1.0) << "card " << c;
+        }
+        pad->hide();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, PadPlaceTest, ::testing::Values("800x600", "1280x1024", "1920x1080"),
+                         ParamName);
+
+// ---- Help from a modal window ----------------------------------------------------
+
+class ModalHelpTest : public DesktopTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ModalHelpTest, HelpFromAModalWindowComesAboveItAndTakesAClick) {
+    answerBoxes();
+    SetUpTable({.computers = true});
+    QDialog* modal = nullptr;
+    if (std::strcmp(GetParam(), "AutoDealSettings") == 0) {
+        modal = windows().DlgAutodeal;
+    } else {
+        pv().PotOpen = 1;
+        windows().YourBet->SetPlayer(8);
+        modal = windows().YourBet;
+    }
+    bool opened = false, above = false, clicked = false;
+    QTimer::singleShot(0, [&] {
+        if (WaitFor([&] { return Ready(modal); }) && Xdotool({"key", "F1"})) {
+            QWidget* help = HelpWindow();
+            opened = WaitFor([&] { return help = HelpWindow(), help && Ready(help); });
+            if (opened) {
+                // Over the modal window, so that the two overlap.
+                PlaceFrame(help, FramePosition(modal) + QPoint(30, 30));
+                Settle(500);
+                const QImage screen = GrabScreen();
+                screen.copy(OuterFrame(help).united(OuterFrame(modal)))
+                    .save(DesktopShotPath(QString("help-over-%1").arg(GetParam())));
+                const QRect overlap = help->geometry().intersected(OuterFrame(modal));
+                const QImage own = help->grab().toImage().copy(QRect(overlap.topLeft() - help->geometry().topLeft(),
+                                                                     overlap.size()));
+                above = !overlap.isEmpty() && SameShare(screen, overlap, own) > 0.9;
+                auto* list = help->findChild<QListWidget*>();
+                const int row = list->currentRow() == 3 ? 4 : 3;
+                const QPoint at = list->viewport()->mapToGlobal(list->visualItemRect(list->item(row)).center());
+                Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+                clicked = WaitFor([&] { return list->currentRow() == row; }, 3000);
+                help->hide();
+            }
+        }
+        modal->reject();
+    });
+    modal->exec();
+    EXPECT_TRUE(opened) << "F1 opened no help";
+    EXPECT_TRUE(above) << "the help is not above the modal window";
+    EXPECT_TRUE(clicked) << "the help took no click";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ModalHelpTest, ::testing::Values("AutoDealSettings", "NoLimitPad"),
+                         ParamName);
+
+// ---- Closing the main window -----------------------------------------------------
+
+TEST_F(DesktopTest, ClosingTheMainWindowWithHelpOpenEndsTheProgram) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess holdem;
+    holdem.setWorkingDirectory(dir.path());
+    holdem.start(HOLDEM_PROGRAM, {});
+    ASSERT_TRUE(holdem.waitForStarted(10000));
+    const QString pid = QString::number(holdem.processId());
+    // Finds the program's window by its caption, brings it to the front and
+    // types the keys (whose window may be gone when xdotool looks again).
+    const auto found = [&pid](const QString& caption) {
+        // A search can fail while the program's windows come and go: asked again.
+        return WaitFor([&] {
+            return Xdotool({"search", "--all", "--onlyvisible", "--pid", pid, "--name", caption}, 5000);
+        }, 20000);
+    };
+    const auto typeOn = [&](const QString& caption, const QString& keys) {
+        if (!found(caption)) return false;
+        Xdotool({"search", "--all", "--onlyvisible", "--pid", pid, "--name", caption, "windowactivate", "--sync",
+                 "key", keys});
+        return true;
+    };
+    // The first start finds no saved game: its error box, then the defaults.
+    ASSERT_TRUE(typeOn("^Error$", "Return"));
+    ASSERT_TRUE(typeOn("^Corvale Series Texas Holdem$", "F1"));
+    ASSERT_TRUE(found("Help$"));
+    ASSERT_TRUE(typeOn("^Corvale Series Texas Holdem$", "alt+F4"));
+    // xdotool stops at the window it closed, before it lets the keys go.
+    Xdotool({"keyup", "alt", "F4"});
+    const bool ended = holdem.waitForFinished(10000);
+    if (!ended) holdem.kill();
+    EXPECT_TRUE(ended) << "the program still runs with its main window closed";
+}
+
+// ---- Enter that closes a dialog --------------------------------------------------
+
+class EnterClosesTest : public DesktopTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EnterClosesTest, EnterThatClosesADialogDealsNoHand) {
+    SetUpTable({.computers = true, .noDelays = true});
+    program->windows().DealForm->hide();
+    ASSERT_TRUE(activateMain());
+    const std::int32_t hands = pv().TotalHands;
+    bool pressed = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = nullptr;
+        WaitFor([&] { return modal = QApplication::activeModalWidget(), modal && modal->windowHandle() &&
+                                                                           modal->windowHandle()->isExposed(); });
+        if (modal) {
+            modal->activateWindow();
+            WaitFor([&] { return modal->isActiveWindow(); });
+        }
+        // The key goes down on the dialog and comes up once it is gone.
+        pressed = modal && modal->isActiveWindow() && Xdotool({"keydown", "Return"});
+        QTimer::singleShot(400, [] { Xdotool({"keyup", "Return"}); });
+        // Never left open, whatever happened.
+        QTimer::singleShot(8000, [] {
+            if (QWidget* open = QApplication::activeModalWidget()) open->close();
+        });
+    });
+    form().action(GetParam())->trigger();
+    Settle(1500);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(pv().TotalHands, hands) << "the release of Enter dealt a hand";
+    // Enter typed on the table still deals.
+    ASSERT_TRUE(activateMain());
+    Xdotool({"key", "Return"});
+    EXPECT_TRUE(WaitFor([&] { return pv().TotalHands == hands + 1; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, EnterClosesTest,
+                         ::testing::Values("Machineinfo1", "autodealSettings1", "HelpontheWeb1"),
+                         ParamName);
+
+// ---- Alt+H -------------------------------------------------------------------------
+
+TEST_F(DesktopTest, AltHHuntsTheRabbitAndShowsTheHoleCardsReport) {
+    answerBoxes();
+    SetUpTable({.computers = true});
+    // A hand that ended on the flop.
+    pv().TotalHands = pv().LastReplayHand + 1;
+    pv().CardsDealt = 5;
+    ASSERT_TRUE(activateMain());
+    Xdotool({"key", "alt+h"});
+    EXPECT_TRUE(WaitFor([&] { return form().BoardCardBox(4)->tag() && form().BoardCardBox(5)->tag(); }))
+        << "Alt+H hunted no rabbit";
+    EXPECT_TRUE(shown.empty());
+
+    ASSERT_NO_FATAL_FAILURE(AllTalliesOn(program->table()));
+    pv().ExtMode = 3;
+    TReportExtended* ext = windows().ReportExtended;
+    bool holeCards = false;
+    QTimer::singleShot(0, [&] {
+        if (WaitFor([&] { return Ready(ext); }) && Xdotool({"key", "alt+h"}))
+            holeCards = WaitFor([&] { return pv().ExtMode == 0; }, 3000);
+        ext->reject();
+    });
+    form().Extendedreports1Click();
+    EXPECT_TRUE(holeCards) << "Alt+H did not switch the extended reports to hole cards";
+}
+
+// ---- Geometry ----------------------------------------------------------------------
+
+class GeometryTest : public DesktopTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { StartOn(GetParam()); }
+};
+
+TEST_P(GeometryTest, WindowsSitWhereTheirDesignPutsThem) {
+    answerBoxes();
+    SetUpTable({.computers = true});
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // The main window's bounds are its outer frame.
+    EXPECT_EQ(OuterFrame(&form()), QRect(0, 0, screen.width(), std::min(screen.height(), 530)));
+
+    ProgramWindows& w = windows();
+    const std::vector<QWidget*> centredWindows = {w.AutoDealForm, w.ContinueForm, w.AboutBox, w.PokerCalc,
+                                           w.DlgAutodeal, w.DlgNamesAndStakes, w.DlgSetBets,
+                                           w.DlgActionControl, w.DlgRigTheGame, w.ReportExtended,
+                                           w.HoleCardClasses, w.DlgReportStandards, w.TexasSetup};
+    for (QWidget* win : centredWindows) {
+        SCOPED_TRACE(win->objectName().toStdString());
+        QRect first;
+        for (int showing = 0; showing < 2; ++showing) {
+            ShowPainted(win, 3000);
+            // The window manager frames the window, then it is put in place.
+            const auto centred = [&] {
+                const QRect f = OuterFrame(win);
+                return f.width() > win->width() && std::abs(f.center().x() - screen.center().x()) <= 1 &&
+                       std::abs(f.center().y() - screen.center().y()) <= 1;
+            };
+            EXPECT_TRUE(WaitFor(centred, 3000)) << "not centred on the screen: frame at " << OuterFrame(win).x()
+                                                << "," << OuterFrame(win).y();
+            const QRect frame = OuterFrame(win);
+            if (showing == 0) first = frame;
+            else EXPECT_EQ(frame, first) << "it reopened elsewhere";
+            win->hide();
+            Settle(100);
+        }
+    }
+    // No minimise or maximise button on the small windows and the pads.
+    for (QWidget* win : std::vector<QWidget*>{w.DealForm, w.FlashForm, w.ContinueForm, w.YourBet, w.YourLimitBet}) {
+        SCOPED_TRACE(win->objectName().toStdString());
+        EXPECT_FALSE(win->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(win->windowFlags() & Qt::CustomizeWindowHint);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, GeometryTest, ::testing::Values("800x600", "1280x1024"),
+                         ParamName);
+
+// ---- Screenshots for review --------------------------------------------------------
+
+TEST_F(DesktopTest, ScreenshotOfEveryWindow) {
+    answerBoxes();
+    SetUpTable({.computers = true, .noDelays = true});
+    ASSERT_NO_FATAL_FAILURE(AllTalliesOn(program->table()));
+    pv().RiggedGame = 1;
+    pv().TurnAllUp = 1;
+    form().PlayHandFromUI();
+    program->tableScreen().ShowRigIndicator();
+    Settle(300);
+    const auto save = [](QWidget* win, const QString& name) {
+        Settle(300);
+        return GrabScreen().copy(OuterFrame(win)).save(DesktopShotPath(name));
+    };
+    EXPECT_TRUE(save(&form(), "PokerForm"));
+    pv().EnlargePlayersInfo = 1;
+    program->tableScreen().Relayout();
+    form().RepaintTable();
+    EXPECT_TRUE(save(&form(), "PokerForm-enlarged"));
+
+    ProgramWindows& w = windows();
+    const std::vector<QWidget*> windows = {
+        w.DlgAutodeal, w.ReportWins, w.DlgNamesAndStakes, w.DlgSetBets, w.DlgActionControl,
+        w.DlgMachineInfo, w.ReportLastCard, w.ReportExtended, w.HoleCardClasses, w.DlgReportStandards,
+        w.DealForm, w.DlgRigTheGame, w.ReportTies, w.AutoDealForm, w.PokerCalc, w.YourBet,
+        w.YourLimitBet, w.TexasSetup, w.AboutBox, w.ContinueForm};
+    w.YourBet->SetPlayer(8);
+    w.YourLimitBet->SetPlayer(8);
+    for (QWidget* win : windows) {
+        SCOPED_TRACE(win->objectName().toStdString());
+        ShowPainted(win, 3000);
+        EXPECT_TRUE(save(win, win->objectName()));
+        win->hide();
+    }
+    w.FlashForm->Flash("New deck in play!");
+    EXPECT_TRUE(save(w.FlashForm, "FlashForm"));
+    w.FlashForm->hide();
+    OpenHelp(1);
+    QWidget* help = HelpWindow();
+    ASSERT_TRUE(help && WaitFor([&] { return help->windowHandle()->isExposed(); }));
+    EXPECT_TRUE(save(help, "HelpWindow"));
+    help->hide();
+}
+
+}  // namespace
+
+// A screenshot of the whole screen after a delay, for a test that is busy
+// meanwhile: --grab FILE MILLISECONDS.
+int GrabLater(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QThread::msleep(static_cast<unsigned long>(std::atoi(argv[3])));
+    return GrabScreen().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--grab") == 0) return GrabLater(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,131 @@
+// The File menu: Open and Save As with the names the dialogs return (any
+// length, UTF-8), the question before a save replaces a file, and the save
+// that needs a name after an unreadable game at start-up.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "files/fileio.h"
+#include "files/statefile.h"
+#include "ui/pokerform.h"
+#include "ui_support.h"
+
+namespace {
+
+std::string Bytes(const QString& name) {
+    return QFile::encodeName(name).toStdString();
+}
+
+std::vector<char> FileBytes(const QString& name) {
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray b = f.readAll();
+    return std::vector<char>(b.begin(), b.end());
+}
+
+class FileMenuTest : public ProgramTest {
+protected:
+    FileMenuTest() { defaultAnswer = kIdNo; }
+    void SetUp() override {
+        ProgramTest::SetUp();
+        SetUpTable({.computers = true, .noDelays = true});
+        form().chooseFile = [this](bool save) {
+            chosenFor.push_back(save);
+            if (names.empty()) return QString();
+            const QString n = names.front();
+            names.pop_front();
+            return n;
+        };
+    }
+    QString in(const QString& name) const { return dir.path() + "/" + name; }
+
+    QTemporaryDir dir;
+    std::deque<QString> names;  // what the dialog returns, then a cancel
+    std::vector<bool> chosenFor;
+};
+
+TEST_F(FileMenuTest, SaveAsAsksBeforeReplacingAFileWhateverTheExtensionsCase) {
+    pv().PlayerName[1] = "Old";
+    ASSERT_TRUE(WriteStateFile(program->table(), Bytes(in("game.pkr")), "DuRiRarivo"));
+    const auto old = FileBytes(in("game.pkr"));
+    pv().PlayerName[1] = "New";
+    const std::string nameBefore = pv().StateFileName;
+
+    // No: back to the dialog, which is then cancelled; nothing is written.
+    names = {in("game.PKR")};
+    answers = {kIdNo};
+    form().SaveTheStateAsClick();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "Save the Game");
+    EXPECT_EQ(shown[0].text, Bytes(in("game.pkr")) + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(chosenFor, (std::vector<bool>{true, true}));
+    EXPECT_EQ(FileBytes(in("game.pkr")), old);
+    EXPECT_FALSE(QFile::exists(in("game.PKR")));
+    EXPECT_EQ(pv().StateFileName, nameBefore);
+
+    // Yes: the file the save replaces is the one asked about.
+    names = {in("game.PKR")};
+    answers = {kIdYes};
+    form().SaveTheStateAsClick();
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_NE(FileBytes(in("game.pkr")), old);
+    EXPECT_FALSE(QFile::exists(in("game.PKR")));
+    EXPECT_EQ(pv().StateFileName, Bytes(in("game.PKR")));
+
+    // A new name is not asked about.
+    names = {in("new.PKR")};
+    form().SaveTheStateAsClick();
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(QFile::exists(in("new.PKR")));
+}
+
+TEST_F(FileMenuTest, OpenTakesTheDialogsLongUtf8Path) {
+    const QString folder = in(QString::fromUtf8("Meine Pokerspiele/Freitagsrunde der Liga/Saison 2025/") +
+                              QString(120, QChar('w')) + QString::fromUtf8(" Finale/Игры über"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString name = folder + QString::fromUtf8("/Runde 2 café.PKR");
+    ASSERT_GT(name.size() - dir.path().size(), 200);
+    pv().TotalHands = 42;
+    ASSERT_TRUE(WriteStateFile(program->table(), Bytes(name), "DuRiRarivo"));
+    pv().TotalHands = 0;
+
+    names = {name};
+    form().LoadaState1Click();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(pv().TotalHands, 42);
+    EXPECT_EQ(pv().StateFileName, Bytes(name));
+
+    // A name that is not there: the game in play stays, with its name.
+    names = {folder + QString::fromUtf8("/gone café.PKR")};
+    form().LoadaState1Click();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Can't find file " + NameInText(Bytes(folder)) +
+                                 "/gone caf\xE9.PKR");
+    EXPECT_EQ(pv().TotalHands, 42);
+    EXPECT_EQ(pv().StateFileName, Bytes(name));
+}
+
+TEST_F(FileMenuTest, SaveAfterAnUnreadableStartAsksForAName) {
+    pv().SaveNeedsName = 1;
+    pv().StateFileName = "DuRiRarivo.pkr";
+    pv().StateModified = 1;
+    form().SavetheState1Click();  // the dialog is cancelled
+    EXPECT_EQ(chosenFor, std::vector<bool>{true});
+    EXPECT_EQ(pv().StateModified, 1);
+
+    // Quitting: Yes to the question opens the dialog; cancelled, the window stays.
+    answers = {kIdYes};
+    EXPECT_FALSE(form().close());
+    EXPECT_EQ(chosenFor.size(), 2u);
+    answers = {kIdYes};
+    names = {in("kept.PKR")};
+    EXPECT_TRUE(form().close());
+    EXPECT_TRUE(QFile::exists(in("kept.PKR")));
+    EXPECT_EQ(pv().StateFileName, Bytes(in("kept.PKR")));
+    EXPECT_EQ(pv().SaveNeedsName, 0);
+}
+
+}  // namespace
