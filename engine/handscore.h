@@ -16,6 +16,17 @@ struct THandScore {
     friend bool operator==(const THandScore&, const THandScore&) = default;
 };
 
+// A score word is category * 100 + primary rank (0 = not evaluated), so
+// scores of a higher category compare above every score of a lower one.
+// The category of a score word: kHighCard..kStraightFlush, 0 for none.
+constexpr int ScoreCategory(int score) { return score / 100; }
+// The primary rank of a score word: the pair's, the higher pair's, the
+// trips', the top card's of a straight or flush.
+constexpr int ScoreRank(int score) { return score % 100; }
+// The score word of a category with a primary rank; rank 0 gives the
+// lowest score of the category.
+constexpr int MakeScore(int category, int rank = 0) { return category * 100 + rank; }
+
 // What the evaluator found in two to seven cards. Ranks 0 = none; card lists
 // are in rank-descending order, unused entries zero.
 struct THandEvalRec {

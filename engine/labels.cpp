@@ -19,7 +19,7 @@ void MakeCategoryName(PokerVar& pv, int seat) {
 }
 
 void MakeRankName(PokerVar& pv, int seat) {
-    const int r = pv.Score[seat].Score % 100;
+    const int r = ScoreRank(pv.Score[seat].Score);
     std::string label = " ";
     // An unevaluated seat has no rank to name.
     if (r >= 2 && r <= 14) label += RankName(r);

@@ -67,17 +67,17 @@ void DetermineWinners(PokerVar& pv) {
         } else if (score == pv.LeaderScore) {
             const int lead = pv.LeaderSeat;
             u8 t = 0;
-            switch (pv.LeaderScore / 100) {
-            case kHighCard: t = TieBreakHighCard(pv, lead, s); break;
-            case kOnePair: t = TieBreakPair(pv, lead, s); break;
-            case kTwoPairs: t = TieBreakTwoPairs(pv, lead, s); break;
-            case kTrips: t = TieBreakTrips(pv, lead, s); break;
-            case kStraight:
-            case kStraightFlush: t = TieBreakStraight(pv, lead, s); break;
-            case kFlush: t = TieBreakFlush(pv, lead, s); break;
-            case kFullHouse: t = TieBreakFullHouse(pv, lead, s); break;
-            case kFours: t = TieBreakFours(pv, lead, s); break;
-            default: t = 0; break;
+            switch (ScoreCategory(pv.LeaderScore)) {
+                case kHighCard: t = TieBreakHighCard(pv, lead, s); break;
+                case kOnePair: t = TieBreakPair(pv, lead, s); break;
+                case kTwoPairs: t = TieBreakTwoPairs(pv, lead, s); break;
+                case kTrips: t = TieBreakTrips(pv, lead, s); break;
+                case kStraight:
+                case kStraightFlush: t = TieBreakStraight(pv, lead, s); break;
+                case kFlush: t = TieBreakFlush(pv, lead, s); break;
+                case kFullHouse: t = TieBreakFullHouse(pv, lead, s); break;
+                case kFours: t = TieBreakFours(pv, lead, s); break;
+                default: t = 0; break;
             }
             if (t == 0) {
                 pv.Winner[s] = 1;

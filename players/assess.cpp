@@ -43,39 +43,33 @@ bool HoldsKingOrAce(const PokerVar& pv, int seat) {
 void GradeMadeHand(PokerVar& pv, int s, int b) {
     auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
-    const int cat = s / 100 * 100, rank = s % 100;
-    const int bcat = b / 100 * 100, brank = b % 100;
+    const int cat = ScoreCategory(s), rank = ScoreRank(s);
+    const int bcat = ScoreCategory(b), brank = ScoreRank(b);
     auto& c = w.StrengthClass;
     switch (cat) {
-        case 200:
+        case kOnePair:
             if (TopBoardCardPaired(pv, seat) || HasOverpair(pv, seat))
                 c = 3;
             else if (HoldsKingOrAce(pv, seat) || SecondBoardCardPaired(pv, seat) ||
-                     (w.Math == 1 && ThirdBoardCardPaired(pv, seat)) || s >= 210 + w.Math)
+                     (w.Math == 1 && ThirdBoardCardPaired(pv, seat)) ||
+                     s >= MakeScore(kOnePair, 10 + w.Math))
                 c = 2;
             break;
-        case 300:
+        case kTwoPairs:
             if (TopBoardCardPaired(pv, seat) || HasOverpair(pv, seat))
                 c = 3;
-            else if (HasHoleCard(pv, seat, rank, 0) && (b < 200 || (bcat == 200 && brank < rank)))
+            else if (HasHoleCard(pv, seat, rank, 0) &&
+                     (bcat < kOnePair || (bcat == kOnePair && brank < rank)))
                 c = 3;
             else if (HoldsKingOrAce(pv, seat))
                 c = 2;
             break;
-        case 400:
-            c = 4;
-            break;
-        case 500:
-            c = b < 200 ? 4 : b < 300 ? 3 : 2;
-            break;
-        case 600:
-            c = b < 300 ? 4 : 2;
-            break;
-        case 700:
-        case 800:
-        case 900:
-            c = 4;
-            break;
+        case kTrips: c = 4; break;
+        case kStraight: c = bcat < kOnePair ? 4 : bcat < kTwoPairs ? 3 : 2; break;
+        case kFlush: c = bcat < kTwoPairs ? 4 : 2; break;
+        case kFullHouse:
+        case kFours:
+        case kStraightFlush: c = 4; break;
         default:
             break;
     }
@@ -84,7 +78,8 @@ void GradeMadeHand(PokerVar& pv, int s, int b) {
 // A made hand that improves along with the draw: one class more.
 void ThirdBoardCardBonus(PokerVar& pv, int s, int b) {
     auto& w = pv.ComputerWork;
-    if (pv.CardsDealt >= 5 && s >= 200 + pv.SortedBoard[3].Rank && w.UsesHoleCard && b < 300)
+    if (pv.CardsDealt >= 5 && s >= MakeScore(kOnePair, pv.SortedBoard[3].Rank) && w.UsesHoleCard &&
+        ScoreCategory(b) < kTwoPairs)
         Lift(w.StrengthClass);
 }
 
@@ -101,13 +96,13 @@ void DrawBonuses(PokerVar& pv, int s, int b) {
             Lift(w.StrengthClass);
         ThirdBoardCardBonus(pv, s, b);
     }
-    if (ev.StraightCount >= 4 && s / 100 * 100 != 500 && OwnStraightDraw(pv, seat, 4)) {
+    if (ev.StraightCount >= 4 && ScoreCategory(s) != kStraight && OwnStraightDraw(pv, seat, 4)) {
         if (ev.StraightGaps == 0) {
             if (w.Math == 1 || w.Math == 2)
                 Lift(w.StrengthClass);
             else if (w.Math == 3 && ((flop && ratio >= 3.0L) || (turn && ratio >= 6.0L)))
                 Lift(w.StrengthClass);
-        } else if (w.Math == 1 || (w.Math == 3 && s >= 200)) {
+        } else if (w.Math == 1 || (w.Math == 3 && ScoreCategory(s) >= kOnePair)) {
             Lift(w.StrengthClass);
         }
         ThirdBoardCardBonus(pv, s, b);
@@ -118,10 +113,12 @@ void BoardDrawsAgainst(PokerVar& pv, int s) {
     auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     if (w.BoardFlushCount >= 3) {
-        if (s < 700 && !OwnFlushDraw(pv, seat, w.BoardFlushCount)) Drop(w.StrengthClass);
+        if (ScoreCategory(s) < kFullHouse && !OwnFlushDraw(pv, seat, w.BoardFlushCount))
+            Drop(w.StrengthClass);
     } else if (w.BoardStraightCount >= 4 ||
                (w.BoardStraightCount == 3 && w.BoardStraightEnds == 2)) {
-        if (s < 600 && !OwnStraightDraw(pv, seat, w.BoardStraightCount)) Drop(w.StrengthClass);
+        if (ScoreCategory(s) < kFlush && !OwnStraightDraw(pv, seat, w.BoardStraightCount))
+            Drop(w.StrengthClass);
     }
 }
 
@@ -129,7 +126,7 @@ void BoardDrawsAgainst(PokerVar& pv, int s) {
 
 bool IsHoleGroup12(PokerVar& pv) {
     const HoleView h = Hole(pv);
-    if (h.low >= 13 || h.score >= 212 || (h.suited && h.low >= 12) ||
+    if (h.low >= 13 || h.score >= MakeScore(kOnePair, 12) || (h.suited && h.low >= 12) ||
         (h.suited && h.high == 14 && h.low == 11))
         return SetGroup(pv, 12, 4);
     return false;
@@ -137,24 +134,25 @@ bool IsHoleGroup12(PokerVar& pv) {
 
 bool IsHoleGroup34(PokerVar& pv) {
     const HoleView h = Hole(pv);
-    if (h.score >= 209 || h.low >= 11 || (h.suited && h.connected && h.top >= 7) ||
-        (h.suited && h.low >= 10))
+    if (h.score >= MakeScore(kOnePair, 9) || h.low >= 11 ||
+        (h.suited && h.connected && h.top >= 7) || (h.suited && h.low >= 10))
         return SetGroup(pv, 34, 3);
     return false;
 }
 
 bool IsHoleGroup56(PokerVar& pv) {
     const HoleView h = Hole(pv);
-    if (h.score >= 206 || (h.high >= 11 && (h.low >= 10 || (h.low >= 9 && h.suited))) ||
-        (h.suited && h.high == 14) || (h.suited && h.connected && h.top >= 5) ||
-        (h.suited && h.high == 10 && h.low == 8) || (h.high == 10 && h.low == 9))
+    if (h.score >= MakeScore(kOnePair, 6) ||
+        (h.high >= 11 && (h.low >= 10 || (h.low >= 9 && h.suited))) || (h.suited && h.high == 14) ||
+        (h.suited && h.connected && h.top >= 5) || (h.suited && h.high == 10 && h.low == 8) ||
+        (h.high == 10 && h.low == 9))
         return SetGroup(pv, 56, 2);
     return false;
 }
 
 bool IsHoleGroup78(PokerVar& pv) {
     const HoleView h = Hole(pv);
-    if (!(h.score > 200 || h.suited || h.connected || h.high == 14 ||
+    if (!(h.score > MakeScore(kOnePair) || h.suited || h.connected || h.high == 14 ||
           (h.high == 13 && h.low >= 9)))
         return false;
     auto& w = pv.ComputerWork;
@@ -180,7 +178,8 @@ bool IsHoleGroup78(PokerVar& pv) {
 bool OvercardsOnQuietBoard(const PokerVar& pv) {
     const auto& w = pv.ComputerWork;
     return !pv.RaiseMade && BothHoleCardsAbove(pv, pv.CurrentSeat, pv.SortedBoard[1].Rank) &&
-           pv.BoardScore.Score < 200 && w.BoardFlushCount < 3 && w.BoardStraightCount < 3;
+           ScoreCategory(pv.BoardScore.Score) < kOnePair && w.BoardFlushCount < 3 &&
+           w.BoardStraightCount < 3;
 }
 
 void PromoteClassOne(PokerVar& pv) {
@@ -190,8 +189,8 @@ void PromoteClassOne(PokerVar& pv) {
     const int s = pv.Score[seat].Score;
     bool promote = false;
     if (pv.Street == 1 || w.UsesHoleCard) {
-        switch (s / 100 * 100) {
-            case 200:
+        switch (ScoreCategory(s)) {
+            case kOnePair:
                 if (pv.Street == 1) {
                     promote = true;
                 } else if (pv.Street == 2 || pv.Street == 3) {
@@ -201,20 +200,16 @@ void PromoteClassOne(PokerVar& pv) {
                     if (paired) promote = BeatsBoard(pv, seat);
                 }
                 break;
-            case 300:
+            case kTwoPairs:
                 if (!pv.RaiseMade)
                     promote = TwoPairsUseHole(pv, seat);
-                else if (s >= 312 && TwoPairsUseHole(pv, seat))
+                else if (s >= MakeScore(kTwoPairs, 12) && TwoPairsUseHole(pv, seat))
                     promote = BeatsBoard(pv, seat);
                 break;
-            case 400:
-                promote = TripsUseHole(pv, seat);
-                break;
-            case 700:
-            case 800:
-            case 900:
-                promote = true;
-                break;
+            case kTrips: promote = TripsUseHole(pv, seat); break;
+            case kFullHouse:
+            case kFours:
+            case kStraightFlush: promote = true; break;
             default:
                 break;
         }
@@ -239,8 +234,10 @@ void AdjustStrengthClass(Table& t) {
     // Low trips on a drawing or paired board.
     bool tripsTest = w.Math == 2 || w.Math == 3;
     if (w.Math == 1) tripsTest = CoinFlip(t) || CoinFlip(t);
-    if (tripsTest && s >= 400 && s <= 409 + w.Math && w.StrengthClass >= 3 &&
-        (w.BoardStraightCount >= 3 || w.BoardFlushCount >= 3 || b > 200 + s % 100))
+    if (tripsTest && ScoreCategory(s) == kTrips && ScoreRank(s) <= 9 + w.Math &&
+        w.StrengthClass >= 3 &&
+        (w.BoardStraightCount >= 3 || w.BoardFlushCount >= 3 ||
+         b > MakeScore(kOnePair, ScoreRank(s))))
         Drop(w.StrengthClass);
 
     if (pv.Street == 4 && w.StrengthClass > 1 && RiverCaution(pv, seat)) Drop(w.StrengthClass);
@@ -285,7 +282,7 @@ void AssessStrength(Table& t) {
     if ((pv.Street == 2 || pv.Street == 3) && w.StrengthClass == 1) {
         if (OvercardsOnQuietBoard(pv)) w.StrengthClass = 2;
         if ((w.Math == 2 || w.Math == 3) && w.StrengthClass == 1) {
-            const bool playable = (s >= 209 + w.Math && w.UsesHoleCard) ||
+            const bool playable = (s >= MakeScore(kOnePair, 9 + w.Math) && w.UsesHoleCard) ||
                                   OwnFlushDraw(pv, seat, 4) || OwnStraightDraw(pv, seat, 4);
             if (playable && !BoardThreat(pv, b)) w.StrengthClass = 2;
         }

@@ -59,7 +59,7 @@ void SizeBet(Table& t) {
     if (c == 4) q += 2LL * n;
     if ((w.Betting == 2 || w.Betting == 3) && pv.Street == 4 && (c == 3 || c == 4)) q += n;
     if (w.Betting == 1) {
-        if (pv.Score[seat].Score < 313) q -= n;
+        if (pv.Score[seat].Score < MakeScore(kTwoPairs, 13)) q -= n;
         if (pv.Street == 4 && CoinFlip(t)) q += static_cast<long long>(r2) * n;
     }
     if (q < 4LL * n) q = (q / 4) * 4;  // whole steps, cut toward zero

@@ -2,12 +2,11 @@
 
 #include "engine/odds.h"
 #include "engine/queries.h"
+#include "players/strategy.h"
 
 namespace {
 
 int BoardCards(const PokerVar& pv) { return pv.CardsDealt > 2 ? pv.CardsDealt - 2 : 0; }
-
-int Category(int score) { return score / 100 * 100; }
 
 // No dealt board card ranks above the seat's second hole card as dealt.
 bool NoOvercardToHole2(const PokerVar& pv, int seat) {
@@ -27,11 +26,12 @@ bool MadeHandExtra(const PokerVar& pv, int own, int ownCat, int against, int& ex
     const int seat = pv.CurrentSeat;
     extra = 0;
     if (BoardCards(pv) < 3) return false;
-    if (!(own >= 200 + pv.SortedBoard[3].Rank && pv.ComputerWork.UsesHoleCard && against < 300))
+    if (!(own >= MakeScore(kOnePair, pv.SortedBoard[3].Rank) && pv.ComputerWork.UsesHoleCard &&
+          ScoreCategory(against) < kTwoPairs))
         return false;
-    if (ownCat == 200)
+    if (ScoreCategory(ownCat) == kOnePair)
         extra = PocketPairRank(pv, seat) != 0 ? 2 : 5;
-    else if (ownCat == 400)
+    else if (ScoreCategory(ownCat) == kTrips)
         extra = (pv.CardsDealt - 3) * 3;
     return true;
 }
@@ -39,34 +39,36 @@ bool MadeHandExtra(const PokerVar& pv, int own, int ownCat, int against, int& ex
 bool PreflopThreat(const PokerVar& pv) {
     const auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
-    const int R = pv.RaisesThisRound, G = w.HoleGroup, C = w.StrengthClass, N = pv.NumInHand;
+    const int raises = pv.RaisesThisRound, group = w.HoleGroup, strength = w.StrengthClass,
+              inHand = pv.NumInHand;
     const int own = pv.Score[seat].Score;
     const bool stay = w.StayFlag[seat] != 0;
-    const bool top2 = G == 12 || G == 34;
+    const bool top2 = group == 12 || group == 34;
     switch (w.Tight) {
         case 1:
-            if (R <= 2 && (stay || C >= 2)) return false;
-            if (R == 3 && top2) return false;
-            if (G == 12) return false;
-            if (G == 34) return N < 4;
-            if (G == 56) return N < 5;
+            if (raises <= 2 && (stay || strength >= 2)) return false;
+            if (raises == 3 && top2) return false;
+            if (group == 12) return false;
+            if (group == 34) return inHand < 4;
+            if (group == 56) return inHand < 5;
             return true;
         case 2:
         case 3: {
             const bool t3 = w.Tight == 3;
-            if (R == 0 && (stay || C >= 2)) return false;
-            if (R == 1 || R == 2) {
+            if (raises == 0 && (stay || strength >= 2)) return false;
+            if (raises == 1 || raises == 2) {
                 if (top2) return false;
-                if (C >= 2 && !FirstFacingBet(pv) &&
+                if (strength >= 2 && !FirstFacingBet(pv) &&
                     (seat == pv.ClosingSeat || pv.OrderFromRaiser[seat] >= (t3 ? 3 : 2)))
                     return false;
             }
-            if ((R == 3 || (!t3 && R == 4)) && G == 12) return false;
-            if (R == 1 && (G == 56 || G == 78) && !FirstFacingBet(pv) && C >= (t3 ? 3 : 2))
+            if ((raises == 3 || (!t3 && raises == 4)) && group == 12) return false;
+            if (raises == 1 && (group == 56 || group == 78) && !FirstFacingBet(pv) &&
+                strength >= (t3 ? 3 : 2))
                 return false;
-            if (G == 12) return !(N >= 3 || own >= (t3 ? 213 : 212));
-            if (G == 34) return N < (t3 ? 5 : 4);
-            if (G == 56 && !t3) return N < 5;
+            if (group == 12) return !(inHand >= 3 || own >= MakeScore(kOnePair, t3 ? 13 : 12));
+            if (group == 34) return inHand < (t3 ? 5 : 4);
+            if (group == 56 && !t3) return inHand < 5;
             return true;
         }
         default:
@@ -113,33 +115,32 @@ bool StrongVsBoard(const PokerVar& pv, int seat) {
     if (!BeatsBoard(pv, seat)) return false;
     const auto& w = pv.ComputerWork;
     const int own = pv.Score[seat].Score;
-    const int cat = Category(own), rank = own % 100;
-    const int boardCat = Category(pv.BoardScore.Score);
+    const int cat = ScoreCategory(own), rank = ScoreRank(own);
+    const int boardCat = ScoreCategory(pv.BoardScore.Score);
     const int n = pv.CardsDealt == 5 ? 3 : 4;
     const bool drawThreat = (w.BoardFlushCount >= n - 1 && w.BoardStraightCount >= n - 1) ||
                             w.BoardFlushCount >= n || w.BoardStraightCount >= n;
     switch (cat) {
-        case 200:
-            return boardCat <= 200 && !drawThreat && OvercardToPair(pv, seat) == 0 &&
+        case kOnePair:
+            return boardCat <= kOnePair && !drawThreat && OvercardToPair(pv, seat) == 0 &&
                    (pv.CardsDealt != 2 || rank >= w.Math + 9);
-        case 300:
-            return boardCat <= 300 && !drawThreat &&
+        case kTwoPairs:
+            return boardCat <= kTwoPairs && !drawThreat &&
                    (HasOverpair(pv, seat) ||
                     (TopBoardCardPaired(pv, seat) && SecondBoardCardPaired(pv, seat)));
-        case 400:
-            return boardCat <= 400 && !drawThreat &&
+        case kTrips:
+            return boardCat <= kTrips && !drawThreat &&
                    (HasOverpair(pv, seat) || TopBoardCardPaired(pv, seat));
-        case 500:
-            return boardCat <= 500 && w.BoardFlushCount < 2 && !AnyBoardCardAbove(pv, rank, 0);
-        case 600:
-            return boardCat <= 600 && pv.SeatCards[seat][1].Rank >= 13;
-        case 700:
-            return boardCat <= 700 &&
+        case kStraight:
+            return boardCat <= kStraight && w.BoardFlushCount < 2 &&
+                   !AnyBoardCardAbove(pv, rank, 0);
+        case kFlush: return boardCat <= kFlush && pv.SeatCards[seat][1].Rank >= 13;
+        case kFullHouse:
+            return boardCat <= kFullHouse &&
                    (HasOverpair(pv, seat) ||
                     (TopBoardCardPaired(pv, seat) && SecondBoardCardPaired(pv, seat)));
-        case 800:
-        case 900:
-            return true;
+        case kFours:
+        case kStraightFlush: return true;
         default:
             return false;
     }
@@ -177,14 +178,15 @@ void PotOddsOnce(PokerVar& pv) {
     if (!pv.ComputerWork.PotOddsFresh) PotOdds(pv);
 }
 
-bool DrawWorthChasing(const PokerVar& pv, int s, int f, int own, int ownCat, int against) {
+bool DrawWorthChasing(const PokerVar& pv, int straightNeed, int flushNeed, int own, int ownCat,
+                      int against) {
     const auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     const auto& ev = pv.SeatEval[seat];
     const bool early = pv.Street == 2 || pv.Street == 3;
     int extra = 0;
 
-    if (OwnFlushDraw(pv, seat, f)) {
+    if (OwnFlushDraw(pv, seat, flushNeed)) {
         if (w.Math == 1) return true;
         if (early && PotPaysFor(pv, 13 - ev.FlushCount)) return true;
         if (pv.Street == 4 && w.PotOddsRatio.ext() >= 2.0L) return true;
@@ -196,7 +198,7 @@ bool DrawWorthChasing(const PokerVar& pv, int s, int f, int own, int ownCat, int
         if (pv.RaiseMade && pv.OrderFromRaiser[seat] >= 3) return true;
     }
 
-    if (!OwnStraightDraw(pv, seat, s)) return false;
+    if (!OwnStraightDraw(pv, seat, straightNeed)) return false;
     if (ev.StraightGaps != 0 && AnyBoardCardAbove(pv, pv.SeatCards[seat][1].Rank, 0)) return false;
     if (w.Math == 1) return true;
     const int outs = ev.StraightGaps == 0 ? 8 : 4;
@@ -210,110 +212,171 @@ bool DrawWorthChasing(const PokerVar& pv, int s, int f, int own, int ownCat, int
     return false;
 }
 
+namespace {
+
+// The straight and flush needs of the threat test after the flop: the Value
+// of the seat's straight and flush stay items on this street, 4 when Math is
+// 3 or the value lies outside 1..5, and 5 on the river.
+void DrawNeeds(const PokerVar& pv, int seat, int& straightNeed, int& flushNeed) {
+    const auto& w = pv.ComputerWork;
+    straightNeed = flushNeed = 4;
+    if (pv.Street >= 1 && pv.Street <= 4) {
+        straightNeed = pv.StayRules[seat][pv.Street][kStayStraight].Value;
+        flushNeed = pv.StayRules[seat][pv.Street][kStayFlush].Value;
+    }
+    if (w.Math == 3 || straightNeed < 1 || straightNeed > 5) straightNeed = 4;
+    if (w.Math == 3 || flushNeed < 1 || flushNeed > 5) flushNeed = 4;
+    if (pv.CardsDealt == 7) straightNeed = flushNeed = 5;
+}
+
+// What the threat test after the flop reads: the deciding seat, its score
+// and draw needs, and the score it is measured against.
+struct ThreatCase {
+    const PokerVar& pv;
+    int seat;
+    int own, ownCat;
+    int against, agCat, agRank;
+    int straightNeed, flushNeed;
+
+    const TComputerWork& w() const { return pv.ComputerWork; }
+    const THandEvalRec& ev() const { return pv.SeatEval[seat]; }
+    bool FlushDraw() const { return OwnFlushDraw(pv, seat, flushNeed); }
+    bool StraightDraw() const { return OwnStraightDraw(pv, seat, straightNeed); }
+    bool WorthChasing() const {
+        return DrawWorthChasing(pv, straightNeed, flushNeed, own, MakeScore(ownCat), against);
+    }
+    bool TopPairOrOverpair() const { return TopBoardCardPaired(pv, seat) || HasOverpair(pv, seat); }
+};
+
+// Trips with a hole card against a straight or a flush: a Tight 1 player
+// plays on, Tight 2 and 3 when the pot pays for filling up.
+bool TripsPlayOn(const ThreatCase& tc) {
+    const auto& w = tc.w();
+    if (!((tc.agCat == kStraight || tc.agCat == kFlush) && tc.ownCat == kTrips && w.UsesHoleCard))
+        return false;
+    if (w.Tight == 1) return true;
+    return (w.Tight == 2 || w.Tight == 3) && PotPaysFor(tc.pv, (tc.pv.CardsDealt - 3) * 3);
+}
+
+bool ThreatVsPair(const ThreatCase& tc) {
+    const PokerVar& pv = tc.pv;
+    const int seat = tc.seat;
+    const int tight = tc.w().Tight, strength = tc.w().StrengthClass;
+    if (tc.TopPairOrOverpair()) return false;
+    if (tc.agCat < kOnePair && strength >= 2 && BeatsBoard(pv, seat)) return false;
+    if (tc.ownCat >= kTrips && HandUsesHoleCard(pv, seat)) return false;
+    if (strength == 4) return false;
+    if (tight == 1 || tight == 2) {
+        if (tc.FlushDraw() || tc.StraightDraw() || NoOvercardToHole2(pv, seat)) return false;
+        if (tight == 1 && pv.CardsDealt < 7 && SecondBoardCardPaired(pv, seat)) return false;
+        if (strength < 3) return true;
+        return pv.RaisesThisRound >= 2;
+    }
+    if (tight == 3) {
+        if (pv.Street == 2) {
+            if (tc.FlushDraw()) return false;
+            if (tc.StraightDraw() && (tc.ev().StraightGaps == 0 || NoOvercardToHole2(pv, seat)))
+                return false;
+        } else if (tc.WorthChasing()) {
+            return false;
+        }
+        if (strength < 3) return true;
+        return pv.RaiseMade != 0;
+    }
+    return true;
+}
+
+bool ThreatVsTwoPairs(const ThreatCase& tc) {
+    const int tight = tc.w().Tight;
+    if (tc.TopPairOrOverpair() || BeatsBoard(tc.pv, tc.seat)) return false;
+    if (tc.ev().StraightCount >= tc.straightNeed && tc.ev().FlushCount >= tc.flushNeed)
+        return false;
+    if (tight == 1 || tight == 2)
+        return !(tc.FlushDraw() || tc.StraightDraw() || tc.w().StrengthClass >= tight + 2);
+    if (tight == 3) return !tc.WorthChasing();
+    return true;
+}
+
+bool ThreatVsTrips(const ThreatCase& tc) {
+    const PokerVar& pv = tc.pv;
+    const int tight = tc.w().Tight;
+    if (tc.TopPairOrOverpair() || BeatsBoard(pv, tc.seat)) return false;
+    if (tight == 1) {
+        if (!pv.RaiseMade && NoOvercardToHole2(pv, tc.seat)) return false;
+        return !(tc.FlushDraw() || tc.StraightDraw());
+    }
+    if (tight == 2) {
+        if (pv.RaiseMade && pv.CardsDealt != 7) return true;
+        return !(tc.FlushDraw() && tc.StraightDraw());
+    }
+    if (tight == 3) {
+        if (pv.RaiseMade && pv.CardsDealt != 7) return true;
+        if (!tc.WorthChasing()) return true;
+        return !NoOvercardToHole2(pv, tc.seat);
+    }
+    return true;
+}
+
+// Before the river both needs are 4.
+bool ThreatVsStraight(ThreatCase tc) {
+    const int tight = tc.w().Tight;
+    if (tc.pv.CardsDealt < 7) tc.straightNeed = tc.flushNeed = 4;
+    if (tight == 1 || tight == 2) {
+        if (tc.FlushDraw()) return false;
+        if (!tc.StraightDraw()) return true;
+        return tc.ev().StraightTop < tc.agRank;
+    }
+    if (tight == 3) return !tc.WorthChasing();
+    return true;
+}
+
+// Before the river the flush need is 4.
+bool ThreatVsFlush(const ThreatCase& tc) {
+    const int flushNeed = tc.pv.CardsDealt < 7 ? 4 : tc.flushNeed;
+    std::uint8_t rank = 0;
+    if (!OwnFlushDraw(tc.pv, tc.seat, flushNeed, rank)) return true;
+    if (rank >= tc.agRank) return false;
+    return tc.agRank > 9;
+}
+
+// A full house or better: no threat when the board itself holds it.
+bool ThreatVsFullHouseOrBetter(const ThreatCase& tc) {
+    if (tc.against == tc.pv.BoardScore.Score) return false;
+    return tc.own < tc.against;
+}
+
+}  // namespace
+
 bool BoardThreat(PokerVar& pv, int against) {
     if (pv.Street == 1) return PreflopThreat(pv);
 
-    const auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
-    const auto& ev = pv.SeatEval[seat];
     if (StrongVsBoard(pv, seat)) return false;
-
-    int s = 4, f = 4;
-    if (pv.Street >= 1 && pv.Street <= 4) {
-        s = pv.StayRules[seat][pv.Street][2].Value;
-        f = pv.StayRules[seat][pv.Street][4].Value;
-    }
-    if (w.Math == 3 || s < 1 || s > 5) s = 4;
-    if (w.Math == 3 || f < 1 || f > 5) f = 4;
-    if (pv.CardsDealt == 7) s = f = 5;
-
+    int straightNeed = 4, flushNeed = 4;
+    DrawNeeds(pv, seat, straightNeed, flushNeed);
     PotOddsOnce(pv);
 
     const int own = pv.Score[seat].Score;
-    const int ownCat = Category(own);
-    const int agCat = Category(against), agRank = against % 100;
-    const int T = w.Tight, C = w.StrengthClass, R = pv.RaisesThisRound;
-
-    if ((agCat == 500 || agCat == 600) && ownCat == 400 && w.UsesHoleCard) {
-        if (T == 1) return false;
-        if ((T == 2 || T == 3) && PotPaysFor(pv, (pv.CardsDealt - 3) * 3)) return false;
-    }
-
-    const auto flushDraw = [&] { return OwnFlushDraw(pv, seat, f); };
-    const auto straightDraw = [&] { return OwnStraightDraw(pv, seat, s); };
-    const auto worth = [&] { return DrawWorthChasing(pv, s, f, own, ownCat, against); };
-
-    switch (agCat) {
-        case 100:
-        case 200:
-            if (TopBoardCardPaired(pv, seat) || HasOverpair(pv, seat)) return false;
-            if (against < 200 && C >= 2 && BeatsBoard(pv, seat)) return false;
-            if (own >= 400 && HandUsesHoleCard(pv, seat)) return false;
-            if (C == 4) return false;
-            if (T == 1 || T == 2) {
-                if (flushDraw() || straightDraw() || NoOvercardToHole2(pv, seat)) return false;
-                if (T == 1 && pv.CardsDealt < 7 && SecondBoardCardPaired(pv, seat)) return false;
-                if (C < 3) return true;
-                return R >= 2;
-            }
-            if (T == 3) {
-                if (pv.Street == 2) {
-                    if (flushDraw()) return false;
-                    if (straightDraw() && (ev.StraightGaps == 0 || NoOvercardToHole2(pv, seat)))
-                        return false;
-                } else if (worth()) {
-                    return false;
-                }
-                if (C < 3) return true;
-                return pv.RaiseMade != 0;
-            }
-            return true;
-        case 300:
-            if (TopBoardCardPaired(pv, seat) || HasOverpair(pv, seat) || BeatsBoard(pv, seat))
-                return false;
-            if (ev.StraightCount >= s && ev.FlushCount >= f) return false;
-            if (T == 1 || T == 2) return !(flushDraw() || straightDraw() || C >= T + 2);
-            if (T == 3) return !worth();
-            return true;
-        case 400:
-            if (TopBoardCardPaired(pv, seat) || HasOverpair(pv, seat) || BeatsBoard(pv, seat))
-                return false;
-            if (T == 1) {
-                if (!pv.RaiseMade && NoOvercardToHole2(pv, seat)) return false;
-                return !(flushDraw() || straightDraw());
-            }
-            if (T == 2) {
-                if (pv.RaiseMade && pv.CardsDealt != 7) return true;
-                return !(flushDraw() && straightDraw());
-            }
-            if (T == 3) {
-                if (pv.RaiseMade && pv.CardsDealt != 7) return true;
-                if (!worth()) return true;
-                return !NoOvercardToHole2(pv, seat);
-            }
-            return true;
-        case 500:
-            if (pv.CardsDealt < 7) s = f = 4;
-            if (T == 1 || T == 2) {
-                if (flushDraw()) return false;
-                if (!straightDraw()) return true;
-                return ev.StraightTop < agRank;
-            }
-            if (T == 3) return !worth();
-            return true;
-        case 600: {
-            if (pv.CardsDealt < 7) f = 4;
-            std::uint8_t rank = 0;
-            if (!OwnFlushDraw(pv, seat, f, rank)) return true;
-            if (rank >= agRank) return false;
-            return agRank > 9;
-        }
-        case 700:
-        case 800:
-        case 900:
-            if (against == pv.BoardScore.Score) return false;
-            return own < against;
-        default:
-            return true;
+    const ThreatCase tc{pv,
+                        seat,
+                        own,
+                        ScoreCategory(own),
+                        against,
+                        ScoreCategory(against),
+                        ScoreRank(against),
+                        straightNeed,
+                        flushNeed};
+    if (TripsPlayOn(tc)) return false;
+    switch (tc.agCat) {
+        case kHighCard:
+        case kOnePair: return ThreatVsPair(tc);
+        case kTwoPairs: return ThreatVsTwoPairs(tc);
+        case kTrips: return ThreatVsTrips(tc);
+        case kStraight: return ThreatVsStraight(tc);
+        case kFlush: return ThreatVsFlush(tc);
+        case kFullHouse:
+        case kFours:
+        case kStraightFlush: return ThreatVsFullHouseOrBetter(tc);
+        default: return true;
     }
 }

@@ -38,10 +38,13 @@ bool CoinFlip(Table& t);
 void PotOdds(PokerVar& pv);
 // PotOdds, unless it already ran in this decision.
 void PotOddsOnce(PokerVar& pv);
-// The deciding seat's own draw is worth chasing. s and f are the straight
-// and flush needs, own and ownCat its score and category, against the score
-// the seat is measured against.
-bool DrawWorthChasing(const PokerVar& pv, int s, int f, int own, int ownCat, int against);
+// The deciding seat's own draw is worth chasing. straightNeed and flushNeed
+// are the straight and flush needs (the Value of the seat's straight and flush
+// stay items, or 4 or 5), own its score and ownCat the lowest score of own's
+// category (MakeScore(ScoreCategory(own))), against the score the seat is
+// measured against.
+bool DrawWorthChasing(const PokerVar& pv, int straightNeed, int flushNeed, int own, int ownCat,
+                      int against);
 // true when the deciding seat should give up against a hand of score
 // against; runs PotOdds after the flop. Draws nothing.
 bool BoardThreat(PokerVar& pv, int against);

@@ -30,14 +30,14 @@ void SummariseBoard(PokerVar& pv) {
     auto& w = pv.ComputerWork;
     const THandEvalRec& be = pv.BoardEval;
     if (be.FlushCount >= 2) {
-        w.BoardFlushScore = 600 + be.FlushTop;
+        w.BoardFlushScore = MakeScore(kFlush, be.FlushTop);
         w.BoardFlushCount = be.FlushCount;
         w.BoardFlushSuit = be.FlushSuit;
     } else {
         w.BoardFlushScore = w.BoardFlushCount = w.BoardFlushSuit = 0;
     }
     if (be.StraightCount >= 2) {
-        w.BoardStraightScore = 500 + be.StraightTop;
+        w.BoardStraightScore = MakeScore(kStraight, be.StraightTop);
         w.BoardStraightCount = be.StraightCount;
         w.BoardStraightEnds = be.StraightGaps == 0 ? 2 : 1;
     } else {
@@ -107,7 +107,9 @@ void TrapStay(PokerVar& pv, bool onTurn) {
     const int seat = pv.CurrentSeat;
     const int s = pv.Score[seat].Score;
     if (pv.Decision == 0 && w.Tight == 1 && (!onTurn || w.StayFlag[seat]) && w.Reading < 3 &&
-        s >= 313 && (!pv.RaiseMade || (s > 400 && pv.RaisesThisRound <= 2)) && w.UsesHoleCard == 1)
+        s >= MakeScore(kTwoPairs, 13) &&
+        (!pv.RaiseMade || (s > MakeScore(kTrips) && pv.RaisesThisRound <= 2)) &&
+        w.UsesHoleCard == 1)
         pv.Decision = 1;
 }
 

@@ -9,7 +9,6 @@
 namespace {
 
 int OwnScore(const PokerVar& pv) { return pv.Score[pv.CurrentSeat].Score; }
-int Category(int score) { return score / 100 * 100; }
 
 // Both hole cards rank high, or the two cards play well together.
 bool GoodUnpairedHole(const PokerVar& pv) {
@@ -27,7 +26,7 @@ bool ConfirmRaise(Table& t, bool& measured) {
     PokerVar& pv = t.pv;
     const auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
-    const int s = OwnScore(pv), cat = Category(s);
+    const int s = OwnScore(pv), cat = ScoreCategory(s);
     const int N = pv.NumInHand;
 
     if ((!w.UsesHoleCard && !StayingOnDraw(pv, s) && w.ReadVerdict != 3) || !WantsToRaise(pv))
@@ -48,21 +47,24 @@ bool ConfirmRaise(Table& t, bool& measured) {
     if (!pv.RaiseMade) {
         if (pv.Street == 1) {
             const auto& ev = pv.SeatEval[seat];
-            return s >= 210 + w.Math || BothHoleCardsAbove(pv, seat, w.Math + 10) ||
+            return s >= MakeScore(kOnePair, 10 + w.Math) ||
+                   BothHoleCardsAbove(pv, seat, w.Math + 10) ||
                    (BothHoleCardsAbove(pv, seat, w.Math + 8) &&
                     (ev.FlushCount == 2 || ev.StraightCount == 2));
         }
         if (pv.Street == 2 && w.UsesHoleCard) {
             const int order = pv.OrderFromFirst[seat];
-            if (s >= cat + pv.SortedCards[seat][1].Rank && (N >= 4 || order >= 2)) return true;
-            return s >= 411 && (w.Betting == 2 || (order >= 3 && order <= 10) || N >= 5);
+            if (s >= MakeScore(cat, pv.SortedCards[seat][1].Rank) && (N >= 4 || order >= 2))
+                return true;
+            return s >= MakeScore(kTrips, 11) &&
+                   (w.Betting == 2 || (order >= 3 && order <= 10) || N >= 5);
         }
         return false;
     }
     if (!w.UsesHoleCard) return false;
     const Money limit = pv.BetLimits.limit(pv.Street);
-    return pv.OrderFromRaiser[seat] >= 2 || (s >= 407 && N >= 3) ||
-           (s >= 407 && pv.ToCall[seat] < limit);
+    return pv.OrderFromRaiser[seat] >= 2 || (s >= MakeScore(kTrips, 7) && N >= 3) ||
+           (s >= MakeScore(kTrips, 7) && pv.ToCall[seat] < limit);
 }
 
 }  // namespace
@@ -71,11 +73,11 @@ std::int32_t RaiseLimit(const PokerVar& pv) {
     const auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     if (w.Bluffing) return pv.MaximumRaises;
-    const int s = OwnScore(pv), cat = Category(s);
+    const int s = OwnScore(pv), cat = ScoreCategory(s);
     const int betting = w.Betting;
 
     if (pv.Street == 1) {
-        if (cat == 100) {
+        if (cat == kHighCard) {
             if (betting == 0) return 0;
             if (w.HoleGroup == 12) {
                 if (betting == 1)
@@ -88,41 +90,40 @@ std::int32_t RaiseLimit(const PokerVar& pv) {
             }
             return 0;
         }
-        if (cat == 200) {
-            if (betting == 1) return s >= 214 - w.Math ? 1 : 0;
-            if (betting == 2 || betting == 3) return s >= 210 + w.Math ? betting : 1;
+        if (cat == kOnePair) {
+            if (betting == 1) return s >= MakeScore(kOnePair, 14 - w.Math) ? 1 : 0;
+            if (betting == 2 || betting == 3)
+                return s >= MakeScore(kOnePair, 10 + w.Math) ? betting : 1;
             return 0;
         }
         return 0;
     }
 
-    std::int32_t n = s / 100;
+    std::int32_t n = cat;
     const bool strong = StrongVsBoard(pv, seat);
     const int bfc = w.BoardFlushCount, bsc = w.BoardStraightCount;
     switch (cat) {
-        case 100:
-            return BeatsBoard(pv, seat) ? 1 : 0;
-        case 200:
-        case 300:
-        case 400:
-            if (pv.BoardScore.Score >= 200 && !strong) --n;
+        case kHighCard: return BeatsBoard(pv, seat) ? 1 : 0;
+        case kOnePair:
+        case kTwoPairs:
+        case kTrips:
+            if (ScoreCategory(pv.BoardScore.Score) >= kOnePair && !strong) --n;
             if (bfc >= 3 || bsc >= 3) --n;
             return n;
-        case 500:
+        case kStraight:
             if ((bsc >= 4 && w.BoardStraightEnds == 2 && !strong) || bfc >= 4)
                 n -= 3;
             else if (bfc >= 3 || bsc >= 3)
                 n -= w.Math;
             return n;
-        case 600:
+        case kFlush:
             if (bfc >= 3 && !HasHoleCard(pv, seat, w.Math + 11, w.BoardFlushSuit) &&
                 !HasHoleCard(pv, seat, w.Math + 10, w.BoardFlushSuit))
                 n -= w.Math + 1;
             return n;
-        case 700:
-        case 800:
-        case 900:
-            return BeatsBoard(pv, seat) ? n : 1;
+        case kFullHouse:
+        case kFours:
+        case kStraightFlush: return BeatsBoard(pv, seat) ? n : 1;
         default:
             return n;
     }
@@ -131,7 +132,7 @@ std::int32_t RaiseLimit(const PokerVar& pv) {
 bool WantsToRaise(const PokerVar& pv) {
     const auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
-    const int s = OwnScore(pv), cat = Category(s);
+    const int s = OwnScore(pv), cat = ScoreCategory(s);
     const int b = pv.BoardScore.Score;
     const int street = pv.Street;
     const int verdict = w.ReadVerdict;
@@ -141,19 +142,20 @@ bool WantsToRaise(const PokerVar& pv) {
 
     if (w.UsesHoleCard) {
         if (street == 1 && c == 4) want = true;
-        if (flopOrTurn && s >= 213) {
-            if (cat == 200 || cat == 300) {
+        if (flopOrTurn && s >= MakeScore(kOnePair, 13)) {
+            if (cat == kOnePair || cat == kTwoPairs) {
                 if (BeatsBoard(pv, seat) && OvercardToPair(pv, seat) == 0) want = true;
-            } else if (cat == 400) {
+            } else if (cat == kTrips) {
                 if (street + 1 > w.BoardFlushCount && street + 1 > w.BoardStraightCount) want = true;
             }
         }
-        if (s > 212 && verdict == 3) want = true;
+        if (s > MakeScore(kOnePair, 12) && verdict == 3) want = true;
         if ((street == 3 || street == 4) && c == 4) want = true;
         if (street == 4 && verdict == 3) want = true;
-        if (street >= 2 && s > 400 && verdict == 3) want = true;
-        if (s >= 613) want = true;
-        if (cat == 500 && (OvercardToPair(pv, seat) == 0 || w.BoardStraightCount < 4)) want = true;
+        if (street >= 2 && s > MakeScore(kTrips) && verdict == 3) want = true;
+        if (s >= MakeScore(kFlush, 13)) want = true;
+        if (cat == kStraight && (OvercardToPair(pv, seat) == 0 || w.BoardStraightCount < 4))
+            want = true;
     }
 
     if (flopOrTurn && c >= 3 && !pv.RaiseMade && !want) {
@@ -165,12 +167,14 @@ bool WantsToRaise(const PokerVar& pv) {
             want = true;
     }
 
-    if (street == 4 && verdict != 3 && s < 300 + pv.SortedCards[seat][1].Rank) return false;
-    if (pv.RaiseMade && verdict != 3 && street != 1 && s < 313 && !HasOverpair(pv, seat) &&
-        !TopBoardCardPaired(pv, seat))
+    if (street == 4 && verdict != 3 && s < MakeScore(kTwoPairs, pv.SortedCards[seat][1].Rank))
+        return false;
+    if (pv.RaiseMade && verdict != 3 && street != 1 && s < MakeScore(kTwoPairs, 13) &&
+        !HasOverpair(pv, seat) && !TopBoardCardPaired(pv, seat))
         return false;
     if (verdict == 255 || verdict == 2) return false;
-    if (b >= 200 && (s < 400 || !w.UsesHoleCard) && !w.Reconsidered) return false;
+    if (ScoreCategory(b) >= kOnePair && (cat < kTrips || !w.UsesHoleCard) && !w.Reconsidered)
+        return false;
     if (RaiseLimit(pv) <= pv.RaisesThisRound) return false;
     if (street == 4 && RiverCaution(pv, seat)) return false;
     return want;
@@ -193,7 +197,7 @@ void BetOrRaise(Table& t) {
     PokerVar& pv = t.pv;
     auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
-    const int s = OwnScore(pv), cat = Category(s);
+    const int s = OwnScore(pv), cat = ScoreCategory(s);
     const Money owed = pv.ToCall[seat];
     const bool owesNothing = owed == Money();
 
@@ -238,8 +242,10 @@ void BetOrRaise(Table& t) {
 
     if (!w.AlertNoticed || w.Betting == 1) {
         if (w.UsesHoleCard &&
-            ((cat == 200 && pv.Street == 1 && s >= 213) || (cat == 400 && s >= 411) ||
-             (cat == 500 && s >= 512) || (cat == 600 && s >= 613) || cat >= 700))
+            ((cat == kOnePair && pv.Street == 1 && s >= MakeScore(kOnePair, 13)) ||
+             (cat == kTrips && s >= MakeScore(kTrips, 11)) ||
+             (cat == kStraight && s >= MakeScore(kStraight, 12)) ||
+             (cat == kFlush && s >= MakeScore(kFlush, 13)) || cat >= kFullHouse))
             pv.Decision = 2;
         if (pv.Decision == 2) {
             if (w.Betting == 1) {
@@ -261,7 +267,8 @@ void BetOrRaise(Table& t) {
     bool measured = false;
     if (pv.Decision == 2 && !ConfirmRaise(t, measured)) pv.Decision = 1;
     if (pv.Decision == 2 && pv.RaiseMade && w.ReadVerdict != 3 && !StrongVsBoard(pv, seat) &&
-        ((s <= 613 && pv.RaisesThisRound >= 2) || (s > 613 && s <= 712 && pv.RaisesThisRound >= 3)))
+        ((s <= MakeScore(kFlush, 13) && pv.RaisesThisRound >= 2) ||
+         (s > MakeScore(kFlush, 13) && s <= MakeScore(kFullHouse, 12) && pv.RaisesThisRound >= 3)))
         pv.Decision = 1;
     StopRaising(pv);
     AmountAfterDecision(t, true, measured);

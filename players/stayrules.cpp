@@ -2,6 +2,7 @@
 
 #include "engine/queries.h"
 #include "players/boardread.h"
+#include "players/strategy.h"
 
 namespace {
 
@@ -29,31 +30,28 @@ bool ItemHolds(const PokerVar& pv, int item, int v) {
     const int street = pv.Street;
     const int rank = Item(pv, street, item).Rank;
     switch (item) {
-        case 1: {
+        case kStayHighCards: {
             // A count above the seat's cards (only a damaged file holds one)
             // cannot be met.
             const int dealt = pv.CardsDealt < 7 ? pv.CardsDealt : 7;
             return v <= dealt && pv.SortedCards[seat][v].Rank >= rank;
         }
-        case 2:
-            return StraightRuleHolds(pv, v, 0, Item(pv, street, 2).Rank);
-        case 3:
-            return StraightRuleHolds(pv, v, rank, Item(pv, street, 2).Rank);
-        case 4:
+        case kStayStraight:
+            return StraightRuleHolds(pv, v, 0, Item(pv, street, kStayStraight).Rank);
+        case kStayInside:
+            return StraightRuleHolds(pv, v, rank, Item(pv, street, kStayStraight).Rank);
+        case kStayFlush:
             return ev.FlushCount >= v && rank <= ev.FlushTop &&
                    HoleCardAmong(ev.FlushCards, ev.FlushCount);
-        case 5:
-            return RankReaches(HolePairRank(pv, seat), rank);
-        case 6: {
+        case kStayPair: return RankReaches(HolePairRank(pv, seat), rank);
+        case kStayKicker: {
             if (ev.PairRank == 0) return false;
             const int k = HighestUnpairedRank(pv, seat);
             return k != 0 && k >= rank && HasHoleCard(pv, seat, k, 0) &&
                    !AnyBoardCardAbove(pv, k, 0);
         }
-        case 7:
-            return RankReaches(HoleTwoPairsRank(pv, seat), rank);
-        case 8:
-            return RankReaches(HoleTripsRank(pv, seat), rank);
+        case kStayTwoPairs: return RankReaches(HoleTwoPairsRank(pv, seat), rank);
+        case kStayTrips: return RankReaches(HoleTripsRank(pv, seat), rank);
         default:
             return false;
     }
@@ -77,12 +75,12 @@ void RiverBetRules(PokerVar& pv) {
     const int seat = pv.CurrentSeat;
     if (pv.ToCall[seat] == Money()) return;
     const int score = pv.Score[seat].Score;
-    if (score > 900) return;
-    for (int k = 1; k <= 7; ++k) {
-        const TStayItem& item = Item(pv, 4, k);
+    if (score > MakeScore(kStraightFlush)) return;
+    for (int k = kRiverFours; k <= kRiverPair; ++k) {
+        const TStayItem& item = Item(pv, kRiverStreet, k);
         if (item.Value != 255) continue;
-        const int t = 900 - 100 * k;
-        if (score / 100 * 100 == t && score >= t + item.Rank) return;
+        const int cat = RiverItemCategory(k);
+        if (ScoreCategory(score) == cat && score >= MakeScore(cat, item.Rank)) return;
     }
     pv.ComputerWork.StayFlag[seat] = 0;
 }
@@ -96,8 +94,9 @@ void StayRulesSatisfied(PokerVar& pv) {
         return;
     }
     if (pv.ToCall[seat] == Money()) return;
-    if (pv.Score[seat].Score > 700) return;
-    static constexpr int kOrder[] = {1, 2, 3, 4, 8, 7, 5, 6};
+    if (pv.Score[seat].Score > MakeScore(kFullHouse)) return;
+    static constexpr int kOrder[] = {kStayHighCards, kStayStraight, kStayInside, kStayFlush,
+                                     kStayTrips,     kStayTwoPairs, kStayPair,   kStayKicker};
     if (ValidStreet(pv)) {
         // The seat's rules of this street, read once (GetStayRule per item).
         const auto& rules = pv.StayRules[seat][pv.Street];
@@ -112,5 +111,6 @@ void StayRulesSatisfied(PokerVar& pv) {
 
 bool StayingOnDraw(const PokerVar& pv, int score) {
     const auto& w = pv.ComputerWork;
-    return score < 210 + w.Math && w.StrengthClass >= 2 && pv.Street >= 1 && pv.Street <= 3;
+    return score < MakeScore(kOnePair, 10 + w.Math) && w.StrengthClass >= 2 && pv.Street >= 1 &&
+           pv.Street <= 3;
 }

@@ -18,5 +18,6 @@ void RiverBetRules(PokerVar& pv);
 // StayFlag[CurrentSeat] := 1 when a stay rule of the street holds (always
 // when nothing is owed), else 0.
 void StayRulesSatisfied(PokerVar& pv);
-// score < 210 + Math, StrengthClass >= 2 and the river not yet out.
+// score < MakeScore(kOnePair, 10 + Math), StrengthClass >= 2 and the river
+// not yet out.
 bool StayingOnDraw(const PokerVar& pv, int score);

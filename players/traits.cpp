@@ -2,6 +2,7 @@
 
 #include "engine/queries.h"
 #include "players/boardread.h"
+#include "players/strategy.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ void ReadOpponents(Table& t) {
             if (20 + 10 * k + 10 * w.Reading >= r) look = true;
         }
     }
-    if (pv.BoardScore.Score > 200 && pv.RaisesThisRound >= 4 - w.Reading) look = true;
+    if (pv.BoardScore.Score > MakeScore(kOnePair) && pv.RaisesThisRound >= 4 - w.Reading)
+        look = true;
     if (!look) return;
 
     const int own = pv.Score[seat].Score;
@@ -118,11 +120,12 @@ void Reconsider(Table& t) {
         const int n = pv.Street == 1 ? 2 : 4;
         if (OwnFlushDraw(pv, seat, n) || OwnStraightDraw(pv, seat, n)) hand = true;
     }
-    if (pv.Street == 1 && (pv.SortedCards[seat][2].Rank >= 10 || score > 200)) hand = true;
+    if (pv.Street == 1 && (pv.SortedCards[seat][2].Rank >= 10 || score > MakeScore(kOnePair)))
+        hand = true;
     if (w.UsesHoleCard && BeatsBoard(pv, seat)) {
-        if (score > 200 && pv.Street <= 2) hand = true;
-        if (score >= 400) hand = true;
-        if (pv.Street == 4 && score >= 309 + w.Math) hand = true;
+        if (score > MakeScore(kOnePair) && pv.Street <= 2) hand = true;
+        if (ScoreCategory(score) >= kTrips) hand = true;
+        if (pv.Street == 4 && score >= MakeScore(kTwoPairs, 9 + w.Math)) hand = true;
     }
     if (!hand) return;
 
@@ -190,8 +193,8 @@ void TryBluff(Table& t) {
         }
         if (w.Bluff == 2 && CoinFlip(t)) signal = true;
         if ((bfc >= 4 || bsc >= 4) && !(!owes && seat == pv.ClosingSeat)) signal = false;
-        if (pv.BoardScore.Score >= 210) signal = false;
-        if (pv.BoardScore.Score >= 400) signal = false;
+        if (pv.BoardScore.Score >= MakeScore(kOnePair, 10)) signal = false;
+        if (ScoreCategory(pv.BoardScore.Score) >= kTrips) signal = false;
         if (!signal) return;
     }
     pv.Decision = 2;
@@ -202,14 +205,15 @@ void TryBluff(Table& t) {
 bool RiverCaution(const PokerVar& pv, int seat) {
     const auto& w = pv.ComputerWork;
     const int score = pv.Score[seat].Score;
-    const int cat = score / 100 * 100;
-    if (pv.Street != 4 || (cat != 200 && cat != 300)) return false;
+    const int cat = ScoreCategory(score);
+    if (pv.Street != 4 || (cat != kOnePair && cat != kTwoPairs)) return false;
     bool caution = false;
     const int n = w.Reading + w.Math + w.Tight <= 4 ? 4 : 3;
     if (w.BoardStraightCount >= n || w.BoardFlushCount >= n) caution = true;
-    const int ruleRank = pv.StayRules[seat][4][cat == 200 ? 7 : 6].Rank;
-    if (score % 100 < ruleRank) caution = true;
-    if ((w.Math == 3 || w.Reading == 2 || w.Reading == 3) && pv.BoardScore.Score >= 200)
+    const int ruleRank = pv.StayRules[seat][kRiverStreet][RiverItemOf(cat)].Rank;
+    if (ScoreRank(score) < ruleRank) caution = true;
+    if ((w.Math == 3 || w.Reading == 2 || w.Reading == 3) &&
+        ScoreCategory(pv.BoardScore.Score) >= kOnePair)
         caution = true;
     return caution;
 }

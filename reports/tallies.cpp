@@ -83,7 +83,7 @@ void TallyLastCard(PokerVar& pv, int n) {
         const int c = SeatCategory(pv, s);
         if (c == 0) continue;
         int half = 1;
-        if (c >= kOnePair && c <= kFlush && pv.Score[s].Score % 100 < pv.Standard[s]) half = 0;
+        if (c >= kOnePair && c <= kFlush && ScoreRank(pv.Score[s].Score) < pv.Standard[s]) half = 0;
         TallyLastCardRec(pv, s, n, (*table)[s][c][static_cast<std::size_t>(half)]);
     }
 }
@@ -220,7 +220,7 @@ bool FoldedHandHolds(const PokerVar& pv, int seat) {
     const int leader = pv.LeaderSeat;
     if (leader < 1 || leader > kSeats) return false;  // no leader: nothing to compare with
     std::uint8_t better = 0;
-    switch (pv.LeaderScore / 100) {
+    switch (ScoreCategory(pv.LeaderScore)) {
         case kHighCard:
             better = TieBreakHighCard(pv, leader, seat);
             break;
