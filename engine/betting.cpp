@@ -140,16 +140,20 @@ void ApplyAction(Table& t, int seat, Money amount) {
     PokerVar& pv = t.pv;
     RecordAction(pv, seat);
     pv.BetOk = 1;
-    if (amount <= Money()) {
+    // Amounts are weighed in the cents they stand for: a bet text of 0.30
+    // calls 0.30 owed however the binary values of the two were built.
+    const long long cents = amount.cents();
+    const long long owed = pv.ToCall[seat].cents();
+    if (cents <= 0) {
         CheckOrFold(pv, seat);
-    } else if (moneyPlay(pv) && pv.Stakes[seat] <= amount) {
+    } else if (moneyPlay(pv) && pv.Stakes[seat].cents() <= cents) {
         GoAllIn(t, seat);
-    } else if (pv.ToCall[seat] > amount) {
+    } else if (owed > cents) {
         pv.BetOk = 0;
         t.ui.messages->SimpleBeep();
         streetRec(pv, seat).Action = kActBadBet;
-    } else if (pv.ToCall[seat] == amount) {
-        CallBet(pv, seat, amount);
+    } else if (owed == cents) {
+        CallBet(pv, seat, pv.ToCall[seat]);
     } else {
         RaiseBet(t, seat, amount);
     }
@@ -186,7 +190,7 @@ void RefundUncalled(Table& t) {
     for (int s : AllSeats())
         if (s != top && pv.InHand[s] && streetRec(pv, s).PutIn > second) second = streetRec(pv, s).PutIn;
     const Money refund = topAmount - second;
-    if (refund <= Money()) return;
+    if (refund.cents() <= 0) return;
     pv.Stakes[top] += refund;
     pv.HandNet[top] += refund;
     pv.Pot -= refund;

@@ -2,8 +2,8 @@
 // Betting rounds: the per-round state, every seat's street record, and the
 // operations that turn a decided amount into a check, fold, call, opening
 // bet, raise, all-in or refused bet. Every decision of a hand, computer or
-// live, enters through ApplyAction. Amounts are compared exactly and never
-// rounded here.
+// live, enters through ApplyAction, which weighs amounts in the whole cents
+// they stand for; nothing here rounds an amount.
 //
 // Money play (MarkerOkay 0): a seat puts in at most its bank, and a seat
 // with an empty bank at its turn is ALL IN. Credit play (MarkerOkay 1):
@@ -50,11 +50,12 @@ bool IsBroke(PokerVar& pv, int seat);
 // else an opening bet or raise (no cap applies). Sets its AllIn flag.
 void GoAllIn(Table& t, int seat);
 
-// The one entry of every decision. amount is what the seat adds now: 0 or
-// less checks or folds; in money play an amount at or above the bank goes
-// all in; an amount above 0 and below what is owed is refused (BetOk 0, a
-// beep, action BAD BET, no money moves); exactly what is owed calls; more
-// opens or raises.
+// The one entry of every decision. amount is what the seat adds now,
+// weighed in whole cents: below a cent checks or folds; in money play an
+// amount at or above the bank goes all in; an amount above 0 and below what
+// is owed is refused (BetOk 0, a beep, action BAD BET, no money moves);
+// what is owed calls (the seat puts in exactly its ToCall); more opens or
+// raises.
 void ApplyAction(Table& t, int seat, Money amount);
 
 // The seat that made the highest bet of the round and its PutIn on this
@@ -63,7 +64,8 @@ void ApplyAction(Table& t, int seat, Money amount);
 void TopBettor(const PokerVar& pv, int& seat, Money& amount);
 
 // After a round in money play: gives back to the top bettor the part of its
-// bet that no other seat still in the hand matched.
+// bet that no other seat still in the hand matched, when that is a cent or
+// more.
 void RefundUncalled(Table& t);
 
 // The smaller of a and b (b when equal), but not below 0.

@@ -1,5 +1,6 @@
 #include "engine/blinds.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/betting.h"
@@ -122,11 +123,12 @@ void PostBlinds(Table& t) {
 
 void TakeRake(Table& t) {
     PokerVar& pv = t.pv;
-    const Money rate(pv.RakePercent * 0.01L);
-    const long double raked = pv.NumInHand > 1 ? pv.Pot.ext() : pv.Pot.ext() - pv.LastRaise.ext();
-    Money rake(raked * rate.ext());
-    if (rake > pv.MaximumRake) rake = pv.MaximumRake;
-    rake = rake.truncCents();
+    // Worked in whole cents: the per cent of the raked cents, cut towards
+    // zero, at most the maximum cut to cents (10 per cent of 21.10 is 2.11).
+    const long long raked = pv.NumInHand > 1 ? pv.Pot.cents() : pv.Pot.cents() - pv.LastRaise.cents();
+    const long long cut = raked / 100 * pv.RakePercent + raked % 100 * pv.RakePercent / 100;
+    const long long most = pv.MaximumRake.truncCents().cents();
+    const Money rake = Money::fromCents(std::min(cut, most));
     pv.Pot = pv.Pot - rake;
     // The pot records must shrink with the pot total, or the rake would
     // still be paid out at the showdown.

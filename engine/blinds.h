@@ -31,9 +31,10 @@ void SetOwedAfterBlind(PokerVar& pv, int blindSeat, Money currentBet);
 // Call after NewBettingRound and after the first to act was set.
 void PostBlinds(Table& t);
 
-// Takes the rake out of the pot after the last betting round (cut to whole
-// cents, at most MaximumRake; an uncalled last bet is not raked). In money
-// play it also leaves the pot records, main pot first.
+// Takes the rake out of the pot after the last betting round: RakePercent
+// of the pot's cents cut towards zero to whole cents, at most MaximumRake
+// (an uncalled last bet is not raked). In money play it also leaves the pot
+// records, main pot first.
 void TakeRake(Table& t);
 
 // Every DealsPerHalfHourLive hands (by TotalHands) every playing seat pays

@@ -1,5 +1,6 @@
 #include "engine/money.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -17,7 +18,35 @@ double maxMagnitudeDouble() {
     return kMax;
 }
 
+// x is a cent amount: within a few thousand 6-byte steps of a whole number
+// of cents (values read from older files may lie a step or two off), and
+// not so large that the form no longer tells cents apart.
+bool centAmount(double x, long long& cents) {
+    const double h = x * 100.0;  // exact: 40 significant bits times 7
+    if (!(h > -0x1p40 && h < 0x1p40)) return false;
+    cents = static_cast<long long>(h < 0 ? h - 0.5 : h + 0.5);
+    const double off = h - static_cast<double>(cents);
+    const double room = std::min(std::fabs(h) * 0x1p-28, 0x1p-10);
+    return off <= room && -off <= room;
+}
+
 }  // namespace
+
+Money Money::sumOther(double a, double b) {
+    long long ca = 0, cb = 0;
+    if (centAmount(a, ca) && centAmount(b, cb)) return fromCents(ca + cb);
+    const double s = a + b;
+    const double bv = s - a;
+    if ((a - (s - bv)) + (b - bv) == 0.0) {
+        if (fitsForm(s)) {
+            Money m;
+            m.v_ = s;
+            return m;
+        }
+        if (s == 0.0) return Money();
+    }
+    return Money(static_cast<long double>(a) + static_cast<long double>(b));
+}
 
 Money::Money(long double v) {
     // Works on the bits of the x87 extended value: a 64-bit significand with
@@ -101,16 +130,47 @@ Money Money::truncCents() const {
     return Money(cut / 100.0L);
 }
 
+Money Money::fromCents(long long cents) {
+    // c / 100 is never within 2^-53 of a halfway point of the 6-byte form
+    // (below 2^40 cents its binary digits past the 40th repeat with a period
+    // of at most 20 and hold no run of twelve equal digits), so rounding
+    // through the double quotient gives the nearest 6-byte value; beyond,
+    // through the extended one.
+    if (cents > -(1LL << 40) && cents < (1LL << 40)) {
+        // The double's 53 significant bits cut to 40, ties away from zero:
+        // half of the last kept bit added to the magnitude, then the rest
+        // dropped (a carry moves into the exponent as it should).
+        const double q = static_cast<double>(cents) / 100.0;
+        Money m;
+        m.v_ = std::bit_cast<double>((std::bit_cast<std::uint64_t>(q) + 0x1000) & ~std::uint64_t{0x1FFF});
+        return m;
+    }
+    return Money(static_cast<long double>(cents) / 100.0L);
+}
+
 std::string FormatMoney(Money amount) {
     const bool whole = amount >= Money(10) && std::trunc(amount.ext()) == amount.ext();
     return MoneyText(amount, whole ? 0 : 2);
 }
 
-std::string MoneyText(Money m, int decimals) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%.*Lf", decimals, m.ext());
-    std::string s(buf);
-    if (s.size() > 1 && s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos)
-        s.erase(0, 1);  // no "-0.00"
-    return s;
+std::string MoneyText(Money m, int decimals) { return FixedText(m.ext(), decimals); }
+
+std::string FixedText(long double v, int decimals) {
+    decimals = std::clamp(decimals, 0, 9);
+    long double scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    const long double units = std::round(v * scale);  // halves away from zero
+    if (!(std::fabs(units) < 1e18L)) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "%.*Lf", decimals, units / scale);
+        return buf;
+    }
+    const auto whole = static_cast<long long>(units);
+    std::string digits = std::to_string(whole < 0 ? -whole : whole);
+    if (decimals > 0) {
+        if (digits.size() <= static_cast<std::size_t>(decimals))
+            digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+        digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+    }
+    return whole < 0 ? "-" + digits : digits;
 }

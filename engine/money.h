@@ -3,6 +3,13 @@
 // A Money value always holds a number that the 6-byte form represents
 // exactly; arithmetic is done in extended precision and rounded back to
 // that form (nearest, ties away from zero) when the result is stored.
+//
+// The table's amounts are whole cents, which binary reals hold only
+// approximately. A cent amount is kept as the 6-byte value nearest to it,
+// and sums and differences of cent amounts are worked on the cents
+// themselves, so that 0.15 - 0.05 is the very same value as 0.10 however
+// the amounts were built, and no series of bets and wins drifts away from
+// its cents.
 
 #include <array>
 #include <bit>
@@ -31,8 +38,22 @@ public:
     static Money fromBytes(const Bytes& b);
     static Money fromBytes(const std::uint8_t* b);
 
-    // Cut towards zero to whole cents (split-pot shares and the rake).
+    // Cut towards zero to whole cents.
     Money truncCents() const;
+
+    // The amount in whole cents: the nearest cent, halves away from zero;
+    // beyond 2^61 cents either way, 2^61 (so that two of them add safely).
+    long long cents() const {
+        const double h = v_ * 100.0;  // exact: 40 significant bits times 7
+        if (!(h < 0x1p61 && h > -0x1p61)) return h > 0 ? (1LL << 61) : h < 0 ? -(1LL << 61) : 0;
+        auto c = static_cast<long long>(h);
+        const double rest = h - static_cast<double>(c);  // exact
+        if (rest >= 0.5) ++c;
+        else if (rest <= -0.5) --c;
+        return c;
+    }
+    // The 6-byte value nearest to the given number of cents.
+    static Money fromCents(long long cents);
 
     friend Money operator+(Money a, Money b) { return sum(a.v_, b.v_); }
     friend Money operator-(Money a, Money b) { return sum(a.v_, -b.v_); }
@@ -49,31 +70,47 @@ public:
     friend auto operator<=>(Money a, Money b) { return a.v_ <=> b.v_; }
 
 private:
-    // a + b rounded to the 6-byte form. Most sums of table amounts are
-    // exact and already in that form: they are taken as they are, without
-    // the extended-precision rounding, which gives the same value for them.
+    // a + b: for two cent amounts the cent value nearest to their exact sum
+    // of cents, for any other pair the sum rounded to the 6-byte form. Most
+    // sums of table amounts are of whole dollars or quarters and exact:
+    // they are taken as they are, which gives the same value either way.
     static Money sum(double a, double b) {
         const double s = a + b;
         const double bv = s - a;  // the rounding error of s is (a - (s - bv)) + (b - bv)
-        if ((a - (s - bv)) + (b - bv) == 0.0) {
-            const std::uint64_t bits = std::bit_cast<std::uint64_t>(s);
-            const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
-            // 40 significant bits at most, and an exponent the form holds
-            if ((bits & 0x1FFF) == 0 && exponent >= -128 && exponent <= 126) {
-                Money m;
-                m.v_ = s;
-                return m;
-            }
-            if (s == 0.0) return Money();
+        if ((a - (s - bv)) + (b - bv) == 0.0 && fitsForm(s) && quarters(a) && quarters(b)) {
+            Money m;
+            m.v_ = s;
+            return m;
         }
-        return Money(static_cast<long double>(a) + static_cast<long double>(b));
+        return sumOther(a, b);
+    }
+    static Money sumOther(double a, double b);
+
+    // 40 significant bits at most, and an exponent the form holds.
+    static bool fitsForm(double s) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(s);
+        const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+        return (bits & 0x1FFF) == 0 && exponent >= -128 && exponent <= 126;
+    }
+
+    // x is a whole number of quarters (0.25), which binary holds exactly.
+    static bool quarters(double x) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+        const std::uint64_t sig = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+        const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1075;  // x = sig * 2^exponent
+        return (bits << 1) == 0 || exponent + std::countr_zero(sig) >= -2;
     }
 
     double v_ = 0.0;  // any 40-bit significand fits a double exactly
 };
 
-// Fixed-point text with the given number of decimals, a leading minus when
-// negative, no separators ("20.00", "-7.50", "2000" with 0 decimals).
+// Fixed-point text of v with the given number of decimals (0..9), halves
+// rounded away from zero, a leading minus when negative but never "-0.00",
+// no separators ("20.00", "-7.50", 0.125 as "0.13", 1998.5 as "1999" with
+// 0 decimals). Every amount the program shows is written by this rule.
+std::string FixedText(long double v, int decimals);
+
+// The amount as FixedText writes it.
 std::string MoneyText(Money m, int decimals);
 
 // The table's money in messages: whole amounts of 10 or more without

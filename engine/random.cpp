@@ -12,13 +12,20 @@ ClockTime SystemClock::Now() {
 
 ClockTime SteppingClock::Now() {
     const std::uint32_t t = now_ % 86'400'000u;
-    now_ += step_;
+    if (++reads_ == readsPerStep_) {
+        reads_ = 0;
+        now_ += step_;
+    }
     const int ms = static_cast<int>(t);
     return {ms / 3'600'000, ms / 60'000 % 60, ms / 1000 % 60, ms % 1000};
 }
 
 void RandomGenerator::SeedFromClock(IClock& clock) {
     const ClockTime t = clock.Now();
-    seed_ = static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 +
-                                       t.millisecond);
+    const auto reading =
+        static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond);
+    if (clockSeeded_ && reading == clockSeed_) return;
+    seed_ = reading;
+    clockSeed_ = reading;
+    clockSeeded_ = true;
 }

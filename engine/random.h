@@ -22,16 +22,20 @@ public:
 };
 
 // A clock for tests and benchmarks: starts at a given time and moves on by a
-// fixed number of milliseconds at every reading (0 = stands still).
+// fixed number of milliseconds (0 = stands still) after every readsPerStep
+// readings (every reading by default).
 class SteppingClock final : public IClock {
 public:
-    explicit SteppingClock(std::uint32_t startMillis = 0, std::uint32_t stepMillis = 0)
-        : now_(startMillis), step_(stepMillis) {}
+    explicit SteppingClock(std::uint32_t startMillis = 0, std::uint32_t stepMillis = 0,
+                           std::uint32_t readsPerStep = 1)
+        : now_(startMillis), step_(stepMillis), readsPerStep_(readsPerStep ? readsPerStep : 1) {}
     ClockTime Now() override;
 
 private:
     std::uint32_t now_;
     std::uint32_t step_;
+    std::uint32_t readsPerStep_;
+    std::uint32_t reads_ = 0;
 };
 
 class RandomGenerator {
@@ -42,11 +46,20 @@ public:
         seed_ = seed_ * 134775813u + 1u;
         return static_cast<std::uint32_t>((static_cast<std::uint64_t>(n) * seed_) >> 32);
     }
-    // Seed := ((hour * 60 + minute) * 60 + second) * 1000 + millisecond.
+    // Seed := ((hour * 60 + minute) * 60 + second) * 1000 + millisecond,
+    // unless the clock reads as it did at the last seeding from it: then
+    // the generator runs on, so that hands started within one millisecond
+    // do not repeat one another's deal.
     void SeedFromClock(IClock& clock);
     std::uint32_t seed() const { return seed_; }
-    void setSeed(std::uint32_t s) { seed_ = s; }
+    // Seeds with s; the next SeedFromClock seeds whatever the clock reads.
+    void setSeed(std::uint32_t s) {
+        seed_ = s;
+        clockSeeded_ = false;
+    }
 
 private:
     std::uint32_t seed_ = 0;
+    bool clockSeeded_ = false;  // clockSeed_ holds the clock of the last seeding
+    std::uint32_t clockSeed_ = 0;
 };

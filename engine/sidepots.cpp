@@ -74,9 +74,11 @@ void mergeUncontestedPots(PokerVar& pv) {
 
 void AwardToWinners(Table& t, Money amount) {
     PokerVar& pv = t.pv;
-    if (amount <= Money()) return;
-    const Money share =
-        pv.NumWinners > 1 ? Money(amount.ext() / pv.NumWinners).truncCents() : amount;
+    const long long cents = amount.cents();
+    if (cents <= 0) return;
+    // Worked in whole cents: each tied winner gets the pot's cents divided
+    // among them, cut towards zero; the cents left over are paid to nobody.
+    const Money share = pv.NumWinners > 1 ? Money::fromCents(cents / pv.NumWinners) : amount;
     for (int s : AllSeats()) {
         if (!pv.Winner[s]) continue;
         pv.Stakes[s] += share;
@@ -123,7 +125,13 @@ void BuildSidePots(PokerVar& pv) {
             roundPutIn(pv, s) -= m;
             added += m;
             pot.Eligible[s] = 1;
-            if (roundPutIn(pv, s) != Money()) more = true;
+            // Less than a cent over the level opens no pot of its own.
+            if (roundPutIn(pv, s).cents() <= 0) {
+                added += roundPutIn(pv, s);
+                roundPutIn(pv, s) = Money();
+            } else {
+                more = true;
+            }
         }
         pot.Amount += added;
         if (!more) break;
@@ -166,11 +174,18 @@ void ShowdownSidePots(Table& t) {
     openMainPotToHand(pv);
     mergeUncontestedPots(pv);
     const int count = potCount(pv);
+    int paying = 0;
+    for (int n = 1; n <= count; ++n)
+        if (pv.Pots[n].Amount.cents() > 0) ++paying;
     for (int n = count; n >= 1; --n) {
         TPotRec& pot = pv.Pots[n];
+        // A pot without a cent in it (a main pot the rake emptied) is not
+        // shown or paid; with no money in any pot the main pot is still
+        // decided, for the hand's result.
+        if (pot.Amount.cents() <= 0 && (paying > 0 || n > 1)) continue;
         pv.InHand = pot.Eligible;
         if (!pv.AutoDealRunning) screen.ShowHands(0);
-        if (pv.ShowTable && count > 1) {
+        if (pv.ShowTable && paying > 1) {
             std::string text = "Side Pot #" + std::to_string(n) + ":  $" + FormatMoney(pot.Amount);
             if (text.size() > 80) text.resize(80);
             screen.TimedMessage(text, pv.DelayForMessages);
@@ -179,7 +194,7 @@ void ShowdownSidePots(Table& t) {
         DetermineWinners(pv);
         if (pv.ShowTable) ShowHandResult(t);
         AwardToWinners(t, pot.Amount);
-        if (pv.DelaysOn && count > 1) WaitDelay(t, pv.DelayForPayoffs);
+        if (pv.DelaysOn && paying > 1) WaitDelay(t, pv.DelayForPayoffs);
         if (n > 1) {
             if (pv.ShowTable) t.ui.form->ResetWinnerColors();
             DropLosersFromLowerPots(t, n);

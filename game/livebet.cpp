@@ -84,12 +84,13 @@ bool CheckLimitBet(Table& t, const TBetStr& /*bet*/) {
     const int seat = pv.CurrentSeat;
     const Money amount = pv.BetAmount;
     const Money owed = pv.ToCall[seat];
-    if (amount <= Money() || amount == owed) return true;
+    if (amount.cents() <= 0 || amount.cents() == owed.cents()) return true;
     const Money limit = RoundLimit(pv);
     const Money step = FirstRaiseApplies(pv) ? pv.FirstRoundFirstRaise : limit;
-    if (amount - owed == step) return true;
+    if (amount.cents() - owed.cents() == step.cents()) return true;
     // An all-in for less than one limit is a bet of the right size.
-    if (!pv.MarkerOkay && amount < limit && amount == pv.Stakes[seat]) return true;
+    if (!pv.MarkerOkay && amount.cents() < limit.cents() && amount.cents() == pv.Stakes[seat].cents())
+        return true;
     Refuse(t, BetLimitText + MoneyText(step, 2));
     return false;
 }
@@ -109,7 +110,7 @@ void ValidateHumanBet(Table& t, TBetStr& bet) {
     if (pv.FixedLimits && !CheckLimitBet(t, bet)) return;
 
     const Money owed = pv.ToCall[seat];
-    if (pv.BetAmount > owed) {
+    if (pv.BetAmount.cents() > owed.cents()) {
         if (pv.NumInHand > 2 && pv.RaisesThisRound >= pv.MaximumRaises) {
             Refuse(t, MaxRaisesText + std::to_string(pv.MaximumRaises));
             return;
@@ -124,7 +125,7 @@ void ValidateHumanBet(Table& t, TBetStr& bet) {
         }
     }
     const Money most = FirstRaiseApplies(pv) ? pv.FirstRoundFirstRaise : RoundLimit(pv);
-    if (pv.BetAmount > owed + most) Refuse(t, RaiseMoreText + MoneyText(most, 2));
+    if (pv.BetAmount.cents() > owed.cents() + most.cents()) Refuse(t, RaiseMoreText + MoneyText(most, 2));
 }
 
 void GetHumanBet(Table& t, TBetStr& bet) {

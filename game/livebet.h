@@ -1,6 +1,8 @@
 #pragma once
 // The live player's bets: asking through a bet pad, reading the bet text,
 // checking it against the table rules, and the bounds the bet pads offer.
+// The checks weigh amounts in the whole cents they stand for, as the pads'
+// two-decimal texts do.
 
 #include <string>
 

@@ -236,9 +236,14 @@ void TYourBet::showEvent(QShowEvent* e) {
         placeAtSeat(0);
         min_ = MinBet(pv, seat());
         max_ = MaxBet(pv, seat());
-        // The field's range is set with its picture; the checker it replaces goes.
+        // The field's range is set with its picture; the checker it replaces
+        // goes. The bounds are the two-decimal amounts the range message
+        // names, read as the field reads its text: the binary amounts may lie
+        // a hair below the decimal they stand for (0.05 would refuse 0.05).
         const QValidator* old = ybEntry->validator();
-        ybEntry->setNumberPicture(kAmountPicture, min_.ext(), max_.ext());
+        ybEntry->setNumberPicture(kAmountPicture,
+                                  NumberPictureValidator::ValueOf(QString::fromStdString(MinBetStr(pv, seat()))),
+                                  NumberPictureValidator::ValueOf(QString::fromStdString(MaxBetStr(pv, seat()))));
         delete old;
         ybEntry->setValue(min_.ext());
         const double fivePerCent = (max_ * Money(0.05)).value();

@@ -20,12 +20,9 @@ std::string F8(double v) {
     return buf;
 }
 
-// Two decimals without leading blanks.
-std::string F10Trimmed(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return buf;
-}
+// Two decimals without leading blanks, halves away from zero as every
+// amount is shown.
+std::string F10Trimmed(long double v) { return FixedText(v, 2); }
 
 std::string Cut(const std::string& s, std::size_t n) { return s.substr(0, n); }
 

@@ -11,14 +11,7 @@ namespace {
 
 // Two decimals, halves rounded away from zero (87.875 gives 87.88 and
 // -257.625 gives -257.63, where the C library would round to even).
-std::string Fixed2(long double v) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%.2Lf", std::round(v * 100) / 100);
-    std::string s(buf);
-    if (s.size() > 1 && s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos)
-        s.erase(0, 1);  // no "-0.00"
-    return s;
-}
+std::string Fixed2(long double v) { return FixedText(v, 2); }
 
 std::string Name(const PokerVar& pv, int seat) {
     return pv.PlayerName[std::size_t(seat)].str();

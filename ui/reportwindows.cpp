@@ -591,6 +591,7 @@ QAction* THoleCardClasses::action(const QString& objectName) const {
 void THoleCardClasses::showEvent(QShowEvent* e) {
     TableDialog::showEvent(e);
     copy_ = t_.pv.HoleClasses;
+    copyLimit_ = t_.pv.MultiClassLimit;
     HoleCardEditor->Redraw();
     CentreOnScreen(this);
 }
@@ -640,12 +641,15 @@ void THoleCardClasses::sQueeze1Click() {
 
 void THoleCardClasses::restoreCopy() {
     t_.pv.HoleClasses = copy_;
+    t_.pv.MultiClassLimit = copyLimit_;
 }
 
 void THoleCardClasses::OKBtnClick() {
     if (!HoleCardEditor->commitRow()) return;
     SqueezeClasses(t_.pv);
-    bool changed = false;
+    // The default classes also reset how many classes a hand counts in:
+    // the tallies would mix two counting rules as much as two class tables.
+    bool changed = t_.pv.MultiClassLimit != copyLimit_;
     for (int k = 1; k <= kHoleClasses; ++k)
         changed = changed || t_.pv.HoleClasses[std::size_t(k)] != copy_[std::size_t(k)];
     // Only a real change clears the reports; looking costs nothing.

@@ -205,6 +205,7 @@ class THoleCardClasses : public TableDialog {
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
     OneBased<TClassPattern, kHoleClasses> copy_;
+    std::uint8_t copyLimit_ = 0;  // MultiClassLimit when shown
 };
 
 // Report Standards: each seat's standard rank and the two last-card options.

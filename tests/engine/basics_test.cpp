@@ -41,6 +41,24 @@ TEST(Random, SeedsFromTheTimeOfDay) {
     EXPECT_EQ(r.seed(), 45296789u);
     r.SeedFromClock(clock);
     EXPECT_EQ(r.seed(), 45297789u);
+    // A clock that reads as at the last seeding leaves the generator running
+    // on; a seed set by hand makes the next reading seed again.
+    SteppingClock still(45'296'789);
+    r.SeedFromClock(still);
+    EXPECT_EQ(r.seed(), 45296789u);
+    r.Draw(10);
+    const std::uint32_t runOn = r.seed();
+    r.SeedFromClock(still);
+    EXPECT_EQ(r.seed(), runOn);
+    r.setSeed(45296789u);
+    r.Draw(10);
+    r.SeedFromClock(still);
+    EXPECT_EQ(r.seed(), 45296789u);
+    // A clock held for two readings at a time.
+    SteppingClock held(1000, 5, 2);
+    EXPECT_EQ(held.Now().millisecond, 0);
+    EXPECT_EQ(held.Now().millisecond, 0);
+    EXPECT_EQ(held.Now().millisecond, 5);
     // The clock wraps at midnight.
     SteppingClock late(86'399'999, 1);
     late.Now();

@@ -173,6 +173,10 @@ TEST_F(BlindsTest, RakeIsCutToCentsAndCapped) {
         {5, 10, 120, 2, 20, 6},
         {10, 100, 0.29, 2, 0, 0.02},
         {3, 100, 0.3, 2, 0, 0},
+        // Exact per cents of the pot's cents, also of a pot held a step off
+        // its cents.
+        {10, 100, 21.10, 2, 0, 2.11}, {5, 100, 2.60, 2, 0, 0.13}, {10, 100, 21.099999999999998, 2, 0, 2.11},
+        {7, 100, 999.99, 2, 0, 69.99},
     };
     for (const Case& c : cases) {
         if (c.inHand == 1)

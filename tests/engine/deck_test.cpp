@@ -49,12 +49,14 @@ TEST_F(DeckTest, GoldenShuffleAndDeal) {
               "5C 7H TH 2H 3D 6H 4S 4D 2S 9S 9H AH 9C 6C QH QS AD 3S KS 5D 7S JD QD 5H 3H 4C");
     EXPECT_EQ(pv.NextCard, 1);
 
+    // The clock still reads the time of the deck's shuffle: the hand's
+    // shuffle runs on from the generator as the deck's shuffle left it.
     seat({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     PickDealer(pv);
     StartHand(t);
     EXPECT_EQ(pv.Dealer, 10);
-    EXPECT_EQ(deckText(pv, 8), "2C TH 7S KS QC KD 7C JH");
-    const char* holes[] = {"2C4D", "THJC", "7S2S", "KSQH", "QC8S", "KD3D", "7C6C", "JHKC", "TS9C", "4C2H"};
+    EXPECT_EQ(deckText(pv, 8), "QS 4H 7C 7S 8H 9D AD 3H");
+    const char* holes[] = {"QS3D", "4H2D", "7C5C", "7S8D", "8HAC", "9D5D", "AD3S", "3H2H", "ASJD", "KH4C"};
     for (int s : AllSeats())
         EXPECT_EQ(EngineText(pv.SeatCards[s][1]) + EngineText(pv.SeatCards[s][2]), holes[s - 1])
             << s;

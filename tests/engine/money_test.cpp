@@ -62,27 +62,67 @@ TEST(Money, StoringRoundsToFortyBitsTiesAwayFromZero) {
     EXPECT_EQ(Money(2000) - Money(20) * 3, Money(1940));
 }
 
-// Sums, differences and sums of multiples equal the extended-precision
-// result stored: cent amounts, values of every size down to the ends of the
-// range, values that cancel and sums that need rounding.
-TEST(Money, SumsAndDifferencesRoundLikeAnyStore) {
+// A whole number of cents as the value nearest to it, built the way the
+// bet texts are read.
+Money at(long long cents) { return Money(static_cast<long double>(cents) / 100); }
+
+// Sums and differences of cent amounts are the value nearest to the exact
+// result in cents, whatever the amounts: 0.15 - 0.05 is the 0.10 that a bet
+// text reads as, and no series of bets and wins drifts off its cents.
+TEST(Money, CentAmountsAddInWholeCents) {
+    std::mt19937_64 gen(11);
+    auto cents = [&] { return static_cast<long long>(gen() % 20000001) - 10000000; };
+    for (int i = 0; i < 200000; ++i) {
+        const long long a = cents(), b = (i % 7 == 0) ? -a : cents();
+        ASSERT_EQ((at(a) + at(b)).toBytes(), at(a + b).toBytes()) << a << " + " << b;
+        ASSERT_EQ((at(a) - at(b)).toBytes(), at(a - b).toBytes()) << a << " - " << b;
+        ASSERT_FALSE(std::signbit((at(a) - at(a)).value()));
+        const int k = static_cast<int>(i % 19) - 9;
+        ASSERT_EQ(at(a).plusTimes(at(b), k).toBytes(), at(a + b * k).toBytes()) << a << " + " << b << " * " << k;
+    }
+    EXPECT_EQ(Money(0.15) - Money(0.05), Money(0.10));
+    EXPECT_EQ(Money(0.35) - Money(0.05), Money(0.30));
+    EXPECT_EQ(Money(0.10) + Money(0.10) + Money(0.10), Money(0.30));
+
+    Money bank(2000);
+    long long exact = 200000;
+    for (int i = 0; i < 100000; ++i) {
+        const long long step = static_cast<long long>(gen() % 20001) - 10000;
+        bank = (i % 2) ? bank + at(step) : bank - at(-step);
+        exact += step;
+    }
+    EXPECT_EQ(bank, at(exact));
+    // A bank kept a step off its cents (as older files may hold) comes back
+    // onto them with the next amount.
+    const Money drifted(2227.3499999977648L);
+    EXPECT_NE(drifted, Money(2227.35));
+    EXPECT_EQ(drifted.cents(), 222735);
+    EXPECT_EQ(drifted - Money(20), Money(2207.35));
+}
+
+// Values that are not whole cents (the extremes of the range, a third of a
+// cent) add, subtract and add multiples as the extended-precision result
+// stored.
+TEST(Money, OtherSumsRoundLikeAnyStore) {
     std::mt19937_64 gen(11);
     auto value = [&](int kind) -> Money {
-        switch (kind) {
-            case 0:  // cents
-                return Money(static_cast<long double>(static_cast<std::int64_t>(gen() % 2000001) - 1000000) / 100);
-            case 1:  // any 40-bit value of a moderate size
-                return Money(std::ldexp(static_cast<long double>((gen() >> 24) | (1ull << 39)), static_cast<int>(gen() % 80) - 60) *
-                             ((gen() & 1) ? -1 : 1));
-            default:  // near the smallest and the largest magnitudes
-                return Money(std::ldexp(static_cast<long double>((gen() >> 24) | (1ull << 39)),
-                                        ((gen() & 1) ? -129 : 124) - 39 + static_cast<int>(gen() % 4)) *
-                             ((gen() & 1) ? -1 : 1));
+        for (;;) {
+            Money v;
+            if (kind == 0) {  // any 40-bit value of a moderate size
+                v = Money(std::ldexp(static_cast<long double>((gen() >> 24) | (1ull << 39)), static_cast<int>(gen() % 80) - 60) *
+                          ((gen() & 1) ? -1 : 1));
+            } else {  // near the smallest and the largest magnitudes
+                v = Money(std::ldexp(static_cast<long double>((gen() >> 24) | (1ull << 39)),
+                                     ((gen() & 1) ? -129 : 124) - 39 + static_cast<int>(gen() % 4)) *
+                          ((gen() & 1) ? -1 : 1));
+            }
+            const long double h = v.ext() * 100;
+            if (std::fabs(h) > 1e12L || std::fabs(h - std::round(h)) > 1e-3L) return v;
         }
     };
     for (int i = 0; i < 200000; ++i) {
-        const Money a = value(static_cast<int>(i % 3));
-        const Money b = (i % 7 == 0) ? -a : value(static_cast<int>(i / 3 % 3));
+        const Money a = value(static_cast<int>(i % 2));
+        const Money b = (i % 7 == 0) ? -a : value(static_cast<int>(i / 2 % 2));
         ASSERT_EQ((a + b).toBytes(), Money(a.ext() + b.ext()).toBytes()) << a.value() << " + " << b.value();
         ASSERT_EQ((a - b).toBytes(), Money(a.ext() - b.ext()).toBytes()) << a.value() << " - " << b.value();
         ASSERT_FALSE(std::signbit((a - a).value()));
@@ -90,6 +130,33 @@ TEST(Money, SumsAndDifferencesRoundLikeAnyStore) {
         ASSERT_EQ(a.plusTimes(b, k).toBytes(), Money(a.ext() + b.ext() * k).toBytes())
             << a.value() << " + " << b.value() << " * " << k;
     }
+    const Money third = Money(1) / Money(300);
+    EXPECT_EQ(third + Money(2), Money(third.ext() + 2));
+}
+
+// fromCents gives the 6-byte value nearest to the cents (checked in exact
+// integers), and cents() reads it back; cents() rounds halves away from
+// zero.
+TEST(Money, WholeCentsBothWays) {
+    std::mt19937_64 gen(5);
+    for (int i = 0; i < 300000; ++i) {
+        const long long c = static_cast<long long>(gen() % 200000000001ull) - 100000000000ll;
+        const Money m = Money::fromCents(c);
+        ASSERT_EQ(m.cents(), c);
+        if (c == 0) continue;
+        int e = 0;
+        const long double f = std::frexp(std::fabs(m.ext()), &e);
+        const auto sig = static_cast<__int128>(std::ldexp(f, 40));  // m = sig * 2^(e - 40)
+        const int k = 40 - e;
+        ASSERT_GT(k, 0);
+        __int128 off = sig * 100 - static_cast<__int128>(c < 0 ? -c : c) * (static_cast<__int128>(1) << k);
+        if (off < 0) off = -off;
+        ASSERT_LE(off, 50) << c;  // within half a step of the form
+    }
+    EXPECT_EQ(Money(0.125).cents(), 13);
+    EXPECT_EQ(Money(-0.125).cents(), -13);
+    EXPECT_EQ(Money(0.004).cents(), 0);
+    EXPECT_EQ(Money::fromCents(10), Money(0.10));
 }
 
 TEST(Money, OutOfRangeValuesSaturateOrVanish) {
@@ -105,11 +172,25 @@ TEST(Money, TruncCentsCutsTowardsZero) {
     EXPECT_EQ((Money(100) / Money(3)).truncCents(), Money(33.33));
 }
 
-TEST(Money, Text) {
-    EXPECT_EQ(MoneyText(Money(20), 2), "20.00");
-    EXPECT_EQ(MoneyText(Money(-7.5), 2), "-7.50");
-    EXPECT_EQ(MoneyText(Money(2000), 0), "2000");
-    EXPECT_EQ(MoneyText(Money(-0.001), 2), "0.00");
+TEST(Money, TextRoundsHalvesAwayFromZero) {
+    struct Case {
+        long double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {20, 2, "20.00"},       {-7.5L, 2, "-7.50"},    {2000, 0, "2000"},     {-0.001L, 2, "0.00"},
+        {1998.5L, 0, "1999"},   {2000.5L, 0, "2001"},   {2001.5L, 0, "2002"},  {-2000.5L, 0, "-2001"},
+        {0.125L, 2, "0.13"},    {-0.125L, 2, "-0.13"},  {0.375L, 2, "0.38"},
+        {0.5L, 0, "1"},         {0.25L, 1, "0.3"},      {123456789.99L, 2, "123456789.99"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MoneyText(Money(c.value), c.decimals), c.text) << static_cast<double>(c.value);
+        EXPECT_EQ(FixedText(c.value, c.decimals), c.text) << static_cast<double>(c.value);
+    }
+    EXPECT_EQ(FormatMoney(Money(1998.5)), "1998.50");
+    EXPECT_EQ(FormatMoney(Money(0.125)), "0.13");
+    EXPECT_EQ(FormatMoney(Money(60)), "60");
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 // Many random hands under random table rules, played by the hand driver's
 // steps with random decisions and live players typing any amount: after
-// every hand the money must be where it belongs, to the cent.
+// every hand the money must be where it belongs, to the cent; split shares
+// and the rake are exactly what whole-cent arithmetic gives, and no pot,
+// refund or message carries less than a cent.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
+#include <string>
 
 #include "engine/betting.h"
 #include "engine/blinds.h"
@@ -18,14 +23,14 @@
 
 namespace {
 
-const Money kHalfCent(0.005);
-
-bool near(Money a, Money b) { return (a - b).ext() < kHalfCent.ext() && (b - a).ext() < kHalfCent.ext(); }
+// An amount in whole cents, read independently of the engine.
+long long centsOf(Money m) { return std::llround(m.ext() * 100); }
 
 class MoneyFlow {
 public:
     explicit MoneyFlow(std::uint32_t seed) : gen_(seed), ft_(45'296'789, 37) {
-        pv.ShowTable = 0;
+        // Shown, so that the refund and pot messages can be read.
+        pv.ShowTable = 1;
         pv.AutoDealRunning = 1;
         NewDeck(t);
         t.ui.noLimitPad = t.ui.limitPad = &typist_;
@@ -164,12 +169,30 @@ private:
                         : MinNonNeg(pv.BetLimits.DealerPaysAmount, pv.Stakes[pv.Dealer]);
     }
 
+    // Every amount in the refund and pot messages is a cent or more.
+    void checkMessages() {
+        for (const std::string& e : ft_.fake.log) {
+            const bool refund = e.rfind("TimedMessage Refund $", 0) == 0;
+            const bool pot = e.rfind("TimedMessage Side Pot #", 0) == 0;
+            if (!refund && !pot) continue;
+            const std::size_t dollar = e.find('$');
+            EXPECT_GE(std::strtod(e.c_str() + dollar + 1, nullptr), 0.01) << "hand " << pv.TotalHands << ": " << e;
+        }
+    }
+
     void checkPotRecords(const char* when) {
         ASSERT_GE(pv.PotCount, 1) << when;
         ASSERT_LE(pv.PotCount, kMaxPots) << when;
         Money total;
-        for (int n = 1; n <= pv.PotCount; ++n) total += pv.Pots[n].Amount;
-        EXPECT_TRUE(near(total, pv.Pot)) << when << ": pots " << total.value() << " pot " << pv.Pot.value();
+        for (int n = 1; n <= pv.PotCount; ++n) {
+            total += pv.Pots[n].Amount;
+            // Empty (a main pot nobody has bet into, or the rake took) or
+            // whole cents.
+            const long double cents = pv.Pots[n].Amount.ext() * 100;
+            EXPECT_TRUE(cents == 0 || (cents >= 0.99L && std::fabs(cents - std::round(cents)) < 1e-6L))
+                << when << ": pot " << n << " holds " << pv.Pots[n].Amount.value();
+        }
+        EXPECT_EQ(centsOf(total), centsOf(pv.Pot)) << when << ": pots " << total.value() << " pot " << pv.Pot.value();
         for (int s : AllSeats()) {
             EXPECT_EQ(pv.Pots[1].Eligible[s], pv.InHand[s]) << when << ": main pot, seat " << s;
             for (int n = 2; n <= pv.PotCount; ++n)
@@ -186,19 +209,20 @@ private:
         return can < 2;
     }
 
-    // What every seat should win and what nobody is paid: each pot decided
-    // among its own contenders as they stand before the showdown.
-    void expectedPayout(SeatArray<Money>& won, Money& unpaid) {
+    // What every seat should win and what nobody is paid, in cents: each
+    // pot decided among its own contenders as they stand before the
+    // showdown, tied winners sharing its cents cut towards zero.
+    void expectedPayout(SeatArray<long long>& won, long long& unpaid) {
         const SeatArray<flag> inHand = pv.InHand;
         auto award = [&](Money amount) {
-            if (amount <= Money()) return;
+            const long long cents = centsOf(amount);
+            if (cents <= 0) return;
             EXPECT_GE(pv.NumWinners, 1) << "hand " << pv.TotalHands << ": a pot of " << amount.value() << " has nobody to pay";
             if (pv.NumWinners > 1) ++splits;
-            const Money share =
-                pv.NumWinners > 1 ? Money(amount.ext() / pv.NumWinners).truncCents() : amount;
+            const long long share = pv.NumWinners > 1 ? cents / pv.NumWinners : cents;
             for (int s : AllSeats())
                 if (pv.Winner[s]) won[s] += share;
-            unpaid += amount - Money(share.ext() * pv.NumWinners);
+            unpaid += cents - share * pv.NumWinners;
         };
         if (credit()) {
             ClearWinners(pv);
@@ -231,35 +255,31 @@ private:
                 if (rec.AllIn) ++allIns;
 
         // What left the table in the betting rounds beyond the house's fee
-        // is the rake.
-        const Money rake(tableBefore - onTable() - houseFees.ext());
-        // Every stored amount is rounded to the money form, so the sums
-        // drift by far less than a thousandth of a cent.
-        const long double slack = 1e-5L;
-        if (pv.RakePercent) {
-            EXPECT_GE(rake.ext(), -slack);
-            EXPECT_LE(rake.ext(), pv.MaximumRake.ext() + slack);
-            EXPECT_LT(std::fabs(rake.ext() * 100 - std::round(rake.ext() * 100)), slack * 100 + 1e-9L)
-                << "rake in whole cents";
-        } else {
-            EXPECT_TRUE(near(rake, Money())) << "hand " << pv.TotalHands << ": " << rake.value() << " lost";
-        }
+        // is the rake: the per cent of the raked pot's cents, cut towards
+        // zero, at most the maximum.
+        const Money rake = Money(centsOf(Money(tableBefore - onTable() - houseFees.ext())) / 100.0L);
+        const long long raked = centsOf(pv.Pot) + centsOf(rake) - (pv.NumInHand > 1 ? 0 : centsOf(pv.LastRaise));
+        const long long expected =
+            pv.RakePercent ? std::min(raked * pv.RakePercent / 100, centsOf(pv.MaximumRake)) : 0;
+        EXPECT_EQ(rake, Money(expected / 100.0L)) << "hand " << pv.TotalHands << ": pot " << (pv.Pot + rake).value();
         if (!credit()) {
             checkPotRecords("after the rake");
             if (pv.PotCount > 1) ++sidePotHands;
         }
 
-        SeatArray<Money> won;
-        Money unpaid;
-        expectedPayout(won, unpaid);
-        EXPECT_GT(unpaid.ext(), -1e-6L);
+        SeatArray<long long> won;
+        won.fill(0);
+        long long unpaidCents = 0;
+        expectedPayout(won, unpaidCents);
+        EXPECT_GE(unpaidCents, 0);
+        const Money unpaid(unpaidCents / 100.0L);
         SeatArray<Money> banksBefore = pv.Stakes;
         Showdown(t);
         EndOfHandTallies(t);
         for (int s : AllSeats()) {
-            EXPECT_TRUE(near(pv.Stakes[s], banksBefore[s] + won[s]))
+            EXPECT_EQ(pv.Stakes[s], banksBefore[s] + Money(won[s] / 100.0L))
                 << "seat " << s << " won " << (pv.Stakes[s] - banksBefore[s]).value() << ", expected "
-                << won[s].value();
+                << won[s] / 100.0;
             if (!credit() && pv.Playing[s]) {
                 EXPECT_GE(pv.Stakes[s], Money()) << "seat " << s;
             }
@@ -268,15 +288,16 @@ private:
         Money timeFee;
         if (pv.RakeHalfHour != Money()) {
             const bool due = pv.DealsPerHalfHourLive && pv.TotalHands % pv.DealsPerHalfHourLive == 0;
-            if (due) timeFee = Money(pv.RakeHalfHour.ext() * pv.NumPlaying);
+            if (due) timeFee = Money(centsOf(pv.RakeHalfHour) * pv.NumPlaying / 100.0L);
             const Money banksNow = banks();
             CollectTimeFee(t);
-            EXPECT_TRUE(near(banksNow - banks(), timeFee));
+            EXPECT_EQ(banksNow - banks(), timeFee);
         }
 
         const Money accounted = banks() + rake + houseFees + timeFee + unpaid;
-        EXPECT_TRUE(near(accounted, before))
+        EXPECT_EQ(accounted, before)
             << "hand " << pv.TotalHands << ": before " << before.value() << ", after " << accounted.value();
+        checkMessages();
     }
 };
 

@@ -63,6 +63,8 @@ TEST_F(SidePotsTest, TiedWinnersShareWholeCents) {
         {10, {1, 2}, 5},       {10, {1, 2, 3}, 3.33}, {0.30, {2, 7}, 0.15}, {20.01, {1, 2}, 10},
         {0.29, {1, 2}, 0.14},  {7.55, {4}, 7.55},      {0.02, {1, 2, 3}, 0}, {0, {1}, 0},
         {-5, {1}, 0},
+        // Two all-ins of a bank held a step below 2227.35 still pay 2227.35 each.
+        {4454.6999999955296, {1, 2}, 2227.35}, {0.004, {1}, 0},
     };
     for (const Case& c : cases) {
         seat({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {7, 100}});
@@ -184,6 +186,27 @@ TEST_F(SidePotsTest, ShowdownPaysEveryPotAmongItsOwnContendersLastFirst) {
         EXPECT_EQ(pv.NumWinners, c.overallWinners);
         EXPECT_EQ(pv.InHand[1] + pv.InHand[2] + pv.InHand[3], 3);
     }
+}
+
+// The rake comes out of the main pot first. A main pot it empties is neither
+// announced nor paid: the seat all in for it wins nothing, and the one pot
+// left is paid without a side-pot message.
+TEST_F(SidePotsTest, APotTheRakeEmptiedIsNotAnnouncedOrPaid) {
+    seat({{1, 0.50}, {2, 500}, {3, 500}});
+    ft.fake.log.clear();
+    pv.ShowTable = 1;
+    pv.RakePercent = 5;
+    pv.MaximumRake = Money(2.50);
+    round(1, {{1, 0.50}, {2, 50.50}, {3, 50.50}});
+    expectPots({{1.50, {1, 2, 3}}, {100, {2, 3}}});
+    TakeRake(t);
+    EXPECT_EQ(pv.Pots[1].Amount, Money());
+    EXPECT_EQ(pv.Pots[2].Amount, Money(99));
+    showdown({{1, 900}, {2, 500}, {3, 400}});
+    EXPECT_EQ(pv.Stakes[1], before[0]);
+    EXPECT_EQ(pv.Stakes[2] - before[1], Money(99));
+    EXPECT_TRUE(ft.fake.calls("TimedMessage").empty());
+    EXPECT_EQ(pv.Winner[1], 1);  // the best hand of the whole hand, for the tallies
 }
 
 TEST_F(SidePotsTest, AContenderLeftAloneWinsItsPotWhateverItHolds) {

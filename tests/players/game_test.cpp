@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_set>
 
 #include "engine/deck.h"
 #include "game/defaults.h"
@@ -22,8 +23,8 @@ namespace {
 // speedy AutoDeal. Counts every decision code and every recorded action.
 class ComputerGame {
 public:
-    explicit ComputerGame(std::uint32_t clockStart, std::uint32_t clockStep)
-        : ft_(clockStart, clockStep) {
+    explicit ComputerGame(std::uint32_t clockStart, std::uint32_t clockStep, std::uint32_t readsPerStep = 1)
+        : ft_(clockStart, clockStep, readsPerStep) {
         SetUpSpeedyAutoDeal(ft_.table, false);
         ft_.table.DecisionSource = [this](Table& t) {
             Money amount;
@@ -106,7 +107,7 @@ TEST(PlayersGame, GoldenSignature) {
 TEST(PlayersGame, AutoDealFingerprint) {
     const AutoDealFingerprint fp = FingerprintAutoDeal(20'000);
     EXPECT_EQ(fp.hands, 20'000);
-    EXPECT_EQ(fp.Text(), "9d427736b1d2d999 3f655ae0dcfb8eb9 f8ff6ee7bfbe5ab7 f29347314fa1c816 07fdce03f429c0c3 "
+    EXPECT_EQ(fp.Text(), "7eaf77b62c883f55 3f655ae0dcfb8eb9 f8ff6ee7bfbe5ab7 04ce3b22e02d018e 07fdce03f429c0c3 "
                          "519758ed58fba11f");
 }
 
@@ -138,6 +139,27 @@ void RunInvariants(int marker, std::uint32_t clockStart, int hands) {
     EXPECT_GT(played, hands / 2);
     // Every kind of decision shows up in a long game.
     for (int code = 1; code <= 4; ++code) EXPECT_GT(game.decisionCodes.at(code), 0) << code;
+}
+
+// Hands started within one millisecond (a fast AutoDeal) do not repeat one
+// another: with the clock held for 200 hands at a time, none of 100,000
+// hands deals every seat the very hole cards of an earlier hand.
+TEST(PlayersGame, FastAutoDealRepeatsNoDeal) {
+    ComputerGame game(45'296'789, 1, 200);
+    PokerVar& pv = game.pv();
+    pv.MarkerOkay = 1;  // on credit nobody leaves the table
+    std::unordered_set<std::string> deals;
+    deals.reserve(100'000);
+    for (int i = 0; i < 100'000; ++i) {
+        ASSERT_TRUE(game.Play()) << "hand " << i;
+        std::string deal;
+        for (int s : AllSeats())
+            for (int c = 1; c <= 2; ++c) {
+                deal += static_cast<char>(pv.SeatCards[s][c].Rank);
+                deal += static_cast<char>(pv.SeatCards[s][c].Suit);
+            }
+        ASSERT_TRUE(deals.insert(deal).second) << "hand " << i << " repeats an earlier deal";
+    }
 }
 
 TEST(PlayersGame, MoneyPlayKeepsTheMoney) { RunInvariants(0, 1'000, 3000); }

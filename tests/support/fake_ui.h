@@ -196,11 +196,13 @@ private:
     }
 };
 
-// A table wired to a fake UI and a clock that stands still at a fixed time,
-// so every shuffle and deal repeats.
+// A table wired to a fake UI and a clock that stands still at a fixed time
+// or moves on by a fixed step (after every readsPerStep readings), so every
+// run repeats.
 struct FakeTable {
-    explicit FakeTable(std::uint32_t clockMillis = 45'296'789, std::uint32_t stepMillis = 0)
-        : clock(clockMillis, stepMillis), table(clock, fake.ui()) {
+    explicit FakeTable(std::uint32_t clockMillis = 45'296'789, std::uint32_t stepMillis = 0,
+                       std::uint32_t readsPerStep = 1)
+        : clock(clockMillis, stepMillis, readsPerStep), table(clock, fake.ui()) {
         fake.pv = &table.pv;
     }
     FakeUi fake;

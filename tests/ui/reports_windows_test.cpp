@@ -421,6 +421,40 @@ TEST_F(ClassesWindowTest, OperationsSpreadClearDefaultAndSqueeze) {
     win()->CancelBtnClick();
 }
 
+// Default brings back the default classes and the counting in one class
+// per hand: with a class limit of 3 that is a change, so OK asks and clears
+// on Yes (No keeps the limit), and Cancel gives the limit back.
+TEST_F(ClassesWindowTest, DefaultResetsTheClassLimitAsAChange) {
+    const OneBased<TClassPattern, kHoleClasses> defaults = pv().HoleClasses;
+    for (int answer : {int(kIdYes), int(kIdNo)}) {
+        SCOPED_TRACE(answer);
+        SomeFigures();
+        pv().ReportsChanged = 0;
+        pv().MultiClassLimit = 3;
+        shown.clear();
+        win()->show();
+        answers = {kIdYes, answer};
+        win()->action("Default1")->trigger();
+        EXPECT_EQ(pv().MultiClassLimit, 0);
+        EXPECT_EQ(pv().HoleClasses, defaults);
+        win()->OKBtnClick();
+        EXPECT_FALSE(win()->isVisible());
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].caption, "Confirm");
+        EXPECT_EQ(pv().MultiClassLimit, answer == kIdYes ? 0 : 3);
+        EXPECT_EQ(FiguresCleared(), answer == kIdYes);
+        EXPECT_EQ(pv().ReportsChanged, answer == kIdYes ? 1 : 0);
+    }
+
+    pv().MultiClassLimit = 3;
+    win()->show();
+    answers = {kIdYes};
+    win()->action("Default1")->trigger();
+    EXPECT_EQ(pv().MultiClassLimit, 0);
+    win()->CancelBtnClick();
+    EXPECT_EQ(pv().MultiClassLimit, 3);
+}
+
 TEST_F(ClassesWindowTest, OkSqueezesARowLeftEmptyBySpread) {
     SetDefaults(program->table());
     for (int k = 6; k <= kHoleClasses; ++k) pv().HoleClasses[std::size_t(k)] = TClassPattern();

@@ -175,6 +175,11 @@ TEST_F(InfoRows, NameOrSeatNumberAndBankWithoutCents) {
     EXPECT_EQ(InfoRowText(pv, 7, 0), "#7");
     pv.Stakes[7] = Money(1234.75);
     EXPECT_EQ(InfoRowText(pv, 7, 1), "$1235");
+    // Half a dollar rounds away from zero, as in every amount shown.
+    for (auto [bank, text] : {std::pair{1998.5, "$1999"}, {2000.5, "$2001"}, {2001.5, "$2002"}, {-0.5, "$-1"}}) {
+        pv.Stakes[7] = Money(bank);
+        EXPECT_EQ(InfoRowText(pv, 7, 1), text) << bank;
+    }
     pv.Playing[7] = 0;
     for (int row = 0; row < 4; ++row) EXPECT_EQ(InfoRowText(pv, 7, row), "");
 }
