@@ -24,9 +24,10 @@ bool displayAvailable() {
 
 int main(int argc, char** argv) {
     if (!displayAvailable()) {
-        std::fprintf(stderr,
-                     "CV Texas Holdem needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set.\n"
-                     "Run it on a desktop, or under a virtual display such as xvfb-run.\n");
+        std::fprintf(
+            stderr,
+            "CV Texas Holdem needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set.\n"
+            "Run it on a desktop, or under a virtual display such as xvfb-run.\n");
         return 1;
     }
     QApplication app(argc, argv);

@@ -7,9 +7,9 @@
 #include <cstdio>
 
 #include "engine/deck.h"
+#include "engine/seats.h"
 #include "game/defaults.h"
 #include "game/driver.h"
-#include "engine/seats.h"
 #include "reports/tallies.h"
 #include "tests/support/fake_ui.h"
 #include "tests/support/speedy_table.h"
@@ -21,9 +21,7 @@ namespace {
 struct AutoDealTable {
     FakeTable ft{45'296'789, 17};
 
-    AutoDealTable() {
-        SetUpSpeedyAutoDeal(ft.table, true);
-    }
+    AutoDealTable() { SetUpSpeedyAutoDeal(ft.table, true); }
 
     void Play() {
         PlayHand(ft.table);

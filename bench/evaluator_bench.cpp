@@ -13,7 +13,8 @@ namespace {
 std::vector<std::array<TCardRec, 7>> RandomHands(std::size_t count) {
     std::mt19937 rng(12345);
     std::array<TCardRec, 52> deck;
-    for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = MakeCard(2 + i % 13, kHearts + i / 13);
+    for (int i = 0; i < 52; ++i)
+        deck[static_cast<std::size_t>(i)] = MakeCard(2 + i % 13, kHearts + i / 13);
     std::vector<std::array<TCardRec, 7>> hands(count);
     for (auto& h : hands) {
         for (int i = 0; i < 7; ++i) {

@@ -12,9 +12,7 @@
 #include "engine/pokervar.h"
 
 // Bet kinds passed to CorrectBetAmount.
-enum : std::uint8_t {
-    kBetCheckFold = 1, kBetBet = 2, kBetCall = 3, kBetRaise = 4, kBetFold = 5
-};
+enum : std::uint8_t { kBetCheckFold = 1, kBetBet = 2, kBetCall = 3, kBetRaise = 4, kBetFold = 5 };
 
 // The seat may raise now: the raise cap of the round (MaximumRaises with
 // more than two in the hand, MaxRaises2Players with two) is not reached, and

@@ -50,8 +50,9 @@ void CheckOrFold(PokerVar& pv, int seat) {
     // after betting (a blind folded by "bet or get out"), so it checks.
     bool othersIn = false;
     for (int s : AllSeats()) othersIn = othersIn || (s != seat && pv.InHand[s]);
-    const bool fold = othersIn && (pv.ToCall[seat] > Money() ||
-                                   (pv.BetOrGetOut && !pv.BlindsOn && pv.Street == 1 && pv.NumInHand > 1));
+    const bool fold =
+        othersIn && (pv.ToCall[seat] > Money() ||
+                     (pv.BetOrGetOut && !pv.BlindsOn && pv.Street == 1 && pv.NumInHand > 1));
     TStreetRec& r = streetRec(pv, seat);
     ++r.ActionCount;
     if (fold) {
@@ -188,7 +189,8 @@ void RefundUncalled(Table& t) {
     if (top < 1 || top > kSeats) return;
     Money second;
     for (int s : AllSeats())
-        if (s != top && pv.InHand[s] && streetRec(pv, s).PutIn > second) second = streetRec(pv, s).PutIn;
+        if (s != top && pv.InHand[s] && streetRec(pv, s).PutIn > second)
+            second = streetRec(pv, s).PutIn;
     const Money refund = topAmount - second;
     if (refund.cents() <= 0) return;
     pv.Stakes[top] += refund;

@@ -8,8 +8,17 @@
 
 // Action codes; ActionNames holds their display names.
 enum : std::uint8_t {
-    kActNone = 0, kActCheck, kActBlind, kActBetLo, kActBetHi, kActOpen,
-    kActCall, kActRaise, kActFold, kActAllIn, kActBadBet
+    kActNone = 0,
+    kActCheck,
+    kActBlind,
+    kActBetLo,
+    kActBetHi,
+    kActOpen,
+    kActCall,
+    kActRaise,
+    kActFold,
+    kActAllIn,
+    kActBadBet
 };
 
 // One seat's record of one street.

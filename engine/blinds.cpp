@@ -54,9 +54,11 @@ void ChooseBlindSeats(PokerVar& pv) {
     const TBetLimits& b = pv.BetLimits;
     pv.BlindSeat1 = b.Blind1 > Money() ? pv.FirstToAct : 0;
     pv.BlindSeat2 = b.Blind2 > Money() && pv.NumInHand > 1
-                        ? static_cast<seat_t>(NextSeated(pv, pv.FirstToAct)) : 0;
+                        ? static_cast<seat_t>(NextSeated(pv, pv.FirstToAct))
+                        : 0;
     pv.BlindSeat3 = b.Blind3 > Money() && pv.NumInHand > 2
-                        ? static_cast<seat_t>(NextSeated(pv, pv.BlindSeat2)) : 0;
+                        ? static_cast<seat_t>(NextSeated(pv, pv.BlindSeat2))
+                        : 0;
 }
 
 void PostBlind(Table& t, int seat, int kind, Money& amount) {
@@ -92,7 +94,8 @@ void PostBlind(Table& t, int seat, int kind, Money& amount) {
 
 void SetOwedAfterBlind(PokerVar& pv, int blindSeat, Money currentBet) {
     for (int s : AllSeats())
-        if (pv.Playing[s] && s != blindSeat) pv.ToCall[s] = NonNeg(currentBet - pv.PlayerRec[s][1].PutIn);
+        if (pv.Playing[s] && s != blindSeat)
+            pv.ToCall[s] = NonNeg(currentBet - pv.PlayerRec[s][1].PutIn);
 }
 
 void PostBlinds(Table& t) {
@@ -111,7 +114,8 @@ void PostBlinds(Table& t) {
     if (pv.BlindSeat2) {
         PostBlind(t, pv.BlindSeat2, kKindBlind2, posted);
         if (!pv.BlindSeat3)
-            SetOwedAfterBlind(pv, pv.BlindSeat2, MaxReal(posted, firstRoundPutIn(pv, pv.BlindSeat1)));
+            SetOwedAfterBlind(pv, pv.BlindSeat2,
+                              MaxReal(posted, firstRoundPutIn(pv, pv.BlindSeat1)));
     }
     if (pv.BlindSeat3) {
         PostBlind(t, pv.BlindSeat3, kKindBlind3, posted);
@@ -125,7 +129,8 @@ void TakeRake(Table& t) {
     PokerVar& pv = t.pv;
     // Worked in whole cents: the per cent of the raked cents, cut towards
     // zero, at most the maximum cut to cents (10 per cent of 21.10 is 2.11).
-    const long long raked = pv.NumInHand > 1 ? pv.Pot.cents() : pv.Pot.cents() - pv.LastRaise.cents();
+    const long long raked =
+        pv.NumInHand > 1 ? pv.Pot.cents() : pv.Pot.cents() - pv.LastRaise.cents();
     const long long cut = raked / 100 * pv.RakePercent + raked % 100 * pv.RakePercent / 100;
     const long long most = pv.MaximumRake.truncCents().cents();
     const Money rake = Money::fromCents(std::min(cut, most));
@@ -149,7 +154,8 @@ void CollectTimeFee(Table& t) {
     // A rate of 0 hands per half hour means the fee is never due.
     if (pv.DealsPerHalfHourLive == 0 || pv.TotalHands % pv.DealsPerHalfHourLive != 0) return;
     if (pv.ShowTable)
-        t.ui.screen->AlertMessage("Time to collect " + MoneyText(pv.RakeHalfHour, 2) + " / \xAB hr");
+        t.ui.screen->AlertMessage("Time to collect " + MoneyText(pv.RakeHalfHour, 2) +
+                                  " / \xAB hr");
     for (int s : AllSeats()) {
         if (!pv.Playing[s]) continue;
         pv.Stakes[s] -= pv.RakeHalfHour;

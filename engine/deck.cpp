@@ -12,7 +12,8 @@ void NewDeck(Table& t) {
     PokerVar& pv = t.pv;
     int i = 1;
     for (int suit = kHearts; suit <= kSpades; ++suit)
-        for (int rank = 2; rank <= kAce; ++rank) pv.Deck[static_cast<std::size_t>(i++)] = MakeCard(rank, suit);
+        for (int rank = 2; rank <= kAce; ++rank)
+            pv.Deck[static_cast<std::size_t>(i++)] = MakeCard(rank, suit);
     pv.DeckCount = 52;
     if (pv.RiggedGame) RemoveRiggedCards(pv);
 }

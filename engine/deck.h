@@ -34,7 +34,8 @@ void RemoveCard(PokerVar& pv, const TCardRec& card);
 int FindCard(const TCardRec* cards, int count, const TCardRec& card);
 template <std::size_t N>
 int FindCard(const OneBased<TCardRec, N>& cards, int count, const TCardRec& card) {
-    return FindCard(cards.items.data(), count < static_cast<int>(N) ? count : static_cast<int>(N), card);
+    return FindCard(cards.items.data(), count < static_cast<int>(N) ? count : static_cast<int>(N),
+                    card);
 }
 // The seat's sorted cards hold a card of that rank.
 bool HasRank(const PokerVar& pv, int seat, int rank);

@@ -57,7 +57,8 @@ constexpr std::array<u32, 16> kWindow = [] {
 // with its count, top and gaps, the ace-low window's count (the ace and the
 // ranks 5..2 held) and top, the number of ranks and the highest rank.
 struct RankInfo {
-    static constexpr int kCount = 0, kTop = 4, kGaps = 8, kLowCount = 12, kLowTop = 16, kRanks = 20, kHighest = 24;
+    static constexpr int kCount = 0, kTop = 4, kGaps = 8, kLowCount = 12, kLowTop = 16, kRanks = 20,
+                         kHighest = 24;
     static constexpr int field(u32 info, int at) { return static_cast<int>((info >> at) & 15); }
 };
 constexpr std::array<u32, 8192> kRankInfo = [] {
@@ -77,11 +78,13 @@ constexpr std::array<u32, 8192> kRankInfo = [] {
             for (u32 w = mask & kWindow[static_cast<std::size_t>(r)]; w; w &= w - 1) ++found;
             if (found > best) best = found, top = r;
         }
-        const int lowest = std::countr_zero((mask & kWindow[static_cast<std::size_t>(top)]) | 0x8000);
+        const int lowest =
+            std::countr_zero((mask & kWindow[static_cast<std::size_t>(top)]) | 0x8000);
         const int gaps = best ? top - lowest - (best - 1) : 0;
-        t[m] = static_cast<u32>(best << RankInfo::kCount | top << RankInfo::kTop | gaps << RankInfo::kGaps |
-                                lowCount << RankInfo::kLowCount | lowTop << RankInfo::kLowTop |
-                                ranks << RankInfo::kRanks | highest << RankInfo::kHighest);
+        t[m] = static_cast<u32>(best << RankInfo::kCount | top << RankInfo::kTop |
+                                gaps << RankInfo::kGaps | lowCount << RankInfo::kLowCount |
+                                lowTop << RankInfo::kLowTop | ranks << RankInfo::kRanks |
+                                highest << RankInfo::kHighest);
     }
     return t;
 }();
@@ -93,7 +96,7 @@ constexpr std::array<u64, 16> kRankUnit = [] {
     std::array<u64, 16> t{};
     for (int r = 0; r < 16; ++r) t[static_cast<std::size_t>(r)] = u64{1} << (4 * r);
     return t;
-}();  // the Marked byte of a card held as 32 bits
+}();                                                // the Marked byte of a card held as 32 bits
 constexpr u64 kNibbleTops = 0x0888888888888880ull;  // top bit of the count fields of ranks 2..14
 
 // Highest rank of a mask of rank-count fields (4 bits per rank); 0 when empty.
@@ -118,9 +121,9 @@ constexpr std::array<std::array<u8, 8>, 256> kLowestFive = [] {
 // lists are read from bit masks of sorted positions: position 7 is an empty
 // card, so a list that runs out fills with empty entries.
 struct Work {
-    std::array<u32, 8> listed;             // sorted cards as 32 bits with the Marked byte set
-    alignas(16) std::array<u8, 64> at;     // position of a suit's card of a rank, at suit * 16 + rank
-    u64 firsts;                            // cards ranking above each rank, 4 bits each
+    std::array<u32, 8> listed;          // sorted cards as 32 bits with the Marked byte set
+    alignas(16) std::array<u8, 64> at;  // position of a suit's card of a rank, at suit * 16 + rank
+    u64 firsts;                         // cards ranking above each rank, 4 bits each
 
     // Cards ranking above r (0..14), which is also the position of the
     // first card of rank r.
@@ -149,7 +152,8 @@ struct Work {
 // a slow string instruction on some targets.
 inline void clearRecord(THandEvalRec& rec) {
 #if defined(__SSE2__)
-    static_assert(sizeof(THandEvalRec) >= 144 && sizeof(THandEvalRec) <= 160, "ten stores cover the record");
+    static_assert(sizeof(THandEvalRec) >= 144 && sizeof(THandEvalRec) <= 160,
+                  "ten stores cover the record");
     char* p = reinterpret_cast<char*>(&rec);
     const __m128i zero = _mm_setzero_si128();
     // Written out, not as a loop, which the compiler would turn back into a memset.
@@ -203,12 +207,12 @@ namespace {
 // stands, the rank counts and the rank masks and sorted positions of each
 // suit.
 struct Hand : Work {
-    u64 counts;                // cards of each rank, 4 bits per rank
-    u32 suitMask[4];           // ranks held in each suit, hearts first
-    u32 suitPositions[4];      // sorted positions of each suit's cards
-    u32 suitInfo[4];           // what each suit's rank mask holds
-    u32 rankMask;              // ranks held in any suit
-    u32 firstPos;              // sorted positions of the first card of each rank
+    u64 counts;            // cards of each rank, 4 bits per rank
+    u32 suitMask[4];       // ranks held in each suit, hearts first
+    u32 suitPositions[4];  // sorted positions of each suit's cards
+    u32 suitInfo[4];       // what each suit's rank mask holds
+    u32 rankMask;          // ranks held in any suit
+    u32 firstPos;          // sorted positions of the first card of each rank
     bool hasAce() const { return rankMask & (1u << kAce); }
 };
 
@@ -238,7 +242,8 @@ ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) 
         u32 c;
         std::memcpy(&c, &source[i], 4);
         const int r = static_cast<int>(c & 15);
-        const int suitRank = static_cast<int>((((c >> 4) - 16 * kHearts) & 0x30) | (c & 15));  // suit * 16 + rank
+        const int suitRank =
+            static_cast<int>((((c >> 4) - 16 * kHearts) & 0x30) | (c & 15));  // suit * 16 + rank
         const int pos = static_cast<int>((next >> (4 * r)) & 15);
         next += u64{1} << (4 * r);
         std::memcpy(static_cast<void*>(&sorted[pos]), &c, 4);
@@ -285,7 +290,10 @@ ALWAYS_INLINE Window StraightFlushStage(const Hand& h, THandEvalRec& rec) {
         for (int s = 0; s < 4; ++s) {
             const int pos = h.at[static_cast<std::size_t>(16 * s + kAce)];
             const bool ace = (h.suitMask[s] >> kAce) & 1;
-            const int key = ace && pos <= n - 2 ? RankInfo::field(h.suitInfo[s], RankInfo::kLowCount) * 16 + 15 - pos : -1;
+            const int key =
+                ace && pos <= n - 2
+                    ? RankInfo::field(h.suitInfo[s], RankInfo::kLowCount) * 16 + 15 - pos
+                    : -1;
             const bool better = key > lowKey;
             lowKey = better ? key : lowKey;
             lowSuit = better ? s : lowSuit;
@@ -296,7 +304,8 @@ ALWAYS_INLINE Window StraightFlushStage(const Hand& h, THandEvalRec& rec) {
         }
     }
     const u32 inSuit = h.suitPositions[sfSuit];
-    const u32 cards = sf.aceLow ? (1u << h.at[static_cast<std::size_t>(16 * sfSuit + kAce)]) | (inSuit & h.positions(2, 5))
+    const u32 cards = sf.aceLow ? (1u << h.at[static_cast<std::size_t>(16 * sfSuit + kAce)]) |
+                                      (inSuit & h.positions(2, 5))
                                 : inSuit & h.positions(windowFloor(sf.top), sf.top);
     h.putLowest(sf.count ? cards : 0, rec.StrFlushCards);
     rec.StrFlushCount = static_cast<u8>(sf.count);
@@ -323,9 +332,13 @@ ALWAYS_INLINE Sets FindSets(const Hand& h) {
     Sets sets;
     sets.fours = topCount(quads);
     sets.triple = topCount(triples & ~countBit(sets.fours));
-    sets.fullPair = n >= 5 && sets.triple ? topCount(pairs & ~countBit(sets.fours) & ~countBit(sets.triple)) : 0;
+    sets.fullPair = n >= 5 && sets.triple
+                        ? topCount(pairs & ~countBit(sets.fours) & ~countBit(sets.triple))
+                        : 0;
     sets.high = sets.triple ? 0 : topCount(pairs);
-    sets.low = sets.high == 0 ? 0 : (sets.high == sets.fours ? sets.high : topCount(pairs & ~countBit(sets.high)));
+    sets.low = sets.high == 0
+                   ? 0
+                   : (sets.high == sets.fours ? sets.high : topCount(pairs & ~countBit(sets.high)));
     return sets;
 }
 
@@ -344,13 +357,15 @@ ALWAYS_INLINE void ListSets(const Hand& h, const Sets& sets, THandEvalRec& rec) 
         rec.FullTrips = static_cast<u8>(sets.triple);
         rec.FullPair = static_cast<u8>(sets.fullPair);
         UNROLL
-        for (int k = 0; k < 3; ++k) h.put(rec.FullCards.items[static_cast<std::size_t>(k)], triplePos + k);
+        for (int k = 0; k < 3; ++k)
+            h.put(rec.FullCards.items[static_cast<std::size_t>(k)], triplePos + k);
         h.put(rec.FullCards[4], q);
         h.put(rec.FullCards[5], q + 1);
     } else if (sets.triple) {
         rec.TripsRank = static_cast<u8>(sets.triple);
         UNROLL
-        for (int k = 0; k < 3; ++k) h.put(rec.TripsCards.items[static_cast<std::size_t>(k)], triplePos + k);
+        for (int k = 0; k < 3; ++k)
+            h.put(rec.TripsCards.items[static_cast<std::size_t>(k)], triplePos + k);
     }
     // Pairs are common and which of them a hand holds is unpredictable:
     // both lists are filled without branches.
@@ -371,7 +386,9 @@ ALWAYS_INLINE int FlushStage(const Hand& h, THandEvalRec& rec) {
     UNROLL
     for (int s = 0; s < 4; ++s) {
         const int first = std::countr_zero(h.suitPositions[s] | 0x80);
-        const int key = first <= n - 2 ? RankInfo::field(h.suitInfo[s], RankInfo::kRanks) * 16 + 15 - first : -1;
+        const int key = first <= n - 2
+                            ? RankInfo::field(h.suitInfo[s], RankInfo::kRanks) * 16 + 15 - first
+                            : -1;
         const bool better = key > bestKey;
         bestKey = better ? key : bestKey;
         bestSuit = better ? s : bestSuit;
@@ -396,8 +413,9 @@ ALWAYS_INLINE Window StraightStage(const Hand& h, THandEvalRec& rec) {
         const Window low = lowWindow(info);
         if (low.count > st.count) st = low;
     }
-    h.putLowest(h.firstPos & (st.aceLow ? 1u | h.positions(2, 5) : h.positions(windowFloor(st.top), st.top)),
-           rec.StraightCards);
+    h.putLowest(h.firstPos &
+                    (st.aceLow ? 1u | h.positions(2, 5) : h.positions(windowFloor(st.top), st.top)),
+                rec.StraightCards);
     rec.StraightCount = static_cast<u8>(st.count);
     rec.StraightTop = static_cast<u8>(st.top);
     rec.StraightGaps = static_cast<u8>(st.gaps);
@@ -420,13 +438,16 @@ ALWAYS_INLINE THandScore Score(const Window& sf, const Sets& sets, int flushCoun
     best = std::max(best, !sets.triple && !sets.high ? 100 + topRank : 0);
     const int category = best / 100;
     return {static_cast<std::uint16_t>(best),
-            static_cast<std::uint16_t>(category == kFullHouse ? sets.fullPair : category == kTwoPairs ? sets.low : 0)};
+            static_cast<std::uint16_t>(category == kFullHouse  ? sets.fullPair
+                                       : category == kTwoPairs ? sets.low
+                                                               : 0)};
 }
 
 // The evaluation of exactly n cards; n is fixed at compile time so that the
 // loops over the cards are written out.
 template <int n>
-ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THandScore& score, THandEvalRec& rec) {
+ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THandScore& score,
+                                 THandEvalRec& rec) {
     clearRecord(rec);
     Hand h;
     SortCards<n>(source, sorted, h);
@@ -441,27 +462,19 @@ ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THand
 ALWAYS_INLINE void EvaluateCount(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
                                  THandEvalRec& rec) {
     switch (n < 7 ? n : 7) {
-        case 7:
-            return EvaluateCards<7>(source, sorted, score, rec);
-        case 6:
-            return EvaluateCards<6>(source, sorted, score, rec);
-        case 5:
-            return EvaluateCards<5>(source, sorted, score, rec);
-        case 4:
-            return EvaluateCards<4>(source, sorted, score, rec);
-        case 3:
-            return EvaluateCards<3>(source, sorted, score, rec);
-        case 2:
-            return EvaluateCards<2>(source, sorted, score, rec);
-        case 1:
-            return EvaluateCards<1>(source, sorted, score, rec);
-        default:
-            clearRecord(rec);
-            score = THandScore{};
+        case 7: return EvaluateCards<7>(source, sorted, score, rec);
+        case 6: return EvaluateCards<6>(source, sorted, score, rec);
+        case 5: return EvaluateCards<5>(source, sorted, score, rec);
+        case 4: return EvaluateCards<4>(source, sorted, score, rec);
+        case 3: return EvaluateCards<3>(source, sorted, score, rec);
+        case 2: return EvaluateCards<2>(source, sorted, score, rec);
+        case 1: return EvaluateCards<1>(source, sorted, score, rec);
+        default: clearRecord(rec); score = THandScore{};
     }
 }
 
-void EvaluatePlain(const TCardRec* source, TCardRec* sorted, THandScore& score, int n, THandEvalRec& rec) {
+void EvaluatePlain(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
+                   THandEvalRec& rec) {
     EvaluateCount(source, sorted, score, n, rec);
 }
 
@@ -475,8 +488,8 @@ __attribute__((target("bmi,bmi2,lzcnt,popcnt"))) void EvaluateBitInstructions(
 }
 const bool kHasBitInstructions = [] {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt") &&
-           __builtin_cpu_supports("lzcnt");
+    return __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+           __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("lzcnt");
 }();
 #endif
 
@@ -558,7 +571,8 @@ void EvaluateAllSeats(PokerVar& pv) {
     for (int s : AllSeats()) pv.SortedCards[s] = TSevenCards{};
     const int k = pv.CardsDealt;
     for (int s : AllSeats()) {
-        const bool holdsCard = k >= 1 && k <= 7 && pv.SeatCards[s][static_cast<std::size_t>(k)].Rank != 0;
+        const bool holdsCard =
+            k >= 1 && k <= 7 && pv.SeatCards[s][static_cast<std::size_t>(k)].Rank != 0;
         if (pv.InHand[s] || holdsCard) EvaluateSeat(pv, s);
     }
 }

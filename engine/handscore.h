@@ -7,7 +7,15 @@
 
 // Categories 1..9 of a made hand.
 enum : std::uint8_t {
-    kHighCard = 1, kOnePair, kTwoPairs, kTrips, kStraight, kFlush, kFullHouse, kFours, kStraightFlush
+    kHighCard = 1,
+    kOnePair,
+    kTwoPairs,
+    kTrips,
+    kStraight,
+    kFlush,
+    kFullHouse,
+    kFours,
+    kStraightFlush
 };
 
 struct THandScore {

@@ -14,8 +14,9 @@ bool inList(const TCardRec* list, int n, const TCardRec& c) {
 
 void MakeCategoryName(PokerVar& pv, int seat) {
     const int cat = category(pv, seat);
-    pv.CategoryLabel[seat] =
-        cat >= kHighCard && cat <= kStraightFlush ? CategoryNames[static_cast<std::size_t>(cat)] : CategoryError;
+    pv.CategoryLabel[seat] = cat >= kHighCard && cat <= kStraightFlush
+                                 ? CategoryNames[static_cast<std::size_t>(cat)]
+                                 : CategoryError;
 }
 
 void MakeRankName(PokerVar& pv, int seat) {
@@ -24,15 +25,15 @@ void MakeRankName(PokerVar& pv, int seat) {
     // An unevaluated seat has no rank to name.
     if (r >= 2 && r <= 14) label += RankName(r);
     switch (category(pv, seat)) {
-    case kOnePair:
-    case kTwoPairs:
-    case kTrips:
-    case kFullHouse:
-    case kFours: label += r == 6 ? "es" : "s"; break;
-    case kStraight:
-    case kFlush:
-    case kStraightFlush: label += " Hi"; break;
-    default: break;
+        case kOnePair:
+        case kTwoPairs:
+        case kTrips:
+        case kFullHouse:
+        case kFours: label += r == 6 ? "es" : "s"; break;
+        case kStraight:
+        case kFlush:
+        case kStraightFlush: label += " Hi"; break;
+        default: break;
     }
     pv.RankLabel[seat] = label;
 }
@@ -40,7 +41,8 @@ void MakeRankName(PokerVar& pv, int seat) {
 void UpdateHandLabels(PokerVar& pv) {
     const int k = pv.CardsDealt;
     for (int s : AllSeats()) {
-        const bool holdsCard = k >= 1 && k <= 7 && pv.SeatCards[s][static_cast<std::size_t>(k)].Rank != 0;
+        const bool holdsCard =
+            k >= 1 && k <= 7 && pv.SeatCards[s][static_cast<std::size_t>(k)].Rank != 0;
         if (pv.InHand[s] || holdsCard) {
             MakeRankName(pv, s);
             MakeCategoryName(pv, s);
@@ -53,18 +55,18 @@ void GetBestFive(const PokerVar& pv, int seat, TFiveCards& five) {
     if (pv.CardsDealt < 5) return;
     const THandEvalRec& e = pv.SeatEval[seat];
     switch (category(pv, seat)) {
-    case kHighCard:
-        for (std::size_t i = 1; i <= 5; ++i) five[i] = pv.SortedCards[seat][i];
-        break;
-    case kOnePair: AddKickers(pv, seat, e.PairCards.items.data(), 2, five); break;
-    case kTwoPairs: AddKickers(pv, seat, e.TwoPairCards.items.data(), 4, five); break;
-    case kTrips: AddKickers(pv, seat, e.TripsCards.items.data(), 3, five); break;
-    case kStraight: five = e.StraightCards; break;
-    case kFlush: five = e.FlushCards; break;
-    case kFullHouse: five = e.FullCards; break;
-    case kFours: AddKickers(pv, seat, e.FoursCards.items.data(), 4, five); break;
-    case kStraightFlush: five = e.StrFlushCards; break;
-    default: break;
+        case kHighCard:
+            for (std::size_t i = 1; i <= 5; ++i) five[i] = pv.SortedCards[seat][i];
+            break;
+        case kOnePair: AddKickers(pv, seat, e.PairCards.items.data(), 2, five); break;
+        case kTwoPairs: AddKickers(pv, seat, e.TwoPairCards.items.data(), 4, five); break;
+        case kTrips: AddKickers(pv, seat, e.TripsCards.items.data(), 3, five); break;
+        case kStraight: five = e.StraightCards; break;
+        case kFlush: five = e.FlushCards; break;
+        case kFullHouse: five = e.FullCards; break;
+        case kFours: AddKickers(pv, seat, e.FoursCards.items.data(), 4, five); break;
+        case kStraightFlush: five = e.StrFlushCards; break;
+        default: break;
     }
 }
 
@@ -111,4 +113,3 @@ std::string HandText(const PokerVar& pv, int seat) {
     }
     return pv.RankLabel[seat].str();
 }
-

@@ -87,7 +87,8 @@ Money::Money(long double v) {
         v_ = neg ? -maxMagnitudeDouble() : maxMagnitudeDouble();
         return;
     }
-    const std::uint64_t bits = (neg ? 1ULL << 63 : 0) | (static_cast<std::uint64_t>(x + 1023) << 52) |
+    const std::uint64_t bits = (neg ? 1ULL << 63 : 0) |
+                               (static_cast<std::uint64_t>(x + 1023) << 52) |
                                ((sig - (1ULL << kFractionBits)) << 13);
     std::memcpy(&v_, &bits, sizeof v_);
 }
@@ -142,7 +143,8 @@ Money Money::fromCents(long long cents) {
         // dropped (a carry moves into the exponent as it should).
         const double q = static_cast<double>(cents) / 100.0;
         Money m;
-        m.v_ = std::bit_cast<double>((std::bit_cast<std::uint64_t>(q) + 0x1000) & ~std::uint64_t{0x1FFF});
+        m.v_ = std::bit_cast<double>((std::bit_cast<std::uint64_t>(q) + 0x1000) &
+                                     ~std::uint64_t{0x1FFF});
         return m;
     }
     return Money(static_cast<long double>(cents) / 100.0L);

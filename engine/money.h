@@ -48,8 +48,10 @@ public:
         if (!(h < 0x1p61 && h > -0x1p61)) return h > 0 ? (1LL << 61) : h < 0 ? -(1LL << 61) : 0;
         auto c = static_cast<long long>(h);
         const double rest = h - static_cast<double>(c);  // exact
-        if (rest >= 0.5) ++c;
-        else if (rest <= -0.5) --c;
+        if (rest >= 0.5)
+            ++c;
+        else if (rest <= -0.5)
+            --c;
         return c;
     }
     // The 6-byte value nearest to the given number of cents.

@@ -39,7 +39,10 @@ struct AllSeats {
     struct It {
         int s;
         constexpr int operator*() const { return s; }
-        constexpr It& operator++() { ++s; return *this; }
+        constexpr It& operator++() {
+            ++s;
+            return *this;
+        }
         constexpr bool operator!=(const It& o) const { return s != o.s; }
     };
     constexpr It begin() const { return {1}; }

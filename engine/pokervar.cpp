@@ -12,20 +12,20 @@ const OneBased<const char*, 9> CategoryPlurals{{"High Cards", "Pairs", "Two Pair
                                                 "Straights", "Flushes", "Full H's", "Fours",
                                                 "Str. Fl's"}};
 const std::array<const char*, 11> ActionNames{"NONE", "CHECK", "BLIND", "BET LO", "BET HI", "OPEN",
-                                              "CALL", "RAISE", "FOLD", "ALL IN", "BAD BET"};
+                                              "CALL", "RAISE", "FOLD",  "ALL IN", "BAD BET"};
 const OneBased<const char*, 21> WinsRowLabels{
-    {"Stayed for 5", "           6", "           7", "Showdowns", "Showdown Wins",
-     "Show'n Losses", "Other Wins", "Total Wins", "Winning Hands", "High Card", "Pairs",
-     "Two Pairs", "Trips", "Straights", "Flushes", "Full H's", "Fours", "Str. Fl's", "Wins / hour",
-     "Total $$ Won", "Money / Hour"}};
+    {"Stayed for 5", "           6", "           7",  "Showdowns", "Showdown Wins", "Show'n Losses",
+     "Other Wins",   "Total Wins",   "Winning Hands", "High Card", "Pairs",         "Two Pairs",
+     "Trips",        "Straights",    "Flushes",       "Full H's",  "Fours",         "Str. Fl's",
+     "Wins / hour",  "Total $$ Won", "Money / Hour"}};
 const OneBased<const char*, 7> LastCardHeaders{
     {"Had", "Won", "Lost", "Folded", "Folded win", " $ Won", " $ Lost"}};
 const OneBased<const char*, 5> TieHeaders{{"Winning hands", "Tied 1", "Tied2", "Tied3", "Tied4"}};
 const OneBased<const char*, 7> ExtHeaders{{"Resultant hands", "% Deals", "Res. Odds",
                                            "Winning hands", "% Deals", "% Res. hands",
                                            "Winning odds"}};
-const SeatArray<const char*> DefaultNames{{"Amos", "Bella", "Cyrus", "Delia", "Ezra", "Fern",
-                                           "Gideon", "You", "Ivo", "Juno"}};
+const SeatArray<const char*> DefaultNames{
+    {"Amos", "Bella", "Cyrus", "Delia", "Ezra", "Fern", "Gideon", "You", "Ivo", "Juno"}};
 
 bool IsKindSymbol(char c) {
     static constexpr std::string_view kSymbols = "$23456789AEFGIJKLPQRSTaefgijklpqrst~";

@@ -13,15 +13,15 @@
 
 #include "engine/betting_types.h"
 #include "engine/cards.h"
+#include "engine/decision_types.h"
 #include "engine/handscore.h"
 #include "engine/layout_types.h"
 #include "engine/money.h"
 #include "engine/onebased.h"
+#include "engine/report_types.h"
 #include "engine/rig_types.h"
 #include "engine/shortstring.h"
-#include "engine/decision_types.h"
 #include "engine/strategy_types.h"
-#include "engine/report_types.h"
 
 using flag = std::uint8_t;
 using seat_t = std::uint8_t;
@@ -58,10 +58,11 @@ struct TBetLimits {
 };
 
 // Texts and tables that never change.
-extern const OneBased<const char*, 13> RankNames;        // "Two" .. "Ace", index rank - 1 (2..14 -> 1..13)
-extern const OneBased<const char*, 9> CategoryNames;      // "High Card" .. "Str Flush"
-extern const OneBased<const char*, 9> CategoryPlurals;    // "High Cards" .. "Str. Fl's"
-extern const std::array<const char*, 11> ActionNames;      // index = action code 0..10
+extern const OneBased<const char*, 13>
+    RankNames;  // "Two" .. "Ace", index rank - 1 (2..14 -> 1..13)
+extern const OneBased<const char*, 9> CategoryNames;    // "High Card" .. "Str Flush"
+extern const OneBased<const char*, 9> CategoryPlurals;  // "High Cards" .. "Str. Fl's"
+extern const std::array<const char*, 11> ActionNames;   // index = action code 0..10
 extern const OneBased<const char*, 21> WinsRowLabels;
 extern const OneBased<const char*, 7> LastCardHeaders;
 extern const OneBased<const char*, 5> TieHeaders;

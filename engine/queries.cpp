@@ -17,7 +17,8 @@ bool anyHoleCard(const OneBased<TCardRec, N>& cards, int count) {
 }
 
 // Hole cards in a window's card list; see HoleCardsInStraight.
-int holeCardsInWindow(const OneBased<TCardRec, 5>& cards, int count, int top, int m, std::uint8_t& rank) {
+int holeCardsInWindow(const OneBased<TCardRec, 5>& cards, int count, int top, int m,
+                      std::uint8_t& rank) {
     rank = 0;
     if (count < m) return 0;
     const bool wheel = top <= 5;
@@ -141,16 +142,16 @@ int HoleCardsInStrFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank)
 bool HandUsesHoleCard(const PokerVar& pv, int seat) {
     std::uint8_t rank = 0;
     switch (pv.Score[seat].Second) {
-    case kHighCard: return true;
-    case kOnePair: return HolePairRank(pv, seat) != 0;
-    case kTwoPairs: return HoleTwoPairsRank(pv, seat) != 0;
-    case kTrips: return HoleTripsRank(pv, seat) != 0;
-    case kStraight: return HoleCardsInStraight(pv, seat, 5, rank) != 0;
-    case kFlush: return HoleCardsInFlush(pv, seat, 5, rank) != 0;
-    case kFullHouse: return HoleFullHouseRank(pv, seat) != 0;
-    case kFours: return HoleFoursRank(pv, seat) != 0;
-    case kStraightFlush: return HoleCardsInStrFlush(pv, seat, 5, rank) != 0;
-    default: return false;  // not evaluated: nothing is made of the hole cards
+        case kHighCard: return true;
+        case kOnePair: return HolePairRank(pv, seat) != 0;
+        case kTwoPairs: return HoleTwoPairsRank(pv, seat) != 0;
+        case kTrips: return HoleTripsRank(pv, seat) != 0;
+        case kStraight: return HoleCardsInStraight(pv, seat, 5, rank) != 0;
+        case kFlush: return HoleCardsInFlush(pv, seat, 5, rank) != 0;
+        case kFullHouse: return HoleFullHouseRank(pv, seat) != 0;
+        case kFours: return HoleFoursRank(pv, seat) != 0;
+        case kStraightFlush: return HoleCardsInStrFlush(pv, seat, 5, rank) != 0;
+        default: return false;  // not evaluated: nothing is made of the hole cards
     }
 }
 

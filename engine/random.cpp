@@ -22,8 +22,8 @@ ClockTime SteppingClock::Now() {
 
 void RandomGenerator::SeedFromClock(IClock& clock) {
     const ClockTime t = clock.Now();
-    const auto reading =
-        static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond);
+    const auto reading = static_cast<std::uint32_t>(
+        ((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond);
     if (clockSeeded_ && reading == clockSeed_) return;
     seed_ = reading;
     clockSeed_ = reading;

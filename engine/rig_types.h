@@ -8,9 +8,9 @@
 using TRigPattern = ShortString<125>;
 
 struct TRigRecord {
-    SeatArray<THoleCards> RiggedHole;   // rank 0 = that card is not rigged
-    TFiveCards RiggedBoard;             // flop 1..3, turn 4, river 5
-    OneBased<TRigPattern, 11> Kinds;    // seats 1..10, the board 11
+    SeatArray<THoleCards> RiggedHole;  // rank 0 = that card is not rigged
+    TFiveCards RiggedBoard;            // flop 1..3, turn 4, river 5
+    OneBased<TRigPattern, 11> Kinds;   // seats 1..10, the board 11
     friend bool operator==(const TRigRecord&, const TRigRecord&) = default;
 };
 static_assert(sizeof(TRigRecord) == 1486, "the rig record is saved raw");

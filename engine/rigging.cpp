@@ -20,18 +20,12 @@ bool isRankLetter(char c) {
 
 int rankOfLetter(char c) {
     switch (c) {
-        case 'T':
-            return 10;
-        case 'J':
-            return 11;
-        case 'Q':
-            return 12;
-        case 'K':
-            return 13;
-        case 'A':
-            return 14;
-        default:
-            return c - '0';
+        case 'T': return 10;
+        case 'J': return 11;
+        case 'Q': return 12;
+        case 'K': return 13;
+        case 'A': return 14;
+        default: return c - '0';
     }
 }
 
@@ -51,33 +45,15 @@ int stepsAfter(std::string_view token, std::size_t pos) {
         const char b = token[j - 1];
         bool counts = false;
         switch (c) {
-            case 'R':
-                counts = b != 'R';
-                break;
-            case 'r':
-                counts = b != 'r';
-                break;
-            case 'F':
-                counts = b != 'f';
-                break;
-            case 'f':
-                counts = b != 'F';
-                break;
-            case 'S':
-                counts = b != 's';
-                break;
-            case 's':
-                counts = b != 'S';
-                break;
-            case 'I':
-                counts = b != 'i';
-                break;
-            case 'i':
-                counts = b != 'I';
-                break;
-            default:
-                counts = isCountedRankLetter(c) && isCountedRankLetter(b) && b != c;
-                break;
+            case 'R': counts = b != 'R'; break;
+            case 'r': counts = b != 'r'; break;
+            case 'F': counts = b != 'f'; break;
+            case 'f': counts = b != 'F'; break;
+            case 'S': counts = b != 's'; break;
+            case 's': counts = b != 'S'; break;
+            case 'I': counts = b != 'i'; break;
+            case 'i': counts = b != 'I'; break;
+            default: counts = isCountedRankLetter(c) && isCountedRankLetter(b) && b != c; break;
         }
         if (counts) ++steps;
     }
@@ -140,19 +116,14 @@ struct CardWanted {
 // a drawing letter.
 bool readMark(const LetterAt& at, KindState& st) {
     switch (at.c) {
-        case '$':
-            st.sameSuit = !st.sameSuit;
-            return true;
-        case '~':
-            st.otherSuit = true;
-            return true;
+        case '$': st.sameSuit = !st.sameSuit; return true;
+        case '~': st.otherSuit = true; return true;
         case 'G':
         case 'L':
             if (at.pos + 1 < at.token.size() && isRankLetter(at.token[at.pos + 1]))
                 st.mode = at.c == 'G' ? RankMode::OrHigher : RankMode::OrLower;
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -175,8 +146,8 @@ void pairWanted(const LetterAt& at, CardWanted& w) {
 }
 
 void flushWanted(const LetterAt& at, const KindState& st, CardWanted& w) {
-    const bool follows = at.c == 'F' ? (st.runLetter == 'F' || isRankLetter(st.runLetter))
-                                     : st.runLetter == 'f';
+    const bool follows =
+        at.c == 'F' ? (st.runLetter == 'F' || isRankLetter(st.runLetter)) : st.runLetter == 'f';
     if (follows) {
         w.low = at.room;
         w.high = at.prevRank - 1;
@@ -221,9 +192,7 @@ void insideWanted(const LetterAt& at, KindState& st, CardWanted& w) {
 void rankWanted(const LetterAt& at, const KindState& st, CardWanted& w) {
     const int x = rankOfLetter(at.c);
     switch (st.mode) {
-        case RankMode::Exact:
-            w.low = w.high = x;
-            break;
+        case RankMode::Exact: w.low = w.high = x; break;
         case RankMode::OrHigher:
             w.low = x;
             w.high = at.first ? 14 : at.prevRank;
@@ -242,24 +211,14 @@ std::optional<CardWanted> wantedFor(const LetterAt& at, KindState& st) {
     w.suit = (st.sameSuit && !at.first) ? at.prevSuit : kAnySuit;
     switch (at.c) {
         case 'R':
-        case 'r':
-            runWanted(at, st, w);
-            break;
-        case 'P':
-            pairWanted(at, w);
-            break;
+        case 'r': runWanted(at, st, w); break;
+        case 'P': pairWanted(at, w); break;
         case 'F':
-        case 'f':
-            flushWanted(at, st, w);
-            break;
+        case 'f': flushWanted(at, st, w); break;
         case 'S':
-        case 's':
-            straightWanted(at, st, w);
-            break;
+        case 's': straightWanted(at, st, w); break;
         case 'I':
-        case 'i':
-            insideWanted(at, st, w);
-            break;
+        case 'i': insideWanted(at, st, w); break;
         default:
             if (!isRankLetter(at.c)) return std::nullopt;
             rankWanted(at, st, w);

@@ -17,8 +17,8 @@ constexpr unsigned kAllSeatBits = 0x7FE;
 
 // Bit s set for each seat s whose flag is not zero.
 unsigned SeatBits(const SeatArray<flag>& f) {
-    std::uint64_t low = 0;  // seats 1..8, a byte each
-    std::uint16_t high = 0; // seats 9..10
+    std::uint64_t low = 0;   // seats 1..8, a byte each
+    std::uint16_t high = 0;  // seats 9..10
     std::memcpy(&low, f.items.data(), 8);
     std::memcpy(&high, f.items.data() + 8, 2);
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
@@ -75,17 +75,11 @@ bool AnySeated(PokerVar& pv) {
     return pv.NumPlaying > 0;
 }
 
-int NextInHand(const PokerVar& pv, int seat) {
-    return walkForward(seat, SeatBits(pv.InHand));
-}
+int NextInHand(const PokerVar& pv, int seat) { return walkForward(seat, SeatBits(pv.InHand)); }
 
-int NextSeated(const PokerVar& pv, int seat) {
-    return walkForward(seat, SeatBits(pv.Playing));
-}
+int NextSeated(const PokerVar& pv, int seat) { return walkForward(seat, SeatBits(pv.Playing)); }
 
-int PrevSeated(const PokerVar& pv, int seat) {
-    return walkBackward(seat, SeatBits(pv.Playing));
-}
+int PrevSeated(const PokerVar& pv, int seat) { return walkBackward(seat, SeatBits(pv.Playing)); }
 
 int PickDealer(PokerVar& pv) {
     pv.Dealer = static_cast<seat_t>(PrevSeated(pv, PrevSeated(pv, NextSeated(pv, 0))));

@@ -22,7 +22,8 @@ public:
 
     constexpr void assign(std::string_view s) {
         len_ = static_cast<std::uint8_t>(std::min(s.size(), N));
-        for (std::size_t i = 0; i < N; ++i) chars_[i] = i < len_ ? static_cast<std::uint8_t>(s[i]) : 0;
+        for (std::size_t i = 0; i < N; ++i)
+            chars_[i] = i < len_ ? static_cast<std::uint8_t>(s[i]) : 0;
     }
     constexpr std::size_t length() const { return len_; }
     constexpr bool empty() const { return len_ == 0; }
@@ -30,7 +31,9 @@ public:
 
     // Character i, 1-based as in the length-byte layout (1 <= i <= length()).
     constexpr char at(std::size_t i) const { return static_cast<char>(chars_[i - 1]); }
-    std::string str() const { return std::string(reinterpret_cast<const char*>(chars_.data()), len_); }
+    std::string str() const {
+        return std::string(reinterpret_cast<const char*>(chars_.data()), len_);
+    }
     std::string_view view() const {
         return std::string_view(reinterpret_cast<const char*>(chars_.data()), len_);
     }
@@ -52,9 +55,13 @@ public:
     // The stored length byte as it stands, for writers that keep it.
     constexpr std::uint8_t lengthByte() const { return len_; }
 
-    friend bool operator==(const ShortString& a, const ShortString& b) { return a.view() == b.view(); }
+    friend bool operator==(const ShortString& a, const ShortString& b) {
+        return a.view() == b.view();
+    }
     friend bool operator==(const ShortString& a, std::string_view b) { return a.view() == b; }
-    friend bool operator==(const ShortString& a, const char* b) { return a.view() == std::string_view(b); }
+    friend bool operator==(const ShortString& a, const char* b) {
+        return a.view() == std::string_view(b);
+    }
 
 private:
     std::uint8_t len_ = 0;

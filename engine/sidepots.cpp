@@ -110,7 +110,8 @@ Money CollectFolded(PokerVar& pv, SeatArray<flag>& eligible) {
 
 void BuildSidePots(PokerVar& pv) {
     openMainPotToHand(pv);
-    for (int n = potCount(pv); n >= 1; --n) AndFlags(pv.Pots[n].Eligible, pv.InHand, pv.Pots[n].Eligible);
+    for (int n = potCount(pv); n >= 1; --n)
+        AndFlags(pv.Pots[n].Eligible, pv.InHand, pv.Pots[n].Eligible);
     mergeUncontestedPots(pv);
     openPotForRoundAfterAllIn(pv);
     TPotRec& current = pv.Pots[potCount(pv)];

@@ -129,9 +129,7 @@ Block seatBlock() {
                 pv.*M = (i[0] >= Lowest && i[0] <= kSeats) ? i[0] : Replacement;
             }};
 }
-Block reserved(std::size_t size) {
-    return {size, nullptr, nullptr};
-}
+Block reserved(std::size_t size) { return {size, nullptr, nullptr}; }
 
 void writeNames(const PokerVar& pv, std::uint8_t* o) {
     for (int s : AllSeats()) pv.PlayerName[s].toRaw(o + (s - 1) * 17);
@@ -168,17 +166,21 @@ void readBetLimits(PokerVar& pv, const std::uint8_t* i) {
     TBetLimits& b = pv.BetLimits;
     Money* all[9] = {&b.Limit1,           &b.Limit2, &b.Limit3, &b.Limit4, &b.Ante,
                      &b.DealerPaysAmount, &b.Blind1, &b.Blind2, &b.Blind3};
-    const double defaults[9] = {kDefaultRoundLimit, kDefaultRoundLimit, kDefaultRoundLimit,
-                                kDefaultRoundLimit, kDefaultAnte,       0,
-                                0,                  0,                  0};
+    const double defaults[9] = {kDefaultRoundLimit,
+                                kDefaultRoundLimit,
+                                kDefaultRoundLimit,
+                                kDefaultRoundLimit,
+                                kDefaultAnte,
+                                0,
+                                0,
+                                0,
+                                0};
     for (int k = 0; k < 9; ++k)
         *all[k] = ruleAmount(i + k * 6, defaults[k], k < 4 ? kMaxRoundLimit : kMaxRuleAmount);
 }
 
 // The rake's percentage of the pot: 0..99 as its dialog takes it.
-void writeRakePercent(const PokerVar& pv, std::uint8_t* o) {
-    o[0] = pv.RakePercent;
-}
+void writeRakePercent(const PokerVar& pv, std::uint8_t* o) { o[0] = pv.RakePercent; }
 void readRakePercent(PokerVar& pv, const std::uint8_t* i) {
     pv.RakePercent = i[0] <= kMaxRakePercent ? i[0] : kDefaultRakePercent;
 }
@@ -287,102 +289,102 @@ constexpr std::size_t kExtTallyOnBlock = 10;
 
 const std::array<Block, 96>& blocks() {
     static const std::array<Block, 96> table = {
-        Block{170, writeNames, readNames},                        // 1
-        seatMoneyBlock<&PokerVar::OrgStakes>(),                   // 2
-        seatMoneyBlock<&PokerVar::Stakes>(),                      // 3
-        reserved(1),                                              // 4
-        byteBlock<&PokerVar::MarkerOkay>(),                       // 5
-        Block{10, writeStandard, readStandard},                   // 6
-        byteBlock<&PokerVar::PokerManager>(),                     // 7
-        byteBlock<&PokerVar::CheckRaiseOkay>(),                   // 8
-        byteBlock<&PokerVar::RefreshInfoOnAction>(),              // 9
-        Block{4, writeExtTallyOn, readExtTallyOn},                // 10
-        byteBlock<&PokerVar::KeepExtended>(),                     // 11
-        byteBlock<&PokerVar::RiggedGame>(),                       // 12
-        byteBlock<&PokerVar::Reserved2>(),                        // 13
-        byteBlock<&PokerVar::BlindsOn>(),                         // 14
-        byteBlock<&PokerVar::KeepHole>(),                         // 15
-        byteBlock<&PokerVar::Reserved12>(),                       // 16
-        Block{54, writeBetLimits, readBetLimits},                 // 17
-        seatFlagBlock<&PokerVar::Playing>(),                      // 18
-        seatFlagBlock<&PokerVar::InHand>(),                       // 19
-        seatFlagBlock<&PokerVar::AutoPlay>(),                     // 20
-        seatCountsBlock<&PokerVar::TotalWins>(),                  // 21
-        seatCountsBlock<&PokerVar::ShowdownWins>(),               // 22
-        seatCountsBlock<&PokerVar::ShowdownLosses>(),             // 23
-        seatCountsBlock<&PokerVar::OtherWins>(),                  // 24
-        winningHandsBlock<1>(),                                   // 25
-        winningHandsBlock<2>(),                                   // 26
-        winningHandsBlock<3>(),                                   // 27
-        winningHandsBlock<4>(),                                   // 28
-        winningHandsBlock<5>(),                                   // 29
-        winningHandsBlock<6>(),                                   // 30
-        winningHandsBlock<7>(),                                   // 31
-        winningHandsBlock<8>(),                                   // 32
-        winningHandsBlock<9>(),                                   // 33
-        seatBlock<&PokerVar::Dealer, 0, 10>(),                    // 34
-        byteBlock<&PokerVar::DelaysOn>(),                         // 35
-        byteBlock<&PokerVar::Reserved5>(),                        // 36
-        byteBlock<&PokerVar::MaximumRaises>(),                    // 37
-        byteBlock<&PokerVar::MaxRaises2Players>(),                // 38
-        Block{1, writeRakePercent, readRakePercent},              // 39
+        Block{170, writeNames, readNames},                              // 1
+        seatMoneyBlock<&PokerVar::OrgStakes>(),                         // 2
+        seatMoneyBlock<&PokerVar::Stakes>(),                            // 3
+        reserved(1),                                                    // 4
+        byteBlock<&PokerVar::MarkerOkay>(),                             // 5
+        Block{10, writeStandard, readStandard},                         // 6
+        byteBlock<&PokerVar::PokerManager>(),                           // 7
+        byteBlock<&PokerVar::CheckRaiseOkay>(),                         // 8
+        byteBlock<&PokerVar::RefreshInfoOnAction>(),                    // 9
+        Block{4, writeExtTallyOn, readExtTallyOn},                      // 10
+        byteBlock<&PokerVar::KeepExtended>(),                           // 11
+        byteBlock<&PokerVar::RiggedGame>(),                             // 12
+        byteBlock<&PokerVar::Reserved2>(),                              // 13
+        byteBlock<&PokerVar::BlindsOn>(),                               // 14
+        byteBlock<&PokerVar::KeepHole>(),                               // 15
+        byteBlock<&PokerVar::Reserved12>(),                             // 16
+        Block{54, writeBetLimits, readBetLimits},                       // 17
+        seatFlagBlock<&PokerVar::Playing>(),                            // 18
+        seatFlagBlock<&PokerVar::InHand>(),                             // 19
+        seatFlagBlock<&PokerVar::AutoPlay>(),                           // 20
+        seatCountsBlock<&PokerVar::TotalWins>(),                        // 21
+        seatCountsBlock<&PokerVar::ShowdownWins>(),                     // 22
+        seatCountsBlock<&PokerVar::ShowdownLosses>(),                   // 23
+        seatCountsBlock<&PokerVar::OtherWins>(),                        // 24
+        winningHandsBlock<1>(),                                         // 25
+        winningHandsBlock<2>(),                                         // 26
+        winningHandsBlock<3>(),                                         // 27
+        winningHandsBlock<4>(),                                         // 28
+        winningHandsBlock<5>(),                                         // 29
+        winningHandsBlock<6>(),                                         // 30
+        winningHandsBlock<7>(),                                         // 31
+        winningHandsBlock<8>(),                                         // 32
+        winningHandsBlock<9>(),                                         // 33
+        seatBlock<&PokerVar::Dealer, 0, 10>(),                          // 34
+        byteBlock<&PokerVar::DelaysOn>(),                               // 35
+        byteBlock<&PokerVar::Reserved5>(),                              // 36
+        byteBlock<&PokerVar::MaximumRaises>(),                          // 37
+        byteBlock<&PokerVar::MaxRaises2Players>(),                      // 38
+        Block{1, writeRakePercent, readRakePercent},                    // 39
         ruleMoneyBlock<&PokerVar::MaximumRake, kDefaultMaximumRake>(),  // 40
-        byteBlock<&PokerVar::AutoDealRunning>(),                  // 41
-        longBlock<&PokerVar::NumberToAutodeal>(),                 // 42
-        byteBlock<&PokerVar::ClearReportsFirst>(),                // 43
-        countBlock<&PokerVar::TotalHands>(),                      // 44
-        byteBlock<&PokerVar::RushThruPlay>(),                     // 45
-        byteBlock<&PokerVar::ShowBestFive>(),                     // 46
-        byteBlock<&PokerVar::SoundOn>(),                          // 47
-        byteBlock<&PokerVar::DealsPerHalfHourLive>(),             // 48
-        ruleMoneyBlock<&PokerVar::RakeHalfHour, 0.0>(),           // 49
-        byteBlock<&PokerVar::FixedLimits>(),                      // 50
-        byteBlock<&PokerVar::TurnAllUp>(),                        // 51
-        byteBlock<&PokerVar::PlayWithAllCardsUp>(),               // 52
-        Block{kLastCardTableBytes, writeLastCard, readLastCard},  // 53
-        byteBlock<&PokerVar::Reserved7>(),                        // 54
-        byteBlock<&PokerVar::Reserved8>(),                        // 55
-        byteBlock<&PokerVar::SpareOption>(),                      // 56
-        seatCountsBlock<&PokerVar::StayedFor5>(),                 // 57
-        seatCountsBlock<&PokerVar::StayedFor6>(),                 // 58
-        seatCountsBlock<&PokerVar::StayedFor7>(),                 // 59
-        seatCountsBlock<&PokerVar::Showdowns>(),                  // 60
-        wordBlock<&PokerVar::DelayForCard>(),                     // 61
-        wordBlock<&PokerVar::DelayForBet>(),                      // 62
-        byteBlock<&PokerVar::LiveBlinds>(),                       // 63
-        byteBlock<&PokerVar::Reserved9>(),                        // 64
-        byteBlock<&PokerVar::SpeedyAutodeal>(),                   // 65
-        byteBlock<&PokerVar::StopTheBuck>(),                      // 66
-        seatBlock<&PokerVar::PermanentBuck, 0, 1>(),              // 67
-        Block{sizeof(TRigRecord), writeRig, readRig},             // 68
-        byteBlock<&PokerVar::Reserved6>(),                        // 69
-        byteBlock<&PokerVar::MoneyLostIncludesFolds>(),           // 70
-        byteBlock<&PokerVar::PotOpenShowdownsOnly>(),             // 71
-        byteBlock<&PokerVar::BetOrGetOut>(),                      // 72
-        ruleMoneyBlock<&PokerVar::FirstRoundFirstRaise, 0.0>(),   // 73
-        byteBlock<&PokerVar::DealerPaysOn>(),                     // 74
-        byteBlock<&PokerVar::DealerPays>(),                       // 75
-        Block{kHoleClasses * 8, writeClasses, readClasses},       // 76
-        byteBlock<&PokerVar::MultiClassLimit>(),                  // 77
-        byteBlock<&PokerVar::UseFixedLimitPad>(),                 // 78
-        longBlock<&PokerVar::RiggedSeedNumber>(),                 // 79
-        reserved(1),                                              // 80
-        byteBlock<&PokerVar::NewDeckNewDealer>(),                 // 81
-        seatBlock<&PokerVar::NewDealerSeat, 1, 10>(),             // 82
-        byteBlock<&PokerVar::Autodeal1Player>(),                  // 83
-        byteBlock<&PokerVar::RiggedKindsOn>(),                    // 84
-        byteBlock<&PokerVar::ShowUndealtCards>(),                 // 85
-        reserved(1),                                              // 86
-        byteBlock<&PokerVar::Reserved3>(),                        // 87
-        wordBlock<&PokerVar::DelayForMessages>(),                 // 88
-        wordBlock<&PokerVar::DelayForPayoffs>(),                  // 89
-        byteBlock<&PokerVar::Reserved13>(),                       // 90
-        byteBlock<&PokerVar::EnlargePlayersInfo>(),               // 91
-        reserved(1),                                              // 92
-        Block{24, writeWindows, readWindows},                     // 93
-        Block{80, writeStyles, readStyles},                       // 94
-        Block{640, writeStayRules, readStayRules},                // 95
-        reserved(685),                                            // 96
+        byteBlock<&PokerVar::AutoDealRunning>(),                        // 41
+        longBlock<&PokerVar::NumberToAutodeal>(),                       // 42
+        byteBlock<&PokerVar::ClearReportsFirst>(),                      // 43
+        countBlock<&PokerVar::TotalHands>(),                            // 44
+        byteBlock<&PokerVar::RushThruPlay>(),                           // 45
+        byteBlock<&PokerVar::ShowBestFive>(),                           // 46
+        byteBlock<&PokerVar::SoundOn>(),                                // 47
+        byteBlock<&PokerVar::DealsPerHalfHourLive>(),                   // 48
+        ruleMoneyBlock<&PokerVar::RakeHalfHour, 0.0>(),                 // 49
+        byteBlock<&PokerVar::FixedLimits>(),                            // 50
+        byteBlock<&PokerVar::TurnAllUp>(),                              // 51
+        byteBlock<&PokerVar::PlayWithAllCardsUp>(),                     // 52
+        Block{kLastCardTableBytes, writeLastCard, readLastCard},        // 53
+        byteBlock<&PokerVar::Reserved7>(),                              // 54
+        byteBlock<&PokerVar::Reserved8>(),                              // 55
+        byteBlock<&PokerVar::SpareOption>(),                            // 56
+        seatCountsBlock<&PokerVar::StayedFor5>(),                       // 57
+        seatCountsBlock<&PokerVar::StayedFor6>(),                       // 58
+        seatCountsBlock<&PokerVar::StayedFor7>(),                       // 59
+        seatCountsBlock<&PokerVar::Showdowns>(),                        // 60
+        wordBlock<&PokerVar::DelayForCard>(),                           // 61
+        wordBlock<&PokerVar::DelayForBet>(),                            // 62
+        byteBlock<&PokerVar::LiveBlinds>(),                             // 63
+        byteBlock<&PokerVar::Reserved9>(),                              // 64
+        byteBlock<&PokerVar::SpeedyAutodeal>(),                         // 65
+        byteBlock<&PokerVar::StopTheBuck>(),                            // 66
+        seatBlock<&PokerVar::PermanentBuck, 0, 1>(),                    // 67
+        Block{sizeof(TRigRecord), writeRig, readRig},                   // 68
+        byteBlock<&PokerVar::Reserved6>(),                              // 69
+        byteBlock<&PokerVar::MoneyLostIncludesFolds>(),                 // 70
+        byteBlock<&PokerVar::PotOpenShowdownsOnly>(),                   // 71
+        byteBlock<&PokerVar::BetOrGetOut>(),                            // 72
+        ruleMoneyBlock<&PokerVar::FirstRoundFirstRaise, 0.0>(),         // 73
+        byteBlock<&PokerVar::DealerPaysOn>(),                           // 74
+        byteBlock<&PokerVar::DealerPays>(),                             // 75
+        Block{kHoleClasses * 8, writeClasses, readClasses},             // 76
+        byteBlock<&PokerVar::MultiClassLimit>(),                        // 77
+        byteBlock<&PokerVar::UseFixedLimitPad>(),                       // 78
+        longBlock<&PokerVar::RiggedSeedNumber>(),                       // 79
+        reserved(1),                                                    // 80
+        byteBlock<&PokerVar::NewDeckNewDealer>(),                       // 81
+        seatBlock<&PokerVar::NewDealerSeat, 1, 10>(),                   // 82
+        byteBlock<&PokerVar::Autodeal1Player>(),                        // 83
+        byteBlock<&PokerVar::RiggedKindsOn>(),                          // 84
+        byteBlock<&PokerVar::ShowUndealtCards>(),                       // 85
+        reserved(1),                                                    // 86
+        byteBlock<&PokerVar::Reserved3>(),                              // 87
+        wordBlock<&PokerVar::DelayForMessages>(),                       // 88
+        wordBlock<&PokerVar::DelayForPayoffs>(),                        // 89
+        byteBlock<&PokerVar::Reserved13>(),                             // 90
+        byteBlock<&PokerVar::EnlargePlayersInfo>(),                     // 91
+        reserved(1),                                                    // 92
+        Block{24, writeWindows, readWindows},                           // 93
+        Block{80, writeStyles, readStyles},                             // 94
+        Block{640, writeStayRules, readStayRules},                      // 95
+        reserved(685),                                                  // 96
     };
     return table;
 }
@@ -391,13 +393,9 @@ std::string signatureOf(std::string_view programName) {
     return std::string(programName) + StateFileSigTail;
 }
 
-void showError(Table& t, const std::string& text) {
-    t.ui.messages->ShowError(text);
-}
+void showError(Table& t, const std::string& text) { t.ui.messages->ShowError(text); }
 
-bool holeTablesExist(const PokerVar& pv) {
-    return pv.HoleTallyWins && pv.HoleTallyAll;
-}
+bool holeTablesExist(const PokerVar& pv) { return pv.HoleTallyWins && pv.HoleTallyAll; }
 
 // A state file named like its own companion (an extension "PKX" in any
 // case) has no companion: writing one would overwrite the state.
@@ -411,9 +409,7 @@ bool isOwnCompanion(const std::string& name, const std::string& companion) {
 
 }  // namespace
 
-bool FileExists(std::string_view fileName) {
-    return CanOpenForReading(std::string(fileName));
-}
+bool FileExists(std::string_view fileName) { return CanOpenForReading(std::string(fileName)); }
 
 std::vector<std::string> FilesASaveReplaces(std::string_view fileName) {
     const std::string name(fileName);

@@ -8,11 +8,11 @@
 #include "engine/handeval.h"
 #include "engine/labels.h"
 #include "engine/pacing.h"
-#include "game/livebet.h"
 #include "engine/seats.h"
 #include "engine/sidepots.h"
-#include "game/startup.h"
 #include "engine/winners.h"
+#include "game/livebet.h"
+#include "game/startup.h"
 #include "players/decide.h"
 #include "reports/tallies.h"
 
@@ -244,7 +244,9 @@ void NextTurn(PokerVar& pv) {
 void ApplyLiveBlindRule(PokerVar& pv) {
     if (!pv.BlindsOn || !pv.LiveBlinds) return;
     if (pv.CurrentSeat == pv.ClosingSeat && !pv.RaiseMade && pv.NumInHand > 1) {
-        const int last = pv.BlindSeat3 ? pv.BlindSeat3 : pv.BlindSeat2 ? pv.BlindSeat2 : pv.BlindSeat1;
+        const int last = pv.BlindSeat3   ? pv.BlindSeat3
+                         : pv.BlindSeat2 ? pv.BlindSeat2
+                                         : pv.BlindSeat1;
         // Only a blind still in the hand has an option to come; closing the
         // round at any other seat would never be reached.
         if (last != 0 && pv.InHand[last]) pv.ClosingSeat = static_cast<seat_t>(last);

@@ -64,7 +64,8 @@ void PlusToAmount(PokerVar& pv, const TBetStr& bet) {
         Money amount = Money(std::trunc(limit.ext()));
         if (amount < Money(1)) amount = Money(1);
         if (amount > limit) amount = limit;
-        if (FirstRaiseApplies(pv) && amount > pv.FirstRoundFirstRaise) amount = pv.FirstRoundFirstRaise;
+        if (FirstRaiseApplies(pv) && amount > pv.FirstRoundFirstRaise)
+            amount = pv.FirstRoundFirstRaise;
         pv.BetAmount = amount;
         return;
     }
@@ -89,7 +90,8 @@ bool CheckLimitBet(Table& t, const TBetStr& /*bet*/) {
     const Money step = FirstRaiseApplies(pv) ? pv.FirstRoundFirstRaise : limit;
     if (amount.cents() - owed.cents() == step.cents()) return true;
     // An all-in for less than one limit is a bet of the right size.
-    if (!pv.MarkerOkay && amount.cents() < limit.cents() && amount.cents() == pv.Stakes[seat].cents())
+    if (!pv.MarkerOkay && amount.cents() < limit.cents() &&
+        amount.cents() == pv.Stakes[seat].cents())
         return true;
     Refuse(t, BetLimitText + MoneyText(step, 2));
     return false;
@@ -125,7 +127,8 @@ void ValidateHumanBet(Table& t, TBetStr& bet) {
         }
     }
     const Money most = FirstRaiseApplies(pv) ? pv.FirstRoundFirstRaise : RoundLimit(pv);
-    if (pv.BetAmount.cents() > owed.cents() + most.cents()) Refuse(t, RaiseMoreText + MoneyText(most, 2));
+    if (pv.BetAmount.cents() > owed.cents() + most.cents())
+        Refuse(t, RaiseMoreText + MoneyText(most, 2));
 }
 
 void GetHumanBet(Table& t, TBetStr& bet) {
@@ -145,7 +148,8 @@ void GetHumanBet(Table& t, TBetStr& bet) {
             // A pad closed without a decision is shown again.
             while (exitCode != kPadDecision && exitCode != kPadQuit) {
                 bet.Text = "";
-                IBetPad* pad = pv.UseFixedLimitPad && pv.FixedLimits ? t.ui.limitPad : t.ui.noLimitPad;
+                IBetPad* pad =
+                    pv.UseFixedLimitPad && pv.FixedLimits ? t.ui.limitPad : t.ui.noLimitPad;
                 pad->SetPlayer(seat);
                 pad->ShowModal();
                 bet.Text = pad->GetBetStr();
@@ -170,7 +174,9 @@ Money BankAfterCall(const PokerVar& pv, int seat) {
     return pv.MarkerOkay ? rest : NonNeg(rest);
 }
 
-Money MinRaiseStep(const PokerVar& pv) { return pv.LastRaise != Money() ? pv.LastRaise : pv.BetAmount; }
+Money MinRaiseStep(const PokerVar& pv) {
+    return pv.LastRaise != Money() ? pv.LastRaise : pv.BetAmount;
+}
 
 Money MinOpenBet(const PokerVar& pv, int seat) {
     Money amount = pv.FixedLimits ? RoundLimit(pv) : Money();

@@ -4,27 +4,27 @@
 #include <string>
 
 #include "engine/deck.h"
-#include "game/defaults.h"
-#include "game/driver.h"
 #include "engine/labels.h"
 #include "engine/rigging.h"
 #include "engine/seats.h"
 #include "engine/winners.h"
 #include "files/fileio.h"
 #include "files/statefile.h"
+#include "game/defaults.h"
+#include "game/driver.h"
 #include "reports/tallies.h"
 
 namespace {
 
 // Shows the hourglass for as long as it lives.
 class BusyCursor {
-  public:
+public:
     explicit BusyCursor(IPokerForm& form) : form_(form) { form_.SetBusyCursor(true); }
     ~BusyCursor() { form_.SetBusyCursor(false); }
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 
-  private:
+private:
     IPokerForm& form_;
 };
 
@@ -168,9 +168,7 @@ void ReportAutoDealsDone(Table& t) {
 
 namespace {
 
-bool extendedDealsCounted(const PokerVar& pv) {
-    return pv.ExtTally && pv.ExtTally->Deals > 0;
-}
+bool extendedDealsCounted(const PokerVar& pv) { return pv.ExtTally && pv.ExtTally->Deals > 0; }
 
 }  // namespace
 

@@ -70,8 +70,7 @@ void GradeMadeHand(PokerVar& pv, int s, int b) {
         case kFullHouse:
         case kFours:
         case kStraightFlush: c = 4; break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -167,8 +166,7 @@ bool IsHoleGroup78(PokerVar& pv) {
         if (!pv.RaiseMade) {
             if (seat == pv.ClosingSeat || (pv.PotOpen && pv.OrderFromFirst[seat] >= w.Math))
                 w.StrengthClass = 3;
-        } else if (pv.OrderFromRaiser[seat] >= w.Math + 1 || seat == pv.ClosingSeat ||
-                   cheapCall) {
+        } else if (pv.OrderFromRaiser[seat] >= w.Math + 1 || seat == pv.ClosingSeat || cheapCall) {
             w.StrengthClass = 3;
         }
     }
@@ -194,9 +192,8 @@ void PromoteClassOne(PokerVar& pv) {
                 if (pv.Street == 1) {
                     promote = true;
                 } else if (pv.Street == 2 || pv.Street == 3) {
-                    const bool paired =
-                        HasOverpair(pv, seat) || TopBoardCardPaired(pv, seat) ||
-                        (!pv.RaiseMade && SecondBoardCardPaired(pv, seat));
+                    const bool paired = HasOverpair(pv, seat) || TopBoardCardPaired(pv, seat) ||
+                                        (!pv.RaiseMade && SecondBoardCardPaired(pv, seat));
                     if (paired) promote = BeatsBoard(pv, seat);
                 }
                 break;
@@ -210,8 +207,7 @@ void PromoteClassOne(PokerVar& pv) {
             case kFullHouse:
             case kFours:
             case kStraightFlush: promote = true; break;
-            default:
-                break;
+            default: break;
         }
     }
     if (!promote && pv.Street < 4) {

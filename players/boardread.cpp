@@ -71,8 +71,7 @@ bool PreflopThreat(const PokerVar& pv) {
             if (group == 56 && !t3) return inHand < 5;
             return true;
         }
-        default:
-            return true;
+        default: return true;
     }
 }
 
@@ -141,8 +140,7 @@ bool StrongVsBoard(const PokerVar& pv, int seat) {
                     (TopBoardCardPaired(pv, seat) && SecondBoardCardPaired(pv, seat)));
         case kFours:
         case kStraightFlush: return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -90,15 +90,17 @@ void BlindRule(Table& t) {
             break;
         case 4:
         case 6:
-            if (c == 3 && r > 300) pv.Decision = owed;
-            else if (c == 4 && r > 750) pv.Decision = 1;
-            else if (c == 1 || c == 2) pv.Decision = owed;
+            if (c == 3 && r > 300)
+                pv.Decision = owed;
+            else if (c == 4 && r > 750)
+                pv.Decision = 1;
+            else if (c == 1 || c == 2)
+                pv.Decision = owed;
             break;
         case 9:
             if ((c == 3 && r > 200) || c == 1 || c == 2) pv.Decision = owed;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

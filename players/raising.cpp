@@ -124,8 +124,7 @@ std::int32_t RaiseLimit(const PokerVar& pv) {
         case kFullHouse:
         case kFours:
         case kStraightFlush: return BeatsBoard(pv, seat) ? n : 1;
-        default:
-            return n;
+        default: return n;
     }
 }
 
@@ -146,7 +145,8 @@ bool WantsToRaise(const PokerVar& pv) {
             if (cat == kOnePair || cat == kTwoPairs) {
                 if (BeatsBoard(pv, seat) && OvercardToPair(pv, seat) == 0) want = true;
             } else if (cat == kTrips) {
-                if (street + 1 > w.BoardFlushCount && street + 1 > w.BoardStraightCount) want = true;
+                if (street + 1 > w.BoardFlushCount && street + 1 > w.BoardStraightCount)
+                    want = true;
             }
         }
         if (s > MakeScore(kOnePair, 12) && verdict == 3) want = true;
@@ -214,8 +214,7 @@ void BetOrRaise(Table& t) {
         // Playing a draw cheaply: keep the decision and put nothing in.
         const int r = t.Random(100) + 1;
         const int n = pv.NumInHand;
-        if ((w.Betting == 1 && r <= 80 + 5 * w.Math) ||
-            (w.Betting == 2 && r <= 65 + 10 * w.Math) ||
+        if ((w.Betting == 1 && r <= 80 + 5 * w.Math) || (w.Betting == 2 && r <= 65 + 10 * w.Math) ||
             (w.Betting == 3 && (r <= 50 + 10 * w.Math || (n >= 2 && n <= 4))))
             return;
     }

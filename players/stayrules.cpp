@@ -52,8 +52,7 @@ bool ItemHolds(const PokerVar& pv, int item, int v) {
         }
         case kStayTwoPairs: return RankReaches(HoleTwoPairsRank(pv, seat), rank);
         case kStayTrips: return RankReaches(HoleTripsRank(pv, seat), rank);
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -162,8 +162,7 @@ void TryBluff(Table& t) {
                 return;
             if (pv.RaiseMade) return;
             break;
-        default:
-            break;
+        default: break;
     }
     if (owes && pv.NumInHand > 5 - w.Bluff) return;
     if (pv.NumInHand > 3) return;

@@ -9,18 +9,12 @@ namespace {
 // Rank 2..14 of a rank symbol, 0 for any other character.
 int SymbolRank(char c) {
     switch (c) {
-        case 'A':
-            return 14;
-        case 'K':
-            return 13;
-        case 'Q':
-            return 12;
-        case 'J':
-            return 11;
-        case 'T':
-            return 10;
-        default:
-            return c >= '2' && c <= '9' ? c - '0' : 0;
+        case 'A': return 14;
+        case 'K': return 13;
+        case 'Q': return 12;
+        case 'J': return 11;
+        case 'T': return 10;
+        default: return c >= '2' && c <= '9' ? c - '0' : 0;
     }
 }
 
@@ -32,7 +26,7 @@ bool IsRunSymbol(char c) {
 // The pattern interpreter. Positions are 1-based: p in the pattern, i in the
 // card list. A symbol that succeeds leaves i on the last card it took.
 class PatternMatcher {
-  public:
+public:
     PatternMatcher(std::string_view pattern, const TCardRec* cards, int n)
         : pat_(pattern), cards_(cards), n_(n) {}
 
@@ -69,9 +63,7 @@ class PatternMatcher {
                         width = SymbolRunLength();
                         ok = MatchSameSuitRun(width, c == 'F' && i_ > 1 && SymbolRank(prev_) != 0);
                         break;
-                    case 'P':
-                        ok = MatchPairSymbol();
-                        break;
+                    case 'P': ok = MatchPairSymbol(); break;
                     default:
                         takesCards = false;
                         ok = ModeSymbol(c);
@@ -96,7 +88,7 @@ class PatternMatcher {
         }
     }
 
-  private:
+private:
     enum class Mode { Exact, AtLeast, AtMost };
     struct RetryPoint {
         int p = 1, i = 1, lastSuit = 0;
@@ -149,12 +141,9 @@ class PatternMatcher {
 
     bool RankFits(int rank, int wanted) const {
         switch (mode_) {
-            case Mode::AtLeast:
-                return rank >= wanted;
-            case Mode::AtMost:
-                return rank <= wanted;
-            case Mode::Exact:
-                break;
+            case Mode::AtLeast: return rank >= wanted;
+            case Mode::AtMost: return rank <= wanted;
+            case Mode::Exact: break;
         }
         return rank == wanted;
     }
@@ -286,22 +275,15 @@ class PatternMatcher {
     // $ ~ G L E; false for a character outside the language.
     bool ModeSymbol(char c) {
         switch (c) {
-            case '$':
-                sameSuit_ = sameSuit_ == 0 ? 1 : 0;
-                return true;
-            case '~':
-                diffSuit_ = true;
-                return true;
-            case 'E':
-                mode_ = Mode::Exact;
-                return true;
+            case '$': sameSuit_ = sameSuit_ == 0 ? 1 : 0; return true;
+            case '~': diffSuit_ = true; return true;
+            case 'E': mode_ = Mode::Exact; return true;
             case 'G':
             case 'L':
                 mode_ = c == 'G' ? Mode::AtLeast : Mode::AtMost;
                 retry_ = {p_, i_, lastSuit_, diffSuit_};
                 return true;
-            default:
-                return false;
+            default: return false;
         }
     }
 };
@@ -328,11 +310,8 @@ bool ValidatePatternText(std::string& pattern, int maximum, std::uint8_t& errorC
             case 'k':
             case 'l':
             case 'q':
-            case 't':
-                c = static_cast<char>(c - 'a' + 'A');
-                break;
-            default:
-                break;
+            case 't': c = static_cast<char>(c - 'a' + 'A'); break;
+            default: break;
         }
         if (const int r = SymbolRank(c)) {
             if (lastRank != 0 && r > lastRank) {
@@ -389,7 +368,8 @@ int MatchClass(const PokerVar& pv, int seat, int classIndex) {
     // the class table, so the table keeps it for every pair of cards until
     // the class table changes.
     THoleClassMemo& memo = pv.HoleClassMemo;
-    static_assert(sizeof memo.classes == kHoleClasses * sizeof(TClassPattern), "classes compare as bytes");
+    static_assert(sizeof memo.classes == kHoleClasses * sizeof(TClassPattern),
+                  "classes compare as bytes");
     if (!memo.valid || std::memcmp(&memo.classes, &pv.HoleClasses, sizeof memo.classes) != 0) {
         std::memcpy(static_cast<void*>(&memo.classes), &pv.HoleClasses, sizeof memo.classes);
         memo.first.fill(-1);

@@ -8,7 +8,7 @@ namespace {
 
 // Walks a byte block front to back, writing counters and amounts.
 class ByteWriter {
-  public:
+public:
     explicit ByteWriter(std::span<std::uint8_t> out) : out_(out) {}
     void put(std::int32_t v) {
         const auto u = static_cast<std::uint32_t>(v);
@@ -28,13 +28,13 @@ class ByteWriter {
     }
     std::size_t pos() const { return pos_; }
 
-  private:
+private:
     std::span<std::uint8_t> out_;
     std::size_t pos_ = 0;
 };
 
 class ByteReader {
-  public:
+public:
     explicit ByteReader(std::span<const std::uint8_t> in) : in_(in) {}
     // A counter, kept where playing on cannot overflow it.
     void get(std::int32_t& v) { v = LoadedCount(raw()); }
@@ -55,7 +55,7 @@ class ByteReader {
     }
     std::size_t pos() const { return pos_; }
 
-  private:
+private:
     std::int32_t raw() {
         std::uint32_t u = 0;
         for (int b = 0; b < 4; ++b) u |= static_cast<std::uint32_t>(in_[pos_++]) << (8 * b);

@@ -38,20 +38,11 @@ bool FoldedHandHolds(const PokerVar& pv, int seat);
 void TallyStays(PokerVar& pv) {
     TSeatCounts* counts = nullptr;
     switch (pv.CardsDealt) {
-        case 2:
-            counts = &pv.StayedFor5;
-            break;
-        case 5:
-            counts = &pv.StayedFor6;
-            break;
-        case 6:
-            counts = &pv.StayedFor7;
-            break;
-        case 7:
-            counts = &pv.Showdowns;
-            break;
-        default:
-            return;
+        case 2: counts = &pv.StayedFor5; break;
+        case 5: counts = &pv.StayedFor6; break;
+        case 6: counts = &pv.StayedFor7; break;
+        case 7: counts = &pv.Showdowns; break;
+        default: return;
     }
     for (int s : AllSeats())
         if (pv.InHand[s]) CountUp((*counts)[s]);
@@ -221,33 +212,16 @@ bool FoldedHandHolds(const PokerVar& pv, int seat) {
     if (leader < 1 || leader > kSeats) return false;  // no leader: nothing to compare with
     std::uint8_t better = 0;
     switch (ScoreCategory(pv.LeaderScore)) {
-        case kHighCard:
-            better = TieBreakHighCard(pv, leader, seat);
-            break;
-        case kOnePair:
-            better = TieBreakPair(pv, leader, seat);
-            break;
-        case kTwoPairs:
-            better = TieBreakTwoPairs(pv, leader, seat);
-            break;
-        case kTrips:
-            better = TieBreakTrips(pv, leader, seat);
-            break;
+        case kHighCard: better = TieBreakHighCard(pv, leader, seat); break;
+        case kOnePair: better = TieBreakPair(pv, leader, seat); break;
+        case kTwoPairs: better = TieBreakTwoPairs(pv, leader, seat); break;
+        case kTrips: better = TieBreakTrips(pv, leader, seat); break;
         case kStraight:
-        case kStraightFlush:
-            better = TieBreakStraight(pv, leader, seat);
-            break;
-        case kFlush:
-            better = TieBreakFlush(pv, leader, seat);
-            break;
-        case kFullHouse:
-            better = TieBreakFullHouse(pv, leader, seat);
-            break;
-        case kFours:
-            better = TieBreakFours(pv, leader, seat);
-            break;
-        default:
-            break;
+        case kStraightFlush: better = TieBreakStraight(pv, leader, seat); break;
+        case kFlush: better = TieBreakFlush(pv, leader, seat); break;
+        case kFullHouse: better = TieBreakFullHouse(pv, leader, seat); break;
+        case kFours: better = TieBreakFours(pv, leader, seat); break;
+        default: break;
     }
     return better == 0 || better == seat;
 }

@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "engine/betcorrect.h"
-#include "game/livebet.h"
 #include "engine/seats.h"
 #include "engine/table.h"
+#include "game/livebet.h"
 #include "ui/calculator.h"
 #include "ui/help.h"
 #include "ui/tablecolors.h"
@@ -48,12 +48,13 @@ void silverBackground(QWidget* w) {
 
 BetPadBase::BetPadBase(Table& t, const char* name, int helpContext, QWidget* parent)
     : TableDialog(t, name, "Your bet", helpContext, parent) {
-    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     silverBackground(this);
 }
 
-QPushButton* BetPadBase::makeButton(const char* name, const char* caption, const char* hint, QRect geometry) {
+QPushButton* BetPadBase::makeButton(const char* name, const char* caption, const char* hint,
+                                    QRect geometry) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
     b->setGeometry(geometry);
@@ -72,7 +73,8 @@ void BetPadBase::buildMenu(bool withQuit) {
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    add("PokerCalculator1", "&Poker Calculator", "Calculate odds, get info", [this] { openCalculator(); });
+    add("PokerCalculator1", "&Poker Calculator", "Calculate odds, get info",
+        [this] { openCalculator(); });
     add("WinsandStays1", "&Wins and Stays", "View stats on wins, stays, etc.", [this] {
         if (showWins) showWins();
     });
@@ -134,7 +136,8 @@ QString BetPadBase::owedCaption() const { return UiText("$" + MoneyText(owed(), 
 
 QPoint BetPadBase::tableOrigin() const {
     const auto* form = qobject_cast<const QMainWindow*>(parentWidget());
-    return form && form->centralWidget() ? form->centralWidget()->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    return form && form->centralWidget() ? form->centralWidget()->mapToGlobal(QPoint(0, 0))
+                                         : QPoint(0, 0);
 }
 
 void BetPadBase::placeAtSeat(int shift) {
@@ -182,7 +185,8 @@ TYourBet::TYourBet(Table& t, QWidget* parent) : BetPadBase(t, "YourBet", 110, pa
     ybEntry->setGeometry(2, 2, 108, 24);
     ybInfoBtn = makeButton("ybInfoBtn", "Info", "Get poker info", {114, 1, 49, 20});
     ybMaxButton = makeButton("ybMaxButton", "Max", "Maximum bet you can make now", {3, 26, 32, 20});
-    ybMinButton = makeButton("ybMinButton", "Min", "Minimum bet you can make now", {42, 26, 32, 20});
+    ybMinButton =
+        makeButton("ybMinButton", "Min", "Minimum bet you can make now", {42, 26, 32, 20});
     // The spinner: two arrows, one above the other, repeating while held.
     spinUp_ = new QToolButton(this);
     spinDown_ = new QToolButton(this);
@@ -200,7 +204,8 @@ TYourBet::TYourBet(Table& t, QWidget* parent) : BetPadBase(t, "YourBet", 110, pa
     }
     ybQuitButton = makeButton("ybQuitButton", "Quit", "Quit this hand", {114, 24, 49, 20});
     ybBetRaiseButton = makeButton("ybBetRaiseButton", "Bet/raise", "", {3, 48, 49, 20});
-    ybCheckCallButton = makeButton("ybCheckCallButton", "Check/Call", "Call the bet", {58, 48, 49, 20});
+    ybCheckCallButton =
+        makeButton("ybCheckCallButton", "Check/Call", "Call the bet", {58, 48, 49, 20});
     ybFoldButton = makeButton("ybFoldButton", "Fold", "No bet", {114, 48, 49, 20});
     for (QPushButton* b : {ybMaxButton, ybMinButton, ybInfoBtn}) styleButton(b, "Arial");
     for (QPushButton* b : {ybQuitButton, ybCheckCallButton, ybFoldButton}) styleButton(b, "System");
@@ -214,8 +219,8 @@ TYourBet::TYourBet(Table& t, QWidget* parent) : BetPadBase(t, "YourBet", 110, pa
 
     buildMenu(false);
     menuOnRightClick(this);
-    for (QPushButton* b : {ybInfoBtn, ybMaxButton, ybMinButton, ybQuitButton, ybBetRaiseButton, ybCheckCallButton,
-                           ybFoldButton})
+    for (QPushButton* b : {ybInfoBtn, ybMaxButton, ybMinButton, ybQuitButton, ybBetRaiseButton,
+                           ybCheckCallButton, ybFoldButton})
         menuOnRightClick(b);
 
     connect(ybBetRaiseButton, &QPushButton::clicked, this, &TYourBet::BetRaise);
@@ -241,9 +246,10 @@ void TYourBet::showEvent(QShowEvent* e) {
         // names, read as the field reads its text: the binary amounts may lie
         // a hair below the decimal they stand for (0.05 would refuse 0.05).
         const QValidator* old = ybEntry->validator();
-        ybEntry->setNumberPicture(kAmountPicture,
-                                  NumberPictureValidator::ValueOf(QString::fromStdString(MinBetStr(pv, seat()))),
-                                  NumberPictureValidator::ValueOf(QString::fromStdString(MaxBetStr(pv, seat()))));
+        ybEntry->setNumberPicture(
+            kAmountPicture,
+            NumberPictureValidator::ValueOf(QString::fromStdString(MinBetStr(pv, seat()))),
+            NumberPictureValidator::ValueOf(QString::fromStdString(MaxBetStr(pv, seat()))));
         delete old;
         ybEntry->setValue(min_.ext());
         const double fivePerCent = (max_ * Money(0.05)).value();
@@ -307,7 +313,8 @@ void TYourBet::InfoClick() { PopupMenu1->popup(infoMenuPoint()); }
 
 // ---- Fixed-limit pad ----------------------------------------------------------
 
-TYourLimitBet::TYourLimitBet(Table& t, QWidget* parent) : BetPadBase(t, "YourLimitBet", 115, parent) {
+TYourLimitBet::TYourLimitBet(Table& t, QWidget* parent)
+    : BetPadBase(t, "YourLimitBet", 115, parent) {
     setFixedSize(162, 25);
     setStatusTip("Right click for info menu");
     PlusButton = makeButton("PlusButton", "+", "'Plus Button Method' of betting", {2, 3, 20, 20});
@@ -315,7 +322,8 @@ TYourLimitBet::TYourLimitBet(Table& t, QWidget* parent) : BetPadBase(t, "YourLim
     PlusButton->setContextMenuPolicy(Qt::PreventContextMenu);
     PlusButton->installEventFilter(this);
     ybBetRaiseButton = makeButton("ybBetRaiseButton", "Bet/raise", "", {25, 3, 44, 20});
-    ybCheckCallButton = makeButton("ybCheckCallButton", "Check/Call", "Call the bet", {71, 3, 44, 20});
+    ybCheckCallButton =
+        makeButton("ybCheckCallButton", "Check/Call", "Call the bet", {71, 3, 44, 20});
     ybFoldButton = makeButton("ybFoldButton", "Fold", "No bet", {117, 3, kLimitFoldWidth, 20});
     setTabOrder(PlusButton, ybCheckCallButton);
     setTabOrder(ybCheckCallButton, ybBetRaiseButton);
@@ -329,7 +337,9 @@ TYourLimitBet::TYourLimitBet(Table& t, QWidget* parent) : BetPadBase(t, "YourLim
     designWidth_ = width();
 }
 
-int TYourLimitBet::narrowing() const { return ybFoldButton->isHidden() ? kLimitFoldWidth + kLimitFoldGap : 0; }
+int TYourLimitBet::narrowing() const {
+    return ybFoldButton->isHidden() ? kLimitFoldWidth + kLimitFoldGap : 0;
+}
 
 void TYourLimitBet::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
@@ -387,7 +397,8 @@ void TYourLimitBet::PlusClick() {
 
 bool TYourLimitBet::eventFilter(QObject* watched, QEvent* e) {
     // The plus button has a help topic of its own.
-    if (watched == PlusButton && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+    if (watched == PlusButton && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
         OpenHelp(kPlusButtonHelp);
         return true;
     }

@@ -16,7 +16,6 @@
 #include "ui/entryfield.h"
 #include "ui/formbase.h"
 
-
 // What both pads share: the seat, the result, the decisions and the menu.
 class BetPadBase : public TableDialog, public IBetPad {
     Q_OBJECT
@@ -68,7 +67,8 @@ protected:
     void buildMenu(bool withQuit);
     // The menu pops up where the user right-clicks the widget.
     void menuOnRightClick(QWidget* w);
-    QPushButton* makeButton(const char* name, const char* caption, const char* hint, QRect geometry);
+    QPushButton* makeButton(const char* name, const char* caption, const char* hint,
+                            QRect geometry);
 
     QPushButton* ybBetRaiseButton = nullptr;
     QPushButton* ybCheckCallButton = nullptr;

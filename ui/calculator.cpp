@@ -38,7 +38,8 @@ std::uint8_t Outs(int n) { return static_cast<std::uint8_t>(std::clamp(n, 0, 255
 
 }  // namespace
 
-TPokerCalc::TPokerCalc(Table& t, QWidget* parent) : TableDialog(t, "PokerCalc", "Poker Calculator", 135, parent) {
+TPokerCalc::TPokerCalc(Table& t, QWidget* parent)
+    : TableDialog(t, "PokerCalc", "Poker Calculator", 135, parent) {
     setFixedSize(331, 236);
     setFont(DesignFont("System", 13));
     auto label = [this](const char* name, int y, int h = 16) {
@@ -98,7 +99,8 @@ std::string TPokerCalc::OddsText(int helpCards) const {
     return "Odds to 1 = " + F8(OddsAgainst(t_.pv, Outs(helpCards)));
 }
 
-std::string TPokerCalc::AddHelpLine(const std::string& from, const std::string& to, int helpCards) const {
+std::string TPokerCalc::AddHelpLine(const std::string& from, const std::string& to,
+                                    int helpCards) const {
     return Cut(Cut(from, 20) + " into " + Cut(to, 20) + " " + OddsText(helpCards), 255);
 }
 
@@ -108,7 +110,9 @@ std::string TPokerCalc::PairDrawText() const {
     return Cut(s + " " + AddHelpLine("Pair", "Trips", 2), 255);
 }
 
-std::string TPokerCalc::TwoPairsDrawText() const { return AddHelpLine("Two Pairs", "Full House", 4); }
+std::string TPokerCalc::TwoPairsDrawText() const {
+    return AddHelpLine("Two Pairs", "Full House", 4);
+}
 
 std::string TPokerCalc::TripsDrawText() const {
     const int dealt = t_.pv.CardsDealt;
@@ -120,8 +124,9 @@ std::string TPokerCalc::FlushDrawText() const {
     switch (pv.SeatEval[seat_].FlushCount) {
         case 4: return AddHelpLine("Four Flush", "Flush", 9);
         case 5:
-            return pv.CalcHandTopRank != 14 ? AddHelpLine("Board", "higher Flush", 14 - pv.CalcHandTopRank)
-                                            : std::string();
+            return pv.CalcHandTopRank != 14
+                       ? AddHelpLine("Board", "higher Flush", 14 - pv.CalcHandTopRank)
+                       : std::string();
         default: return {};
     }
 }
@@ -134,19 +139,23 @@ std::string TPokerCalc::StraightDrawText() const {
             if (e.StraightGaps == 0 && e.StraightTop != 14 && e.StraightTop > 5)
                 return AddHelpLine("Four Straight", "Straight", 8);
             return AddHelpLine("Inside Str't", "Straight", 4);
-        case 5: return pv.CalcHandTopRank != 14 ? AddHelpLine("Straight", "higher Str't", 4) : std::string();
+        case 5:
+            return pv.CalcHandTopRank != 14 ? AddHelpLine("Straight", "higher Str't", 4)
+                                            : std::string();
         default: return {};
     }
 }
 
 std::string TPokerCalc::BoardCompareText() const {
-    return std::string("Hand is ") + (BeatsBoard(t_.pv, seat_) ? "" : "NOT ") + "higher than the board.";
+    return std::string("Hand is ") + (BeatsBoard(t_.pv, seat_) ? "" : "NOT ") +
+           "higher than the board.";
 }
 
 std::string TPokerCalc::PotOddsText() const {
     const PokerVar& pv = t_.pv;
     const Money owed = pv.ToCall[seat_];
-    std::string line = Cut("Bet is  " + F10Trimmed(owed.value()) + "   Pot  " + F10Trimmed(pv.Pot.value()), 80);
+    std::string line =
+        Cut("Bet is  " + F10Trimmed(owed.value()) + "   Pot  " + F10Trimmed(pv.Pot.value()), 80);
     if (pv.Pot > Money()) {
         Money d = owed;
         std::string word = "bet";
@@ -155,7 +164,8 @@ std::string TPokerCalc::PotOddsText() const {
             word = "limit";
         }
         // Nothing owed under a round limit of 0 has no quotient to show.
-        const std::string quotient = d > Money() ? F10Trimmed((pv.Pot.ext() / d.ext())) : std::string("-");
+        const std::string quotient =
+            d > Money() ? F10Trimmed((pv.Pot.ext() / d.ext())) : std::string("-");
         line = Cut(line + "   Pot / " + word + "  " + quotient + pv.CalcSeparator, 80);
     }
     return line;
@@ -168,7 +178,8 @@ bool TPokerCalc::UpCardsFlush() const {
 
 bool TPokerCalc::UpCardsStraight() const {
     const PokerVar& pv = t_.pv;
-    return pv.CardsDealt > 2 && (pv.BoardEval.StraightCount == 3 || pv.BoardEval.StraightCount == 4);
+    return pv.CardsDealt > 2 &&
+           (pv.BoardEval.StraightCount == 3 || pv.BoardEval.StraightCount == 4);
 }
 
 bool TPokerCalc::UpCardsTrips() const {
@@ -193,8 +204,9 @@ std::string TPokerCalc::OpponentsText() const {
     const PokerVar& pv = t_.pv;
     if (!pv.PotOpen) return "Pot is not open";
     if (!pv.RaiseMade) return std::to_string(pv.OrderFromFirst[seat_]) + " already in:";
-    std::string s = std::to_string(int(pv.NumInHand) - 1) + " opponents, " + std::to_string(pv.OrderFromRaiser[seat_]) +
-                    " in since last raise, " + std::to_string(pv.RaisesThisRound) + " raise";
+    std::string s = std::to_string(int(pv.NumInHand) - 1) + " opponents, " +
+                    std::to_string(pv.OrderFromRaiser[seat_]) + " in since last raise, " +
+                    std::to_string(pv.RaisesThisRound) + " raise";
     if (pv.RaisesThisRound > 1) s += "s";
     return s;
 }
@@ -229,9 +241,12 @@ void TPokerCalc::Refresh() {
     if (pv.CardsDealt < 7) {
         draws.clear();
         if (HandUsesHoleCard(pv, seat_)) {
-            if (category == kOnePair) draws = PairDrawText();
-            else if (category == kTwoPairs) draws = TwoPairsDrawText();
-            else if (category == kTrips) draws = TripsDrawText();
+            if (category == kOnePair)
+                draws = PairDrawText();
+            else if (category == kTwoPairs)
+                draws = TwoPairsDrawText();
+            else if (category == kTrips)
+                draws = TripsDrawText();
         }
         std::uint8_t rank = 0;
         if (HoleCardsInFlush(pv, seat_, 4, rank) != 0) draws += FlushDrawText();

@@ -26,16 +26,46 @@ const std::vector<Pip>& pipsOf(int rank) {
         {{500, 0, false}, {500, 500, false}, {500, 1000, true}},
         {{0, 0, false}, {1000, 0, false}, {0, 1000, true}, {1000, 1000, true}},
         {{0, 0, false}, {1000, 0, false}, {500, 500, false}, {0, 1000, true}, {1000, 1000, true}},
-        {{0, 0, false}, {1000, 0, false}, {0, 500, false}, {1000, 500, false}, {0, 1000, true},
+        {{0, 0, false},
+         {1000, 0, false},
+         {0, 500, false},
+         {1000, 500, false},
+         {0, 1000, true},
          {1000, 1000, true}},
-        {{0, 0, false}, {1000, 0, false}, {500, 250, false}, {0, 500, false}, {1000, 500, false},
-         {0, 1000, true}, {1000, 1000, true}},
-        {{0, 0, false}, {1000, 0, false}, {500, 250, false}, {0, 500, false}, {1000, 500, false},
-         {500, 750, true}, {0, 1000, true}, {1000, 1000, true}},
-        {{0, 0, false}, {1000, 0, false}, {0, 333, false}, {1000, 333, false}, {500, 500, false},
-         {0, 667, true}, {1000, 667, true}, {0, 1000, true}, {1000, 1000, true}},
-        {{0, 0, false}, {1000, 0, false}, {500, 167, false}, {0, 333, false}, {1000, 333, false},
-         {0, 667, true}, {1000, 667, true}, {500, 833, true}, {0, 1000, true}, {1000, 1000, true}},
+        {{0, 0, false},
+         {1000, 0, false},
+         {500, 250, false},
+         {0, 500, false},
+         {1000, 500, false},
+         {0, 1000, true},
+         {1000, 1000, true}},
+        {{0, 0, false},
+         {1000, 0, false},
+         {500, 250, false},
+         {0, 500, false},
+         {1000, 500, false},
+         {500, 750, true},
+         {0, 1000, true},
+         {1000, 1000, true}},
+        {{0, 0, false},
+         {1000, 0, false},
+         {0, 333, false},
+         {1000, 333, false},
+         {500, 500, false},
+         {0, 667, true},
+         {1000, 667, true},
+         {0, 1000, true},
+         {1000, 1000, true}},
+        {{0, 0, false},
+         {1000, 0, false},
+         {500, 167, false},
+         {0, 333, false},
+         {1000, 333, false},
+         {0, 667, true},
+         {1000, 667, true},
+         {500, 833, true},
+         {0, 1000, true},
+         {1000, 1000, true}},
     }};
     return kPips[static_cast<std::size_t>(rank)];
 }
@@ -157,7 +187,8 @@ void drawSegment(QImage& img, QPoint a, QPoint b) {
 
 }  // namespace
 
-TCardDeck::TCardDeck(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+TCardDeck::TCardDeck(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("CardDeck");
     setWindowTitle("Card Deck");
     setFixedSize(640, 324);
@@ -200,8 +231,9 @@ const QImage* TCardDeck::CardBackBitmap(int style) const { return style == 1 ? &
 
 void TCardDeck::RoundCardCorners(QImage& img) {
     const int L = 0, T = 0, R = img.width(), B = img.height();
-    const QPoint pts[9] = {{L + 2, T},     {R - 3, T},     {R - 1, T + 2}, {R - 1, B - 3}, {R - 3, B - 1},
-                           {L + 2, B - 1}, {L, B - 3},     {L, T + 2},     {L + 2, T}};
+    const QPoint pts[9] = {{L + 2, T},     {R - 3, T},     {R - 1, T + 2},
+                           {R - 1, B - 3}, {R - 3, B - 1}, {L + 2, B - 1},
+                           {L, B - 3},     {L, T + 2},     {L + 2, T}};
     for (int i = 0; i + 1 < 9; ++i) drawSegment(img, pts[i], pts[i + 1]);
     const QPoint corners[12] = {{L, T},         {L + 1, T},     {L, T + 1},     {R - 1, T},
                                 {R - 2, T},     {R - 1, T + 1}, {R - 1, B - 1}, {R - 2, B - 1},

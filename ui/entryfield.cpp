@@ -117,13 +117,9 @@ void EntryField::setNumberPicture(const QString& picture, long double low, long 
     replaceValidator(new NumberPictureValidator(picture, low, high, this));
 }
 
-long double EntryField::value() const {
-    return NumberPictureValidator::ValueOf(text());
-}
+long double EntryField::value() const { return NumberPictureValidator::ValueOf(text()); }
 
-long long EntryField::intValue() const {
-    return std::llround(value());
-}
+long long EntryField::intValue() const { return std::llround(value()); }
 
 void EntryField::setValue(long double v) {
     // Money's text keeps the rest of the program's rounding of amounts.
@@ -143,9 +139,7 @@ void EntryField::replaceValidator(QValidator* v) {
     if (old && old->parent() == this) old->deleteLater();
 }
 
-bool EntryField::IsValid() const {
-    return Check() == kNoError;
-}
+bool EntryField::IsValid() const { return Check() == kNoError; }
 
 int EntryField::Check() const {
     QString t = text();

@@ -22,7 +22,7 @@
 
 class EntryField : public QLineEdit {
     Q_OBJECT
-  public:
+public:
     // The codes of the field's own check.
     enum : int { kNoError = 0, kRangeError = 1, kInvalidEntry = 2 };
 
@@ -62,19 +62,19 @@ class EntryField : public QLineEdit {
     // code when it is not 0. Returns the code.
     int Validate();
 
-  signals:
+signals:
     // A typed or pasted character was refused (the beep has sounded).
     void refused();
     // Validate found an error.
     void error(int code);
 
-  protected:
+protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
-  private:
+private:
     int Check() const;
     void replaceValidator(QValidator* v);
 
@@ -90,7 +90,7 @@ class EntryField : public QLineEdit {
 // The number-field rules of a picture and a range, without a widget.
 class NumberPictureValidator : public QValidator {
     Q_OBJECT
-  public:
+public:
     NumberPictureValidator(const QString& picture, long double low, long double high,
                            QObject* parent = nullptr);
     State validate(QString& input, int& pos) const override;
@@ -99,7 +99,7 @@ class NumberPictureValidator : public QValidator {
     // The value of a text this validator accepts (blanks ignored, empty 0).
     static long double ValueOf(const QString& text);
 
-  private:
+private:
     int intDigits_ = 0;
     int decimals_ = 0;
     bool minus_ = false;

@@ -45,17 +45,28 @@ void TPokerForm::buildMenus() {
         std::vector<Item> items;  // a null name is a separator
     };
     const std::vector<Menu> menus = {
-        {"&File", 40, "File operations",
+        {"&File",
+         40,
+         "File operations",
          {{"LoadaState1", "&Open...", QKeySequence(Qt::Key_F3), "Load settings, reports",
            &TPokerForm::LoadaState1Click},
           {"SavetheState1", "&Save", QKeySequence(Qt::Key_F2), "Save game settings, reports",
            &TPokerForm::SavetheState1Click},
-          {"SaveTheStateAs", "save &As...", {}, "Save with new name", &TPokerForm::SaveTheStateAsClick},
+          {"SaveTheStateAs",
+           "save &As...",
+           {},
+           "Save with new name",
+           &TPokerForm::SaveTheStateAsClick},
           {nullptr, nullptr, {}, nullptr, nullptr},
           {"eXit1", "e&Xit", QKeySequence(Qt::ALT | Qt::Key_X), "Exit the program",
            &TPokerForm::eXit1Click}}},
-        {"&Play", 41, "Play or AutoDeal",
-         {{"PlayPoker1", "&Play Poker", {}, "Play the game live from Las Vegas",
+        {"&Play",
+         41,
+         "Play or AutoDeal",
+         {{"PlayPoker1",
+           "&Play Poker",
+           {},
+           "Play the game live from Las Vegas",
            &TPokerForm::PlayPoker1Click},
           {"replayLastdeal1", "replay &Last deal", QKeySequence(Qt::ALT | Qt::Key_L),
            "Deal the same cards again", &TPokerForm::replayLastdeal1Click},
@@ -64,53 +75,88 @@ void TPokerForm::buildMenus() {
           {"autodealSettings1", "autodeal &Settings...", QKeySequence(Qt::CTRL | Qt::Key_F8),
            "Set # trials to run, etc.", &TPokerForm::autodealSettings1Click},
           {nullptr, nullptr, {}, nullptr, nullptr},
-          {"usedealButton1", "use &Deal button", {}, "Use a button to deal",
-           &TPokerForm::usedealButton1Click, true}}},
-        {"&Set Players", 42, "Assign strategies, set stakes, who's in, etc.",
+          {"usedealButton1",
+           "use &Deal button",
+           {},
+           "Use a button to deal",
+           &TPokerForm::usedealButton1Click,
+           true}}},
+        {"&Set Players",
+         42,
+         "Assign strategies, set stakes, who's in, etc.",
          {{"Namesandstakes2", "&Names, Stakes, Who's in...", QKeySequence(Qt::CTRL | Qt::Key_F5),
            "Set names, stakes, and who's playing", &TPokerForm::Namesandstakes2Click},
           {"StrategiesDVfiles2", "&Strategies...", QKeySequence(Qt::CTRL | Qt::Key_F6),
            "Choose Poker Strategy (.PS) files", &TPokerForm::StrategiesDVfiles2Click}}},
-        {"&Table Rules", 44, "Set limits, game control, etc.",
+        {"&Table Rules",
+         44,
+         "Set limits, game control, etc.",
          {{"Bettinglimits1", "&Betting limits...", QKeySequence(Qt::CTRL | Qt::Key_F7),
            "Set bets, rakes, max raises, etc.", &TPokerForm::Bettinglimits1Click},
           {"Actioncontrol1", "&Action control...", QKeySequence(Qt::CTRL | Qt::Key_F4),
            "Set speed, sound, cards seen, etc.", &TPokerForm::Actioncontrol1Click},
-          {"Rigthegame1", "&Rig the game...", {}, "Set rigged dealer, stop the buck, rig the deck",
+          {"Rigthegame1",
+           "&Rig the game...",
+           {},
+           "Set rigged dealer, stop the buck, rig the deck",
            &TPokerForm::Rigthegame1Click},
           {nullptr, nullptr, {}, nullptr, nullptr},
           {"Getnewdeck1", "&Get new deck", {}, "New deck of cards", &TPokerForm::Getnewdeck1Click},
-          {"Cleartable1", "&Clear table", {}, "Clear the game table (screen)",
+          {"Cleartable1",
+           "&Clear table",
+           {},
+           "Clear the game table (screen)",
            &TPokerForm::Cleartable1Click},
           {"Exposehands1", "&Expose hands", QKeySequence(Qt::ALT | Qt::Key_E), "Turn up all hands",
            &TPokerForm::Exposehands1Click},
           {"Togglenames1", "&Toggle names", QKeySequence(Qt::ALT | Qt::Key_N),
            "Show players' names or file names", &TPokerForm::Togglenames1Click},
-          {"rabbitHunt1", "rabbit &Hunt", QKeySequence(Qt::ALT | Qt::Key_H), "Turn up undealt cards",
-           &TPokerForm::rabbitHunt1Click}}},
-        {"&Reports", 45, "View reports",
+          {"rabbitHunt1", "rabbit &Hunt", QKeySequence(Qt::ALT | Qt::Key_H),
+           "Turn up undealt cards", &TPokerForm::rabbitHunt1Click}}},
+        {"&Reports",
+         45,
+         "View reports",
          {{"WinsandStays1", "&Wins and Stays...", QKeySequence(Qt::Key_F5),
            "View stats on wins, stays, etc.", &TPokerForm::WinsandStays1Click},
           {"Lastcarddetails1", "&Last-card details...", QKeySequence(Qt::Key_F4),
            "View stats on last-card action", &TPokerForm::Lastcarddetails1Click},
-          {"Extendedreports1", "&Extended reports...", QKeySequence(Qt::Key_F6), "View extended stats",
-           &TPokerForm::Extendedreports1Click},
+          {"Extendedreports1", "&Extended reports...", QKeySequence(Qt::Key_F6),
+           "View extended stats", &TPokerForm::Extendedreports1Click},
           {nullptr, nullptr, {}, nullptr, nullptr},
-          {"reportStandards1", "report &Standards...", {}, "Set standards for Last-card details",
+          {"reportStandards1",
+           "report &Standards...",
+           {},
+           "Set standards for Last-card details",
            &TPokerForm::reportStandards1Click},
-          {"hOlecardclasses1", "h&Ole-card classes...", {}, "Set classes for Hole-card details",
+          {"hOlecardclasses1",
+           "h&Ole-card classes...",
+           {},
+           "Set classes for Hole-card details",
            &TPokerForm::hOlecardclasses1Click},
-          {"eXtendedreportsON1", "keep e&Xtended reports", {}, "Save extended reports when game is saved",
-           &TPokerForm::eXtendedreportsON1Click, true},
-          {"HolecarddetailsON1", "keep &Hole-card details", {},
-           "Save hole-card details when game is saved", &TPokerForm::HolecarddetailsON1Click, true},
+          {"eXtendedreportsON1",
+           "keep e&Xtended reports",
+           {},
+           "Save extended reports when game is saved",
+           &TPokerForm::eXtendedreportsON1Click,
+           true},
+          {"HolecarddetailsON1",
+           "keep &Hole-card details",
+           {},
+           "Save hole-card details when game is saved",
+           &TPokerForm::HolecarddetailsON1Click,
+           true},
           {nullptr, nullptr, {}, nullptr, nullptr},
           {"Clearreports1", "&Clear reports", QKeySequence(Qt::ALT | Qt::Key_C),
            "Clear all reports--reset players' stakes, restart report statistics",
            &TPokerForm::Clearreports1Click},
-          {"Machineinfo1", "machine &Info...", {}, "Disk space, RAM available, etc.",
+          {"Machineinfo1",
+           "machine &Info...",
+           {},
+           "Disk space, RAM available, etc.",
            &TPokerForm::Machineinfo1Click}}},
-        {"&Help", 46, "Helpful information",
+        {"&Help",
+         46,
+         "Helpful information",
          {{"HelpTopics1", "Help Topics", {}, "", &TPokerForm::HelpTopics1Click},
           {"HelpontheWeb1", "Help on the Web", {}, "", &TPokerForm::HelpontheWeb1Click},
           {nullptr, nullptr, {}, nullptr, nullptr},
@@ -150,9 +196,10 @@ void TPokerForm::markModified(bool accepted) {
 
 void TPokerForm::LoadaState1Click() {
     if (!Idle()) return;
-    const QString name = chooseFile ? chooseFile(false)
-                                    : QFileDialog::getOpenFileName(this, "Open a Game", "*.PKR",
-                                                                   "Game State Files (*.PKR *.pkr);;All Files (*)");
+    const QString name =
+        chooseFile ? chooseFile(false)
+                   : QFileDialog::getOpenFileName(this, "Open a Game", "*.PKR",
+                                                  "Game State Files (*.PKR *.pkr);;All Files (*)");
     // The name goes to the file system as its own bytes.
     if (!name.isEmpty()) OpenGameState(t_, QFile::encodeName(name).toStdString());
     afterCommand();
@@ -190,14 +237,16 @@ bool TPokerForm::saveUnderNewName() {
             dlg.setAcceptMode(QFileDialog::AcceptSave);
             dlg.setOption(QFileDialog::DontConfirmOverwrite);
             dlg.setDefaultSuffix("PKR");
-            if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) name = dlg.selectedFiles().first();
+            if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
+                name = dlg.selectedFiles().first();
         }
         if (name.isEmpty()) return false;
         const std::string bytes = QFile::encodeName(name).toStdString();
         const std::vector<std::string> replaced = FilesASaveReplaces(bytes);
         if (!replaced.empty() &&
-            msgs_.MessageBoxYesNo(NameInText(replaced.front()) + " already exists.\nDo you want to replace it?",
-                                  "Save the Game") != kIdYes)
+            msgs_.MessageBoxYesNo(
+                NameInText(replaced.front()) + " already exists.\nDo you want to replace it?",
+                "Save the Game") != kIdYes)
             continue;
         SaveGameStateAs(t_, bytes);
         return true;

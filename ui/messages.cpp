@@ -9,8 +9,8 @@
 int QtMessages::run(const BoxContents& contents) {
     if (answerer) return answerer(contents);
     QWidget* before = QApplication::activeWindow();
-    QMessageBox box(contents.icon, UiText(contents.caption), UiText(contents.text), contents.buttons,
-                    before);
+    QMessageBox box(contents.icon, UiText(contents.caption), UiText(contents.text),
+                    contents.buttons, before);
     box.setWindowModality(Qt::ApplicationModal);
     if (contents.buttons & QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);
     const int r = box.exec();
@@ -46,7 +46,8 @@ int QtMessages::MessageBoxYesNoCancel(const std::string& text, const std::string
 }
 
 int QtMessages::Confirm(const std::string& text) {
-    return run({"Confirm", text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) == kIdYes
+    return run({"Confirm", text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) ==
+                   kIdYes
                ? kIdYes
                : kIdNo;
 }

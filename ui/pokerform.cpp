@@ -3,16 +3,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QStatusTipEvent>
 #include <QWindow>
-#include <QMenu>
 #include <chrono>
 
+#include "files/fileio.h"
 #include "game/driver.h"
 #include "game/startup.h"
-#include "files/fileio.h"
 #include "players/strategy.h"
 #include "reports/tallies.h"
 #include "ui/betpads.h"
@@ -49,7 +49,8 @@ std::int64_t tickMillis() {
 // windows and every other event go on as usual.
 class InputCapture : public QObject {
 public:
-    InputCapture(QWidget* window, std::deque<InputMessage>& queue) : window_(window), queue_(queue) {}
+    InputCapture(QWidget* window, std::deque<InputMessage>& queue)
+        : window_(window), queue_(queue) {}
 
     bool eventFilter(QObject* watched, QEvent* e) override {
         switch (e->type()) {
@@ -69,18 +70,21 @@ public:
             case QEvent::KeyPress:
             case QEvent::KeyRelease: {
                 InputMessage m;
-                m.kind = e->type() == QEvent::KeyPress ? InputMessage::KeyDown : InputMessage::KeyUp;
+                m.kind =
+                    e->type() == QEvent::KeyPress ? InputMessage::KeyDown : InputMessage::KeyUp;
                 m.key = keyCode(static_cast<QKeyEvent*>(e));
                 queue_.push_back(m);
                 return true;
             }
-            case QEvent::Wheel: queue_.push_back({InputMessage::Wheel, 0, Qt::NoButton}); return true;
+            case QEvent::Wheel:
+                queue_.push_back({InputMessage::Wheel, 0, Qt::NoButton});
+                return true;
             default: {
                 auto* me = static_cast<QMouseEvent*>(e);
                 InputMessage m;
                 m.button = me->button();
-                m.kind = e->type() == QEvent::MouseButtonPress     ? InputMessage::ButtonDown
-                         : e->type() == QEvent::MouseButtonRelease ? InputMessage::ButtonUp
+                m.kind = e->type() == QEvent::MouseButtonPress      ? InputMessage::ButtonDown
+                         : e->type() == QEvent::MouseButtonRelease  ? InputMessage::ButtonUp
                          : e->type() == QEvent::MouseButtonDblClick ? InputMessage::DoubleClick
                                                                     : InputMessage::MouseMove;
                 queue_.push_back(m);
@@ -143,7 +147,8 @@ void TPokerForm::FormCreate() {
     move(b.left, b.top);
     resize(b.width, b.height);
     pv_.CurrentSeat = 1;
-    if (!dynamic_cast<HintTimingStyle*>(QApplication::style())) QApplication::setStyle(new HintTimingStyle);
+    if (!dynamic_cast<HintTimingStyle*>(QApplication::style()))
+        QApplication::setStyle(new HintTimingStyle);
     setWindowTitle("Corvale Series Texas Holdem");
     QCoreApplication::setApplicationName("CV Texas Holdem");
     SetDefaultStrategies(pv_);
@@ -180,12 +185,14 @@ bool TPokerForm::event(QEvent* e) {
 bool TPokerForm::eventFilter(QObject* watched, QEvent* e) {
     if (watched == tableArea_) {
         if (e->type() == QEvent::Resize) {
-            Panel1->setGeometry(0, tableArea_->height() - kHeaderHeight, tableArea_->width(), kHeaderHeight);
+            Panel1->setGeometry(0, tableArea_->height() - kHeaderHeight, tableArea_->width(),
+                                kHeaderHeight);
         } else if (e->type() == QEvent::MouseButtonRelease &&
                    static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
             FormClick();
             return true;
-        } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        } else if (e->type() == QEvent::KeyPress &&
+                   static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
             OpenHelp(1);
             return true;
         }
@@ -310,13 +317,15 @@ void TPokerForm::collectInput() {
 
 bool TPokerForm::poll(int key, Qt::MouseButton button) {
     collectInput();
-    const auto firstKey = std::find_if(queue_.begin(), queue_.end(), [](const InputMessage& m) { return m.isKey(); });
+    const auto firstKey =
+        std::find_if(queue_.begin(), queue_.end(), [](const InputMessage& m) { return m.isKey(); });
     if (firstKey != queue_.end() && firstKey->key == key) {
         queue_.erase(firstKey);
         return true;
     }
     const auto click = std::find_if(queue_.begin(), queue_.end(), [button](const InputMessage& m) {
-        return (m.kind == InputMessage::ButtonDown || m.kind == InputMessage::ButtonUp) && m.button == button;
+        return (m.kind == InputMessage::ButtonDown || m.kind == InputMessage::ButtonUp) &&
+               m.button == button;
     });
     if (click != queue_.end()) {
         queue_.erase(click);
@@ -364,8 +373,9 @@ void TPokerForm::PlaceWindow(int window, std::int32_t top, std::int32_t left) {
 }
 
 void TPokerForm::StoreWindowPositions() {
-    const QWidget* pad = (pv_.UseFixedLimitPad && pv_.FixedLimits) ? static_cast<QWidget*>(w_->YourLimitBet)
-                                                                   : static_cast<QWidget*>(w_->YourBet);
+    const QWidget* pad = (pv_.UseFixedLimitPad && pv_.FixedLimits)
+                             ? static_cast<QWidget*>(w_->YourLimitBet)
+                             : static_cast<QWidget*>(w_->YourBet);
     const QPoint padFrame = FramePosition(pad);
     const QPoint dealFrame = FramePosition(w_->DealForm);
     pv_.WindowPos[1] = {padFrame.y(), padFrame.x()};

@@ -28,7 +28,7 @@ struct ProgramWindows;
 struct InputMessage {
     enum Kind { KeyDown, KeyUp, ButtonDown, ButtonUp, DoubleClick, MouseMove, Wheel };
     Kind kind = KeyDown;
-    int key = 0;                           // key code: 13 Enter, 27 Esc, 89 Y, ...
+    int key = 0;                            // key code: 13 Enter, 27 Esc, 89 Y, ...
     Qt::MouseButton button = Qt::NoButton;  // for the button messages
     bool isKey() const { return kind == KeyDown || kind == KeyUp; }
 };

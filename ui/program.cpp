@@ -28,7 +28,8 @@ QSize screenSize(QSize given) {
 }  // namespace
 
 Program::Program(QSize screen, IClock* clock)
-    : table_(clock ? *clock : systemClock_, TableUi{&screen_, &messages_, nullptr, nullptr, nullptr}),
+    : table_(clock ? *clock : systemClock_,
+             TableUi{&screen_, &messages_, nullptr, nullptr, nullptr}),
       screen_(table_) {
     // The players' own start-up work: the default strategies.
     PlayerUnitInit(table_.pv);
@@ -76,8 +77,8 @@ Program::Program(QSize screen, IClock* clock)
 
     table_.ui.noLimitPad = w.YourBet;
     table_.ui.limitPad = w.YourLimitBet;
-    for (BetPadBase* pad : {static_cast<BetPadBase*>(w.YourBet),
-                            static_cast<BetPadBase*>(w.YourLimitBet)}) {
+    for (BetPadBase* pad :
+         {static_cast<BetPadBase*>(w.YourBet), static_cast<BetPadBase*>(w.YourLimitBet)}) {
         pad->showWins = [form] { form->WinsandStays1Click(); };
         pad->showLastCard = [form] { form->Lastcarddetails1Click(); };
         pad->showExtended = [form] { form->Extendedreports1Click(); };

@@ -13,17 +13,13 @@ namespace {
 // -257.625 gives -257.63, where the C library would round to even).
 std::string Fixed2(long double v) { return FixedText(v, 2); }
 
-std::string Name(const PokerVar& pv, int seat) {
-    return pv.PlayerName[std::size_t(seat)].str();
-}
+std::string Name(const PokerVar& pv, int seat) { return pv.PlayerName[std::size_t(seat)].str(); }
 
 std::string SeatLine(const PokerVar& pv, int seat) {
     return "#" + std::to_string(seat) + " " + Name(pv, seat);
 }
 
-int ValidSeat(int seat) {
-    return seat >= 1 && seat <= kSeats ? seat : 1;
-}
+int ValidSeat(int seat) { return seat >= 1 && seat <= kSeats ? seat : 1; }
 
 std::int32_t CountAt(const TSeatCategoryCounts* table, int seat, int c) {
     return table ? (*table)[std::size_t(seat)][std::size_t(c)] : 0;
@@ -43,9 +39,7 @@ std::size_t GridText::index(int col, int row) const {
 
 // ---- Number texts -----------------------------------------------------------
 
-std::string RealText2(Money x) {
-    return Fixed2(x.ext());
-}
+std::string RealText2(Money x) { return Fixed2(x.ext()); }
 
 std::string PercentText(std::int32_t x, std::int32_t y) {
     if (x == 0 || y == 0) return "0.00";
@@ -175,15 +169,9 @@ ExtTables SelectExtTallies(const PokerVar& pv) {
     if (!pv.ExtTally) return t;
     const TExtTally& e = *pv.ExtTally;
     switch (pv.ExtMode) {
-        case 1:
-            t = {&e.Res5, &e.Win5};
-            break;
-        case 2:
-            t = {&e.Res6, &e.Win6};
-            break;
-        default:
-            t = {&e.Res7, &e.Win7};
-            break;
+        case 1: t = {&e.Res5, &e.Win5}; break;
+        case 2: t = {&e.Res6, &e.Win6}; break;
+        default: t = {&e.Res7, &e.Win7}; break;
     }
     return t;
 }
@@ -237,12 +225,9 @@ std::string ExtCaption(const PokerVar& pv) {
                        : name.substr(first, name.find_last_not_of(' ') - first + 1);
             return s + " / Figures show hands with hole cards " + name;
         }
-        case 1:
-            return s + " / Figures show hands as of 5th card";
-        case 2:
-            return s + " / Figures show hands as of 6th card";
-        default:
-            return s + " / Figures show completed hands";
+        case 1: return s + " / Figures show hands as of 5th card";
+        case 2: return s + " / Figures show hands as of 6th card";
+        default: return s + " / Figures show completed hands";
     }
 }
 
@@ -303,9 +288,7 @@ bool SqueezeClasses(PokerVar& pv) {
     return moved;
 }
 
-std::string SeatLabel(const PokerVar& pv, int seat) {
-    return SeatLine(pv, seat);
-}
+std::string SeatLabel(const PokerVar& pv, int seat) { return SeatLine(pv, seat); }
 
 void StandardsToChars(PokerVar& pv) {
     for (int s : AllSeats()) {

@@ -15,14 +15,14 @@
 // The texts of a string grid, column by column within a row; row 0 and
 // column 0 are the fixed ones. Cells never written stay empty.
 class GridText {
-  public:
+public:
     GridText(int cols, int rows) : cols_(cols), rows_(rows), cells_(std::size_t(cols * rows)) {}
     int cols() const { return cols_; }
     int rows() const { return rows_; }
     std::string& cell(int col, int row) { return cells_[index(col, row)]; }
     const std::string& cell(int col, int row) const { return cells_[index(col, row)]; }
 
-  private:
+private:
     std::size_t index(int col, int row) const;
     int cols_;
     int rows_;

@@ -29,16 +29,15 @@
 
 namespace {
 
-QString Ui(const std::string& s) {
-    return UiText(s);
-}
+QString Ui(const std::string& s) { return UiText(s); }
 
 // Draws a cell as a string grid does: its text 2 pixels in from the edge,
 // so that a heading laid out for its column fits it.
 class GridCellDelegate : public QStyledItemDelegate {
-  public:
+public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyleOptionViewItem o = option;
         initStyleOption(&o, index);
         const QString text = o.text;
@@ -47,12 +46,13 @@ class GridCellDelegate : public QStyledItemDelegate {
         (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
         p->save();
         p->setFont(o.font);
-        p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                   : QPalette::Text));
         // The grid line is part of the column here, not beside it as in the
         // design: a text as wide as the column keeps its last pixel.
         p->drawText(o.rect.adjusted(2, 0, 0, 0),
-                    static_cast<int>(o.displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter |
-                        Qt::TextSingleLine | Qt::TextDontClip,
+                    static_cast<int>(o.displayAlignment & Qt::AlignHorizontal_Mask) |
+                        Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
                     text);
         p->restore();
     }
@@ -61,7 +61,7 @@ class GridCellDelegate : public QStyledItemDelegate {
 // The class editor's row editor: a pattern field of at most 7 symbols.
 // Committing is left to the editor, which checks the text first.
 class ClassEntryDelegate : public QStyledItemDelegate {
-  public:
+public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex&) const override {
@@ -78,7 +78,7 @@ class ClassEntryDelegate : public QStyledItemDelegate {
     }
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
 
-  protected:
+protected:
     bool eventFilter(QObject*, QEvent*) override { return false; }
 };
 
@@ -198,9 +198,7 @@ void ReportWindow::Clearall1Click() {
     if (AskClearReports(t_)) Refresh();
 }
 
-void ReportWindow::eXit1Click() {
-    close();
-}
+void ReportWindow::eXit1Click() { close(); }
 
 // ---- Wins and Stays -----------------------------------------------------------
 
@@ -230,9 +228,7 @@ void TReportWins::ReportToggleClick() {
     BuildWinsReport();
 }
 
-void TReportWins::BuildWinsReport() {
-    grid()->setTexts(::BuildWinsReport(t_.pv));
-}
+void TReportWins::BuildWinsReport() { grid()->setTexts(::BuildWinsReport(t_.pv)); }
 
 // ---- Last-card details --------------------------------------------------------
 
@@ -321,18 +317,10 @@ void TReportExtended::setMode(int mode) {
     CheckModeItem(action(items[mode]));
 }
 
-void TReportExtended::Holecards1Click() {
-    setMode(0);
-}
-void TReportExtended::N5thcard1Click() {
-    setMode(1);
-}
-void TReportExtended::N6thcard1Click() {
-    setMode(2);
-}
-void TReportExtended::N7thcard1Click() {
-    setMode(3);
-}
+void TReportExtended::Holecards1Click() { setMode(0); }
+void TReportExtended::N5thcard1Click() { setMode(1); }
+void TReportExtended::N6thcard1Click() { setMode(2); }
+void TReportExtended::N7thcard1Click() { setMode(3); }
 
 void TReportExtended::CheckModeItem(QAction* item) {
     for (const char* name : {"Holecards1", "N5thcard1", "N6thcard1", "N7thcard1"})
@@ -340,13 +328,9 @@ void TReportExtended::CheckModeItem(QAction* item) {
     if (item) item->setChecked(true);
 }
 
-void TReportExtended::Next1Click() {
-    stepField(&PokerVar::ExtHoleClass, 1, kHoleClasses);
-}
+void TReportExtended::Next1Click() { stepField(&PokerVar::ExtHoleClass, 1, kHoleClasses); }
 
-void TReportExtended::Previous2Click() {
-    stepField(&PokerVar::ExtHoleClass, -1, kHoleClasses);
-}
+void TReportExtended::Previous2Click() { stepField(&PokerVar::ExtHoleClass, -1, kHoleClasses); }
 
 void TReportExtended::Select1Click() {
     HoleCardListBox->clear();
@@ -511,21 +495,13 @@ bool ClassArrayEditor::eventFilter(QObject* watched, QEvent* e) {
                 else
                     commitRow();
                 return true;
-            case Qt::Key_PageUp:
-                moveTo(std::max(1, row - page));
-                return true;
-            case Qt::Key_PageDown:
-                moveTo(std::min(kHoleClasses, row + page));
-                return true;
+            case Qt::Key_PageUp: moveTo(std::max(1, row - page)); return true;
+            case Qt::Key_PageDown: moveTo(std::min(kHoleClasses, row + page)); return true;
             case Qt::Key_Return:
-            case Qt::Key_Enter:
-                commitRow();
-                return true;
+            case Qt::Key_Enter: commitRow(); return true;
             case Qt::Key_Tab:
-            case Qt::Key_Backtab:
-                return !commitRow();
-            default:
-                break;
+            case Qt::Key_Backtab: return !commitRow();
+            default: break;
         }
     }
     return QTableWidget::eventFilter(watched, e);
@@ -657,9 +633,7 @@ void THoleCardClasses::OKBtnClick() {
     accept();
 }
 
-void THoleCardClasses::CancelBtnClick() {
-    reject();
-}
+void THoleCardClasses::CancelBtnClick() { reject(); }
 
 void THoleCardClasses::done(int result) {
     // Esc and Cancel both undo the edits.

@@ -22,7 +22,7 @@ class QVBoxLayout;
 // A string grid: one fixed row and one fixed column, every cell a text.
 class StringGrid : public QTableWidget {
     Q_OBJECT
-  public:
+public:
     StringGrid(int cols, int rows, int defaultColWidth, int rowHeight, QWidget* parent);
     // Writes every cell of the grid from the texts.
     void setTexts(const GridText& texts);
@@ -34,7 +34,7 @@ class StringGrid : public QTableWidget {
 // optional one-line panel and the grid filling the rest.
 class ReportWindow : public TableDialog {
     Q_OBJECT
-  public:
+public:
     StringGrid* grid() const { return grid_; }
     QLabel* panel() const { return panel_; }
     QMenuBar* menu() const { return menu_; }
@@ -49,7 +49,7 @@ class ReportWindow : public TableDialog {
     // Redraws the report from the tallies.
     virtual void Refresh() = 0;
 
-  protected:
+protected:
     ReportWindow(Table& t, const char* name, const QString& caption, int helpContext,
                  bool withPanel, int cols, int rows, int colWidth, int rowHeight, QWidget* parent);
     // A top-level item or, with a menu, an item of it, named and bound to a
@@ -65,7 +65,7 @@ class ReportWindow : public TableDialog {
     // Steps a field counting 1..last round by step and redraws.
     void stepField(std::uint8_t PokerVar::*field, int step, int last);
 
-  private:
+private:
     std::uint8_t PokerVar::*seat_ = nullptr;
     QMenuBar* menu_;
     QWidget* client_;
@@ -76,13 +76,13 @@ class ReportWindow : public TableDialog {
 // Wins and Stays: every seat's stays, wins and money side by side.
 class TReportWins : public ReportWindow {
     Q_OBJECT
-  public:
+public:
     TReportWins(Table& t, QWidget* parent);
     void ReportToggleClick();
     void BuildWinsReport();
     void Refresh() override { BuildWinsReport(); }
 
-  protected:
+protected:
     void showEvent(QShowEvent* e) override;
 };
 
@@ -90,12 +90,12 @@ class TReportWins : public ReportWindow {
 // standard rank.
 class TReportLastCard : public ReportWindow {
     Q_OBJECT
-  public:
+public:
     TReportLastCard(Table& t, QWidget* parent);
     void RefreshLastCard();
     void Refresh() override { RefreshLastCard(); }
 
-  protected:
+protected:
     void showEvent(QShowEvent* e) override;
 };
 
@@ -105,7 +105,7 @@ class TReportTies;
 // views (a hole-card class, as of the 5th or 6th card, completed hands).
 class TReportExtended : public ReportWindow {
     Q_OBJECT
-  public:
+public:
     TReportExtended(Table& t, QWidget* parent);
     void Holecards1Click();
     void N5thcard1Click();
@@ -121,11 +121,11 @@ class TReportExtended : public ReportWindow {
     void Refresh() override { RefreshExtended(); }
     QListWidget* classList() const { return HoleCardListBox; }
 
-  protected:
+protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-  private:
+private:
     void setMode(int mode);
     void CheckModeItem(QAction* item);
     TReportTies* ties() const;
@@ -137,12 +137,12 @@ class TReportExtended : public ReportWindow {
 // of winners they were shared with.
 class TReportTies : public ReportWindow {
     Q_OBJECT
-  public:
+public:
     TReportTies(Table& t, QWidget* parent);
     void RefreshTies();
     void Refresh() override { RefreshTies(); }
 
-  protected:
+protected:
     void showEvent(QShowEvent* e) override;
 };
 
@@ -151,7 +151,7 @@ class TReportTies : public ReportWindow {
 // the editor keeps it for correction and refuses to leave the row.
 class ClassArrayEditor : public QTableWidget {
     Q_OBJECT
-  public:
+public:
     ClassArrayEditor(PokerVar& pv, QWidget* parent);
     // Rewrites every row from the class table and reopens the current row.
     void Redraw();
@@ -168,10 +168,10 @@ class ClassArrayEditor : public QTableWidget {
     // Called for every edit typed.
     std::function<void()> changed;
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-  private:
+private:
     void openRow(int row);
     PokerVar& pv_;
     bool checking_ = false;
@@ -180,7 +180,7 @@ class ClassArrayEditor : public QTableWidget {
 // Hole-card Classes: edits the 169 class patterns.
 class THoleCardClasses : public TableDialog {
     Q_OBJECT
-  public:
+public:
     THoleCardClasses(Table& t, QWidget* parent);
     ClassArrayEditor* editor() const { return HoleCardEditor; }
     QAction* action(const QString& objectName) const;
@@ -194,11 +194,11 @@ class THoleCardClasses : public TableDialog {
     void OKBtnClick();
     void CancelBtnClick();
 
-  protected:
+protected:
     void showEvent(QShowEvent* e) override;
     void done(int result) override;
 
-  private:
+private:
     void restoreCopy();
     ClassArrayEditor* HoleCardEditor;
     QPushButton* OKBtn;
@@ -211,7 +211,7 @@ class THoleCardClasses : public TableDialog {
 // Report Standards: each seat's standard rank and the two last-card options.
 class TDlgReportStandards : public TableDialog {
     Q_OBJECT
-  public:
+public:
     TDlgReportStandards(Table& t, QWidget* parent);
     EntryField* standardField(int seat) const { return Standard[std::size_t(seat)]; }
     QLabel* seatLabel(int seat) const { return Label[std::size_t(seat)]; }
@@ -219,10 +219,10 @@ class TDlgReportStandards : public TableDialog {
     QCheckBox* potOpenShowdowns() const { return PotOpenShowdowns; }
     void OKBtnClick();
 
-  protected:
+protected:
     void showEvent(QShowEvent* e) override;
 
-  private:
+private:
     SeatArray<QLabel*> Label{};
     SeatArray<EntryField*> Standard{};
     QCheckBox* MoneyLostIncludes;

@@ -235,23 +235,12 @@ void TDlgRigTheGame::efKinds1UserValidation(EntryField& field, int& code) {
 void TDlgRigTheGame::P1C1Error(int code) {
     const char* text = nullptr;
     switch (code) {
-        case kNotACard:
-            text = "Not a valid card entry.";
-            break;
-        case kCardUsed:
-            text = "Card already used.";
-            break;
-        case kBadOrder:
-            text = BadOrderText;
-            break;
-        case kTooManyCards:
-            text = TooManyCardsText;
-            break;
-        case kBadSymbols:
-            text = "Bad symbols in entry";
-            break;
-        default:
-            return;
+        case kNotACard: text = "Not a valid card entry."; break;
+        case kCardUsed: text = "Card already used."; break;
+        case kBadOrder: text = BadOrderText; break;
+        case kTooManyCards: text = TooManyCardsText; break;
+        case kBadSymbols: text = "Bad symbols in entry"; break;
+        default: return;
     }
     t_.ui.messages->ShowError(text);
 }

@@ -17,7 +17,7 @@ struct PokerVar;
 
 class TDlgRigTheGame : public SettingsDialog {
     Q_OBJECT
-  public:
+public:
     // The dialog's own error codes, with their texts.
     enum : int {
         kNotACard = 32768,
@@ -65,12 +65,12 @@ class TDlgRigTheGame : public SettingsDialog {
     EntryField* efKindsBoard;
     QLabel* rkBoardLabel;
 
-  protected:
+protected:
     void FormShow() override;
     void OKBtnClick() override;
     void done(int r) override;
 
-  private:
+private:
     void RiggedCardsValidation(EntryField& field, int& code);
     void efKinds1UserValidation(EntryField& field, int& code);
     void P1C1Error(int code);

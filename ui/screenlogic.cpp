@@ -211,7 +211,8 @@ std::string InfoRowText(PokerVar& pv, int seat, int row) {
         case 1: return "$" + MoneyText(pv.Stakes[static_cast<std::size_t>(seat)], 0);
         case 2: return LastActionText(pv, seat);
         case 3:
-            if (!pv.HandActive && pv.InHand[static_cast<std::size_t>(seat)]) return HandLabel(pv, seat);
+            if (!pv.HandActive && pv.InHand[static_cast<std::size_t>(seat)])
+                return HandLabel(pv, seat);
             return FoldedText(pv, seat);
         default: return "";
     }

@@ -450,18 +450,16 @@ QString TDlgMachineInfo::TimeText() {
     return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
 }
 
-QString TDlgMachineInfo::DateTimeText() {
-    return "Date: " + DateText() + "  Time: " + TimeText();
-}
+QString TDlgMachineInfo::DateTimeText() { return "Date: " + DateText() + "  Time: " + TimeText(); }
 
 void TDlgMachineInfo::FormShow() {
-    GameLabel->setText(("Game state: " + QFile::decodeName(QByteArray::fromStdString(t_.pv.StateFileName))).left(91));
+    GameLabel->setText(
+        ("Game state: " + QFile::decodeName(QByteArray::fromStdString(t_.pv.StateFileName)))
+            .left(91));
     DirectoryLabel->setText(DirectoryText());
     RamFreeLabel->setText(RamText());
     DosVerLabel->setText(WindowsVersionText());
     TimeDateLabel->setText(DateTimeText());
 }
 
-void TDlgMachineInfo::MachineInfoTick() {
-    TimeDateLabel->setText(DateTimeText());
-}
+void TDlgMachineInfo::MachineInfoTick() { TimeDateLabel->setText(DateTimeText()); }

@@ -22,12 +22,12 @@
 // below it (OK alone when okOnly).
 class SettingsDialog : public TableDialog {
     Q_OBJECT
-  public:
+public:
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;  // null for an OK-only dialog
     QPushButton* HelpBtn = nullptr;    // null for an OK-only dialog
 
-  protected:
+protected:
     SettingsDialog(Table& t, const char* name, const QString& caption, int helpContext,
                    QSize client, QWidget* parent, bool okOnly = false);
 
@@ -63,7 +63,7 @@ Money MoneyValue(const EntryField& field);
 // AutoDeal Settings.
 class TDlgAutodeal : public SettingsDialog {
     Q_OBJECT
-  public:
+public:
     TDlgAutodeal(Table& t, QWidget* parent);
 
     QLabel* TotalHandsLabel;
@@ -72,7 +72,7 @@ class TDlgAutodeal : public SettingsDialog {
     QCheckBox* BoxSpeedyAutodeal;
     QCheckBox* BoxAutodeal1Player;
 
-  protected:
+protected:
     void FormShow() override;
     void OKBtnClick() override;
 };
@@ -80,7 +80,7 @@ class TDlgAutodeal : public SettingsDialog {
 // Names, Stakes, and Who's In.
 class TDlgNamesAndStakes : public SettingsDialog {
     Q_OBJECT
-  public:
+public:
     TDlgNamesAndStakes(Table& t, QWidget* parent);
 
     SeatArray<QLineEdit*> PlyrName;
@@ -89,7 +89,7 @@ class TDlgNamesAndStakes : public SettingsDialog {
     SeatArray<EntryField*> PlyrStakes;
     SeatArray<EntryField*> PlyrOrgStakes;
 
-  protected:
+protected:
     void FormShow() override;
     void OKBtnClick() override;
 };
@@ -97,7 +97,7 @@ class TDlgNamesAndStakes : public SettingsDialog {
 // Set Betting Limits.
 class TDlgSetBets : public SettingsDialog {
     Q_OBJECT
-  public:
+public:
     TDlgSetBets(Table& t, QWidget* parent);
 
     // Stores every control, in the dialog's order, and derives BlindsOn
@@ -123,7 +123,7 @@ class TDlgSetBets : public SettingsDialog {
     QCheckBox* MarkerOkay;
     QCheckBox* PotLimitOn;  // hidden
 
-  protected:
+protected:
     void FormShow() override;
     void OKBtnClick() override { StoreSettings(); }
 };
@@ -131,7 +131,7 @@ class TDlgSetBets : public SettingsDialog {
 // Action Control.
 class TDlgActionControl : public SettingsDialog {
     Q_OBJECT
-  public:
+public:
     TDlgActionControl(Table& t, QWidget* parent);
 
     QCheckBox* TurnAllUp;
@@ -147,7 +147,7 @@ class TDlgActionControl : public SettingsDialog {
     QCheckBox* KeepPlayersTogether;  // hidden
     QCheckBox* ShowUndealtCards;     // hidden
 
-  protected:
+protected:
     void FormShow() override;
     void OKBtnClick() override;
 };
@@ -155,7 +155,7 @@ class TDlgActionControl : public SettingsDialog {
 // Machine Info: read-only facts about the game and the machine.
 class TDlgMachineInfo : public SettingsDialog {
     Q_OBJECT
-  public:
+public:
     TDlgMachineInfo(Table& t, QWidget* parent);
     // Rewrites the date and time line; the main window calls it once a
     // second while the dialog is open.
@@ -176,7 +176,7 @@ class TDlgMachineInfo : public SettingsDialog {
     QLabel* DosVerLabel;
     QLabel* TimeDateLabel;
 
-  protected:
+protected:
     void FormShow() override;
     void OKBtnClick() override {}
 };

@@ -2,19 +2,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QShowEvent>
 #include <algorithm>
-#include <QFrame>
-#include <QKeyEvent>
-#include <QPainter>
 #include <cmath>
 #include <utility>
 
+#include "engine/table.h"
 #include "game/driver.h"
 #include "game/startup.h"
-#include "engine/table.h"
 #include "ui/help.h"
 #include "ui/tablecolors.h"
 #include "ui/uitext.h"
@@ -118,7 +118,8 @@ bool TDealForm::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
             case QEvent::KeyPress: {
                 auto* k = static_cast<QKeyEvent*>(event);
-                if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) {
+                if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
+                    k->key() == Qt::Key_Space) {
                     if (k->key() != Qt::Key_Space && !k->isAutoRepeat()) enterDown_ = true;
                     return true;
                 }
@@ -126,7 +127,8 @@ bool TDealForm::eventFilter(QObject* watched, QEvent* event) {
             }
             case QEvent::KeyRelease: {
                 auto* k = static_cast<QKeyEvent*>(event);
-                if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
+                if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                    !k->isAutoRepeat()) {
                     if (std::exchange(enterDown_, false)) DealButtonPress();
                     return true;
                 }
@@ -266,8 +268,8 @@ void TAutoDealForm::keyReleaseEvent(QKeyEvent* e) {
 // ---- Continue window ------------------------------------------------------------
 
 TContinueForm::TContinueForm(std::function<void()> ended, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ended_(std::move(ended)) {
     setObjectName("ContinueForm");
     setFixedSize(104, 36);
@@ -373,7 +375,8 @@ TAboutBox::TAboutBox(Table& t, QWidget* parent) : TableDialog(t, "AboutBox", "Ab
         int y;
         int topic;
     };
-    for (const Btn& b : {Btn{"Contact", 10, 11}, Btn{"Copyrights", 91, 15}, Btn{"License", 132, 10}}) {
+    for (const Btn& b :
+         {Btn{"Contact", 10, 11}, Btn{"Copyrights", 91, 15}, Btn{"License", 132, 10}}) {
         auto* button = new QPushButton(b.caption, this);
         button->setGeometry(350, b.y, 75, 25);
         const int topic = b.topic;

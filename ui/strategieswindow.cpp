@@ -184,9 +184,7 @@ TTexasSetup::TTexasSetup(Table& t, QWidget* parent)
     }
 }
 
-int TTexasSetup::RankToItemIndex(int rank) {
-    return std::clamp(rank, 2, 14) - 2;
-}
+int TTexasSetup::RankToItemIndex(int rank) { return std::clamp(rank, 2, 14) - 2; }
 
 void TTexasSetup::ItemIndexToRank(std::uint8_t& rank, int index) {
     rank = static_cast<std::uint8_t>(index + 2);
@@ -257,13 +255,9 @@ void TTexasSetup::Setdefaults1Click() {
     LoadPage();
 }
 
-void TTexasSetup::Help1Click() {
-    ShowHelp();
-}
+void TTexasSetup::Help1Click() { ShowHelp(); }
 
-void TTexasSetup::eXit1Click() {
-    close();
-}
+void TTexasSetup::eXit1Click() { close(); }
 
 void TTexasSetup::FormShow() {
     savedStyles_ = t_.pv.Styles;

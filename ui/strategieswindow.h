@@ -19,7 +19,7 @@
 
 class TTexasSetup : public TableDialog {
     Q_OBJECT
-  public:
+public:
     TTexasSetup(Table& t, QWidget* parent);
 
     // Table -> controls for the current player.
@@ -48,13 +48,13 @@ class TTexasSetup : public TableDialog {
     QLabel* ExtendedPanel = nullptr;
     QMenuBar* MainMenu = nullptr;
 
-  protected:
+protected:
     void showEvent(QShowEvent* e) override;
     // Every close (e&Xit, the close box, Esc) stores the page and marks
     // the state modified when the strategies changed.
     void done(int r) override;
 
-  private:
+private:
     void FormShow();
     void FormClose();
 

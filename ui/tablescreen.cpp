@@ -24,7 +24,8 @@ Pixel areaOf(const PokerVar& pv, int seat) {
 // ---- Layout ---------------------------------------------------------------
 
 void TTableScreen::ComputeLayout() {
-    const RowTops r = ComputeRowTops({form_->ScreenWidth(), form_->ScreenHeight(), form_->ClientHeight()});
+    const RowTops r =
+        ComputeRowTops({form_->ScreenWidth(), form_->ScreenHeight(), form_->ClientHeight()});
     pv_.BoardTop = static_cast<std::uint16_t>(r.boardTop);
     bottomRowTop_ = r.bottomRowTop;
     Relayout();
@@ -56,7 +57,8 @@ void TTableScreen::PlaceTableCards() {
 void TTableScreen::PlaceBoardCards() {
     boardLeft_ = BoardLeft(form_->ScreenWidth());
     for (int i = 1; i <= 5; ++i) {
-        const Pixel p = BoardCardPosition(form_->ScreenWidth(), static_cast<std::int16_t>(pv_.BoardTop), i);
+        const Pixel p =
+            BoardCardPosition(form_->ScreenWidth(), static_cast<std::int16_t>(pv_.BoardTop), i);
         form_->BoardCardBox(i)->move(p.x, p.y);
     }
 }
@@ -199,7 +201,8 @@ void TTableScreen::ShowHands(int mode) {
     for (int s : AllSeats()) {
         const auto i = static_cast<std::size_t>(s);
         if (mode == 0) {
-            if (pv_.Playing[i] && pv_.InHand[i] && pv_.AutoPlay[i] && pv_.NumInHand > 1) ShowHoleCards(s);
+            if (pv_.Playing[i] && pv_.InHand[i] && pv_.AutoPlay[i] && pv_.NumInHand > 1)
+                ShowHoleCards(s);
         } else if (mode == 1) {
             if (pv_.Playing[i]) ShowHoleCards(s);
         }

@@ -265,7 +265,9 @@ void TableView::RefreshInfoList(int seat) {
     if (PlyrInfoList* list = InfoList(seat)) list->RefreshRows();
 }
 
-QString TableView::PlyrInfoGetItem(int seat, int row) { return UiText(InfoRowText(pv_, seat, row)); }
+QString TableView::PlyrInfoGetItem(int seat, int row) {
+    return UiText(InfoRowText(pv_, seat, row));
+}
 
 void TableView::PlaceInfoLabel() {
     const CardPaintBox* card3 = BoardCardBox(3);
@@ -287,7 +289,9 @@ void TableView::ClearStatusBar() {
     for (int i = 0; i <= 4; ++i) Panel1->SetSection(i, QString());
 }
 
-void TableView::SetStatusSection(int i, const std::string& text) { Panel1->SetSection(i, UiText(text)); }
+void TableView::SetStatusSection(int i, const std::string& text) {
+    Panel1->SetSection(i, UiText(text));
+}
 
 bool TableView::FormDragOver(int x, int y) {
     if (!PotDropAllowed(x, y, ClientWidth(), ClientHeight(), PotPanel->width(), PotPanel->height(),

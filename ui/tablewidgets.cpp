@@ -7,7 +7,8 @@
 #include "ui/tablecolors.h"
 #include "ui/uitext.h"
 
-CardPaintBox::CardPaintBox(QWidget* parent) : QWidget(parent), surface_(kCardWidth, kCardHeight, QImage::Format_RGB32) {
+CardPaintBox::CardPaintBox(QWidget* parent)
+    : QWidget(parent), surface_(kCardWidth, kCardHeight, QImage::Format_RGB32) {
     setFixedSize(kCardWidth, kCardHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Clicks on a card reach the table underneath.
@@ -97,7 +98,8 @@ int SectionHeader::sectionWidth(int i) const {
     int third = widths_[3];
     if (third < 0) {
         const QFontMetrics fm = fontMetrics();
-        const int longest = fm.horizontalAdvance("Winner: Full House ") + 16 * fm.averageCharWidth() + 8;
+        const int longest =
+            fm.horizontalAdvance("Winner: Full House ") + 16 * fm.averageCharWidth() + 8;
         third = std::max(kNarrowResult, std::min(longest, rest));
     }
     return i == 3 ? third : std::max(0, rest - third);

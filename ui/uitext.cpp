@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QStringList>
-#include <initializer_list>
 #include <array>
+#include <initializer_list>
 
 namespace {
 

@@ -30,7 +30,8 @@ QPoint centredFrame(const QWidget* w, const QMargins& m) {
     if (!s) return {};
     const QSize frame = w->size().grownBy(m);
     const QRect area = s->geometry();
-    return area.topLeft() + QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2);
+    return area.topLeft() +
+           QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2);
 }
 
 // Puts a window's frame where it was placed once the window manager has
@@ -68,7 +69,8 @@ public:
             case QEvent::Paint:
             case QEvent::WindowActivate:
                 // Not inside the event: a paint must not move its window.
-                QMetaObject::invokeMethod(this, [this] { check(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { check(); }, Qt::QueuedConnection);
                 break;
             default: break;
         }

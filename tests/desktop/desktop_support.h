@@ -46,13 +46,15 @@ inline void Settle(int millis) {
 inline bool WaitFor(const std::function<bool()>& done, int millis = 5000) {
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < millis) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (!done() && t.elapsed() < millis)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return done();
 }
 
 // A window that is on the screen, exposed and active.
 inline bool Ready(const QWidget* w) {
-    return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed() && w->isActiveWindow();
+    return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed() &&
+           w->isActiveWindow();
 }
 
 // Runs xdotool on the program's display: real input through the X server.
@@ -83,7 +85,8 @@ inline QRect OuterFrame(const QWidget* w) {
 
 // The whole screen as the X server shows it.
 inline QImage GrabScreen() {
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+        QImage::Format_RGB32);
 }
 
 // Where the screenshots for review go: beside the test program.

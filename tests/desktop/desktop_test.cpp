@@ -95,14 +95,15 @@ TEST_P(PadPlaceTest, LivePlayersCardCornersShowAboveThePadFrame) {
             const int inSight = c == 1 ? form().SeatCardBox(8, 2)->x() - box->x() : box->width();
             const QRect top(box->mapToGlobal(QPoint(0, 0)), QSize(inSight, 40));
             EXPECT_LE(top.bottom(), frame.top()) << "card " << c;
-            EXPECT_EQ(SameShare(screen, top, box->surface().copy(0, 0, inSight, 40)), 1.0) << "card " << c;
+            EXPECT_EQ(SameShare(screen, top, box->surface().copy(0, 0, inSight, 40)), 1.0)
+                << "card " << c;
         }
         pad->hide();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenSizes, PadPlaceTest, ::testing::Values("800x600", "1280x1024", "1920x1080"),
-                         ParamName);
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, PadPlaceTest,
+                         ::testing::Values("800x600", "1280x1024", "1920x1080"), ParamName);
 
 // ---- Help from a modal window ----------------------------------------------------
 
@@ -132,13 +133,15 @@ TEST_P(ModalHelpTest, HelpFromAModalWindowComesAboveItAndTakesAClick) {
                 screen.copy(OuterFrame(help).united(OuterFrame(modal)))
                     .save(DesktopShotPath(QString("help-over-%1").arg(GetParam())));
                 const QRect overlap = help->geometry().intersected(OuterFrame(modal));
-                const QImage own = help->grab().toImage().copy(QRect(overlap.topLeft() - help->geometry().topLeft(),
-                                                                     overlap.size()));
+                const QImage own = help->grab().toImage().copy(
+                    QRect(overlap.topLeft() - help->geometry().topLeft(), overlap.size()));
                 above = !overlap.isEmpty() && SameShare(screen, overlap, own) > 0.9;
                 auto* list = help->findChild<QListWidget*>();
                 const int row = list->currentRow() == 3 ? 4 : 3;
-                const QPoint at = list->viewport()->mapToGlobal(list->visualItemRect(list->item(row)).center());
-                Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+                const QPoint at =
+                    list->viewport()->mapToGlobal(list->visualItemRect(list->item(row)).center());
+                Xdotool(
+                    {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
                 clicked = WaitFor([&] { return list->currentRow() == row; }, 3000);
                 help->hide();
             }
@@ -151,8 +154,8 @@ TEST_P(ModalHelpTest, HelpFromAModalWindowComesAboveItAndTakesAClick) {
     EXPECT_TRUE(clicked) << "the help took no click";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ModalHelpTest, ::testing::Values("AutoDealSettings", "NoLimitPad"),
-                         ParamName);
+INSTANTIATE_TEST_SUITE_P(Windows, ModalHelpTest,
+                         ::testing::Values("AutoDealSettings", "NoLimitPad"), ParamName);
 
 // ---- Closing the main window -----------------------------------------------------
 
@@ -168,14 +171,17 @@ TEST_F(DesktopTest, ClosingTheMainWindowWithHelpOpenEndsTheProgram) {
     // types the keys (whose window may be gone when xdotool looks again).
     const auto found = [&pid](const QString& caption) {
         // A search can fail while the program's windows come and go: asked again.
-        return WaitFor([&] {
-            return Xdotool({"search", "--all", "--onlyvisible", "--pid", pid, "--name", caption}, 5000);
-        }, 20000);
+        return WaitFor(
+            [&] {
+                return Xdotool(
+                    {"search", "--all", "--onlyvisible", "--pid", pid, "--name", caption}, 5000);
+            },
+            20000);
     };
     const auto typeOn = [&](const QString& caption, const QString& keys) {
         if (!found(caption)) return false;
-        Xdotool({"search", "--all", "--onlyvisible", "--pid", pid, "--name", caption, "windowactivate", "--sync",
-                 "key", keys});
+        Xdotool({"search", "--all", "--onlyvisible", "--pid", pid, "--name", caption,
+                 "windowactivate", "--sync", "key", keys});
         return true;
     };
     // The first start finds no saved game: its error box, then the defaults.
@@ -202,8 +208,10 @@ TEST_P(EnterClosesTest, EnterThatClosesADialogDealsNoHand) {
     bool pressed = false;
     QTimer::singleShot(0, [&] {
         QWidget* modal = nullptr;
-        WaitFor([&] { return modal = QApplication::activeModalWidget(), modal && modal->windowHandle() &&
-                                                                           modal->windowHandle()->isExposed(); });
+        WaitFor([&] {
+            return modal = QApplication::activeModalWidget(),
+                   modal && modal->windowHandle() && modal->windowHandle()->isExposed();
+        });
         if (modal) {
             modal->activateWindow();
             WaitFor([&] { return modal->isActiveWindow(); });
@@ -241,8 +249,9 @@ TEST_F(DesktopTest, AltHHuntsTheRabbitAndShowsTheHoleCardsReport) {
     pv().CardsDealt = 5;
     ASSERT_TRUE(activateMain());
     Xdotool({"key", "alt+h"});
-    EXPECT_TRUE(WaitFor([&] { return form().BoardCardBox(4)->tag() && form().BoardCardBox(5)->tag(); }))
-        << "Alt+H hunted no rabbit";
+    EXPECT_TRUE(WaitFor([&] {
+        return form().BoardCardBox(4)->tag() && form().BoardCardBox(5)->tag();
+    })) << "Alt+H hunted no rabbit";
     EXPECT_TRUE(shown.empty());
 
     ASSERT_NO_FATAL_FAILURE(AllTalliesOn(program->table()));
@@ -273,10 +282,11 @@ TEST_P(GeometryTest, WindowsSitWhereTheirDesignPutsThem) {
     EXPECT_EQ(OuterFrame(&form()), QRect(0, 0, screen.width(), std::min(screen.height(), 530)));
 
     ProgramWindows& w = windows();
-    const std::vector<QWidget*> centredWindows = {w.AutoDealForm, w.ContinueForm, w.AboutBox, w.PokerCalc,
-                                           w.DlgAutodeal, w.DlgNamesAndStakes, w.DlgSetBets,
-                                           w.DlgActionControl, w.DlgRigTheGame, w.ReportExtended,
-                                           w.HoleCardClasses, w.DlgReportStandards, w.TexasSetup};
+    const std::vector<QWidget*> centredWindows = {
+        w.AutoDealForm,  w.ContinueForm,      w.AboutBox,        w.PokerCalc,
+        w.DlgAutodeal,   w.DlgNamesAndStakes, w.DlgSetBets,      w.DlgActionControl,
+        w.DlgRigTheGame, w.ReportExtended,    w.HoleCardClasses, w.DlgReportStandards,
+        w.TexasSetup};
     for (QWidget* win : centredWindows) {
         SCOPED_TRACE(win->objectName().toStdString());
         QRect first;
@@ -285,22 +295,28 @@ TEST_P(GeometryTest, WindowsSitWhereTheirDesignPutsThem) {
             // The window manager frames the window, then it is put in place.
             const auto centred = [&] {
                 const QRect f = OuterFrame(win);
-                return f.width() > win->width() && std::abs(f.center().x() - screen.center().x()) <= 1 &&
+                return f.width() > win->width() &&
+                       std::abs(f.center().x() - screen.center().x()) <= 1 &&
                        std::abs(f.center().y() - screen.center().y()) <= 1;
             };
-            EXPECT_TRUE(WaitFor(centred, 3000)) << "not centred on the screen: frame at " << OuterFrame(win).x()
-                                                << "," << OuterFrame(win).y();
+            EXPECT_TRUE(WaitFor(centred, 3000))
+                << "not centred on the screen: frame at " << OuterFrame(win).x() << ","
+                << OuterFrame(win).y();
             const QRect frame = OuterFrame(win);
-            if (showing == 0) first = frame;
-            else EXPECT_EQ(frame, first) << "it reopened elsewhere";
+            if (showing == 0)
+                first = frame;
+            else
+                EXPECT_EQ(frame, first) << "it reopened elsewhere";
             win->hide();
             Settle(100);
         }
     }
     // No minimise or maximise button on the small windows and the pads.
-    for (QWidget* win : std::vector<QWidget*>{w.DealForm, w.FlashForm, w.ContinueForm, w.YourBet, w.YourLimitBet}) {
+    for (QWidget* win : std::vector<QWidget*>{w.DealForm, w.FlashForm, w.ContinueForm, w.YourBet,
+                                              w.YourLimitBet}) {
         SCOPED_TRACE(win->objectName().toStdString());
-        EXPECT_FALSE(win->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(win->windowFlags() &
+                     (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_TRUE(win->windowFlags() & Qt::CustomizeWindowHint);
     }
 }
@@ -331,10 +347,11 @@ TEST_F(DesktopTest, ScreenshotOfEveryWindow) {
 
     ProgramWindows& w = windows();
     const std::vector<QWidget*> windows = {
-        w.DlgAutodeal, w.ReportWins, w.DlgNamesAndStakes, w.DlgSetBets, w.DlgActionControl,
-        w.DlgMachineInfo, w.ReportLastCard, w.ReportExtended, w.HoleCardClasses, w.DlgReportStandards,
-        w.DealForm, w.DlgRigTheGame, w.ReportTies, w.AutoDealForm, w.PokerCalc, w.YourBet,
-        w.YourLimitBet, w.TexasSetup, w.AboutBox, w.ContinueForm};
+        w.DlgAutodeal,      w.ReportWins,         w.DlgNamesAndStakes, w.DlgSetBets,
+        w.DlgActionControl, w.DlgMachineInfo,     w.ReportLastCard,    w.ReportExtended,
+        w.HoleCardClasses,  w.DlgReportStandards, w.DealForm,          w.DlgRigTheGame,
+        w.ReportTies,       w.AutoDealForm,       w.PokerCalc,         w.YourBet,
+        w.YourLimitBet,     w.TexasSetup,         w.AboutBox,          w.ContinueForm};
     w.YourBet->SetPlayer(8);
     w.YourLimitBet->SetPlayer(8);
     for (QWidget* win : windows) {

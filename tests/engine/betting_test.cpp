@@ -89,11 +89,8 @@ TEST_F(BettingTest, BetOrGetOutFoldsACheckOnlyInAFirstRoundWithoutBlinds) {
         int street, inHand;
         std::uint8_t action;
     } cases[] = {
-        {1, 0, 1, 2, kActFold},
-        {1, 1, 1, 2, kActCheck},
-        {1, 0, 2, 2, kActCheck},
-        {1, 0, 1, 1, kActCheck},
-        {0, 0, 1, 2, kActCheck},
+        {1, 0, 1, 2, kActFold},  {1, 1, 1, 2, kActCheck}, {1, 0, 2, 2, kActCheck},
+        {1, 0, 1, 1, kActCheck}, {0, 0, 1, 2, kActCheck},
     };
     for (const Case& c : cases) {
         if (c.inHand == 2)
@@ -136,11 +133,11 @@ TEST_F(BettingTest, StreetRecordsKeepTheCheckRaiseHistory) {
     SetClosingSeat(pv, pv.FirstToAct);
     BettingOrder(pv, pv.FirstToAct, pv.OrderFromFirst);
 
-    ApplyAction(t, 1, Money());     // check
-    ApplyAction(t, 2, Money(20));   // opens
-    ApplyAction(t, 3, Money(20));   // calls before any raise
-    ApplyAction(t, 1, Money(60));   // check-raise to 40 more
-    ApplyAction(t, 2, Money(40));   // calls the raise
+    ApplyAction(t, 1, Money());    // check
+    ApplyAction(t, 2, Money(20));  // opens
+    ApplyAction(t, 3, Money(20));  // calls before any raise
+    ApplyAction(t, 1, Money(60));  // check-raise to 40 more
+    ApplyAction(t, 2, Money(40));  // calls the raise
     ApplyAction(t, 3, Money(40));
 
     EXPECT_EQ(rec(1).CheckRaised, 1);

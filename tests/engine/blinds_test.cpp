@@ -24,7 +24,16 @@ struct BlindsTest : MoneyTableTest, ::testing::Test {
 };
 
 TEST_F(BlindsTest, BlindsFollowTheButtonAndSetWhatEveryoneOwes) {
-    seat({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}, {6, 100}, {7, 100}, {8, 100}, {9, 100}, {10, 100}});
+    seat({{1, 100},
+          {2, 100},
+          {3, 100},
+          {4, 100},
+          {5, 100},
+          {6, 100},
+          {7, 100},
+          {8, 100},
+          {9, 100},
+          {10, 100}});
     postBlinds(10, 1, 2);
     EXPECT_EQ(pv.BlindSeat1, 1);
     EXPECT_EQ(pv.BlindSeat2, 2);
@@ -169,13 +178,15 @@ TEST_F(BlindsTest, RakeIsCutToCentsAndCapped) {
         {5, 2.5, 80, 2, 0, 2.5},
         {5, 2.5, 30.99, 2, 0, 1.54},
         {5, 0, 80, 2, 0, 0},
-        {5, 10, 120, 1, 20, 5},   // the last, uncalled bet is not raked
+        {5, 10, 120, 1, 20, 5},  // the last, uncalled bet is not raked
         {5, 10, 120, 2, 20, 6},
         {10, 100, 0.29, 2, 0, 0.02},
         {3, 100, 0.3, 2, 0, 0},
         // Exact per cents of the pot's cents, also of a pot held a step off
         // its cents.
-        {10, 100, 21.10, 2, 0, 2.11}, {5, 100, 2.60, 2, 0, 0.13}, {10, 100, 21.099999999999998, 2, 0, 2.11},
+        {10, 100, 21.10, 2, 0, 2.11},
+        {5, 100, 2.60, 2, 0, 0.13},
+        {10, 100, 21.099999999999998, 2, 0, 2.11},
         {7, 100, 999.99, 2, 0, 69.99},
     };
     for (const Case& c : cases) {
@@ -228,7 +239,8 @@ TEST_F(BlindsTest, TimeFeeIsDueEveryFewHandsEvenBelowZero) {
     struct Case {
         int totalHands, deals;
         bool due;
-    } cases[] = {{15, 15, true}, {30, 15, true}, {16, 15, false}, {14, 15, false}, {7, 1, true}, {15, 0, false}};
+    } cases[] = {{15, 15, true},  {30, 15, true}, {16, 15, false},
+                 {14, 15, false}, {7, 1, true},   {15, 0, false}};
     for (const Case& c : cases) {
         seat({{1, 1}, {3, 50}, {5, 20}});
         fold(5);  // a player out of the hand pays too

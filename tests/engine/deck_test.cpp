@@ -22,7 +22,6 @@ std::string deckText(const PokerVar& pv, int count) {
 
 // The fake table's clock stands at 12:34:56.789: seed 45296789.
 struct DeckTest : OnFakeTable, ::testing::Test {
-
     void seat(std::initializer_list<int> seats) {
         SeatOnly(pv, seats);
         pv.AutoPlay.fill(1);
@@ -56,7 +55,8 @@ TEST_F(DeckTest, GoldenShuffleAndDeal) {
     StartHand(t);
     EXPECT_EQ(pv.Dealer, 10);
     EXPECT_EQ(deckText(pv, 8), "QS 4H 7C 7S 8H 9D AD 3H");
-    const char* holes[] = {"QS3D", "4H2D", "7C5C", "7S8D", "8HAC", "9D5D", "AD3S", "3H2H", "ASJD", "KH4C"};
+    const char* holes[] = {"QS3D", "4H2D", "7C5C", "7S8D", "8HAC",
+                           "9D5D", "AD3S", "3H2H", "ASJD", "KH4C"};
     for (int s : AllSeats())
         EXPECT_EQ(EngineText(pv.SeatCards[s][1]) + EngineText(pv.SeatCards[s][2]), holes[s - 1])
             << s;
@@ -186,7 +186,8 @@ TEST_F(DeckTest, FoldedSeatsGetNoBoardCardsAndNothingIsDrawnWhileTheTableIsHidde
     EXPECT_EQ(pv.Street, 2);
     for (int k = 3; k <= 5; ++k) {
         EXPECT_EQ(pv.SeatCards[4][static_cast<std::size_t>(k)].Rank, 0);
-        EXPECT_EQ(pv.SeatCards[1][static_cast<std::size_t>(k)], pv.Board[static_cast<std::size_t>(k - 2)]);
+        EXPECT_EQ(pv.SeatCards[1][static_cast<std::size_t>(k)],
+                  pv.Board[static_cast<std::size_t>(k - 2)]);
     }
     EXPECT_TRUE(ft.fake.calls("CardDealt").empty());
     DealCards(t, 1);

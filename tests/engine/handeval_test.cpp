@@ -257,7 +257,8 @@ struct Result {
 Result Evaluate(const std::string& text) {
     const std::vector<TCardRec> cards = Cards(text);
     Result r;
-    EvaluateHand(cards.data(), r.sorted.items.data(), r.score, static_cast<int>(cards.size()), r.rec);
+    EvaluateHand(cards.data(), r.sorted.items.data(), r.score, static_cast<int>(cards.size()),
+                 r.rec);
     return r;
 }
 
@@ -270,12 +271,14 @@ std::string Field(const THandEvalRec& e, const std::string& name) {
         return s;
     };
     const std::map<std::string, int> bytes = {
-        {"StraightCount", e.StraightCount}, {"StraightTop", e.StraightTop}, {"StraightGaps", e.StraightGaps},
-        {"FlushCount", e.FlushCount},       {"FlushTop", e.FlushTop},       {"FlushSuit", e.FlushSuit},
-        {"StrFlushCount", e.StrFlushCount}, {"StrFlushTop", e.StrFlushTop}, {"StrFlushGaps", e.StrFlushGaps},
-        {"FoursRank", e.FoursRank},         {"TripsRank", e.TripsRank},     {"PairRank", e.PairRank},
-        {"TwoPairHigh", e.TwoPairHigh},     {"TwoPairLow", e.TwoPairLow},   {"FullTrips", e.FullTrips},
-        {"FullPair", e.FullPair}};
+        {"StraightCount", e.StraightCount}, {"StraightTop", e.StraightTop},
+        {"StraightGaps", e.StraightGaps},   {"FlushCount", e.FlushCount},
+        {"FlushTop", e.FlushTop},           {"FlushSuit", e.FlushSuit},
+        {"StrFlushCount", e.StrFlushCount}, {"StrFlushTop", e.StrFlushTop},
+        {"StrFlushGaps", e.StrFlushGaps},   {"FoursRank", e.FoursRank},
+        {"TripsRank", e.TripsRank},         {"PairRank", e.PairRank},
+        {"TwoPairHigh", e.TwoPairHigh},     {"TwoPairLow", e.TwoPairLow},
+        {"FullTrips", e.FullTrips},         {"FullPair", e.FullPair}};
     if (auto it = bytes.find(name); it != bytes.end()) return std::to_string(it->second);
     if (name == "StraightCards") return cards(e.StraightCards);
     if (name == "FlushCards") return cards(e.FlushCards);
@@ -309,13 +312,16 @@ const EdgeCase kEdgeCases[] = {
      "StraightCount=4 StraightTop=9 StraightGaps=1 StraightCards=9h8d6c5s FlushCount=2 FlushTop=9 FlushCards=9h2h"},
     {"Ac 4d 3h Ks 9s", 114, 0,
      "StraightCount=3 StraightTop=4 StraightGaps=1 StraightCards=Ac4d3h FlushCount=2 FlushTop=13 FlushSuit=6"},
-    {"Ah Ad 5c 3s 9h", 214, 0, "StraightCount=3 StraightTop=5 StraightGaps=2 PairRank=14 PairCards=AhAd"},
+    {"Ah Ad 5c 3s 9h", 214, 0,
+     "StraightCount=3 StraightTop=5 StraightGaps=2 PairRank=14 PairCards=AhAd"},
     {"Kh Kd Kc 9s 9h 9d 2c", 713, 9,
      "TripsRank=0 FullTrips=13 FullPair=9 FullCards=KhKdKc9s9h PairRank=0 TwoPairHigh=0"},
     {"Ah Ad Ac As Kh Kd Kc", 814, 0,
      "FoursRank=14 FoursCards=AhAdAcAs TripsRank=13 TripsCards=KhKdKc FullTrips=0 PairRank=0 TwoPairHigh=0"},
-    {"Kh Kd Kc Ks", 813, 0, "FoursCards=KhKdKcKs TwoPairHigh=13 TwoPairLow=13 TwoPairCards=KhKdKcKs"},
-    {"Ah Ad Kc Ks Qh Qd Jc", 314, 13, "TwoPairHigh=14 TwoPairLow=13 TwoPairCards=AhAdKcKs PairRank=0"},
+    {"Kh Kd Kc Ks", 813, 0,
+     "FoursCards=KhKdKcKs TwoPairHigh=13 TwoPairLow=13 TwoPairCards=KhKdKcKs"},
+    {"Ah Ad Kc Ks Qh Qd Jc", 314, 13,
+     "TwoPairHigh=14 TwoPairLow=13 TwoPairCards=AhAdKcKs PairRank=0"},
     {"Ah Kd", 114, 0, "StraightCount=2 StraightTop=14 FlushCount=1 FlushCards=Ah"},
     {"Ah Ad", 214, 0, "PairRank=14 StraightCount=1"},
     {"Ah 2d", 114, 0, "StraightCount=2 StraightTop=2 StraightGaps=0 StraightCards=Ah2d"},
@@ -350,11 +356,13 @@ TEST(HandEvaluator, FiveCardCategoryCounts) {
             for (int c = b + 1; c < 50; ++c)
                 for (int d = c + 1; d < 51; ++d)
                     for (int e = d + 1; e < 52; ++e) {
-                        hand[0] = deck[a], hand[1] = deck[b], hand[2] = deck[c], hand[3] = deck[d], hand[4] = deck[e];
+                        hand[0] = deck[a], hand[1] = deck[b], hand[2] = deck[c], hand[3] = deck[d],
+                        hand[4] = deck[e];
                         EvaluateHand(hand, sorted, score, 5, rec);
                         ++counts[score.Score / 100];
                     }
-    const std::array<long, 10> known{0, 1302540, 1098240, 123552, 54912, 10200, 5108, 3744, 624, 40};
+    const std::array<long, 10> known{0,     1302540, 1098240, 123552, 54912,
+                                     10200, 5108,    3744,    624,    40};
     EXPECT_EQ(counts, known);
 }
 
@@ -421,8 +429,9 @@ TEST(HandEvaluator, AgreesWithStepByStepRules) {
         EvaluateHand(src, sorted.items.data(), score, n, rec);
         step.run(src, n);
         bool same = score == step.score && rec == step.rec;
-        for (int i = 1; i <= n; ++i) same = same && sorted[static_cast<std::size_t>(i)].sameCard(step.c[i]) &&
-                                            sorted[static_cast<std::size_t>(i)].OnBoard == step.c[i].OnBoard;
+        for (int i = 1; i <= n; ++i)
+            same = same && sorted[static_cast<std::size_t>(i)].sameCard(step.c[i]) &&
+                   sorted[static_cast<std::size_t>(i)].OnBoard == step.c[i].OnBoard;
         if (!same) {
             std::string t;
             for (int i = 0; i < n; ++i) t += Text(src[i]) + " ";
@@ -454,10 +463,12 @@ TEST(HandEvaluator, SeededDealsKeepTheirOutputs) {
         TCardRec src[7];
         for (int i = 0; i < n; ++i) {
             std::swap(deck[static_cast<std::size_t>(i)],
-                      deck[static_cast<std::size_t>(i + static_cast<int>(rng() % static_cast<unsigned>(span - i)))]);
+                      deck[static_cast<std::size_t>(
+                          i + static_cast<int>(rng() % static_cast<unsigned>(span - i)))]);
             const int d = deck[static_cast<std::size_t>(i)];
-            src[i] = narrow ? MakeCard(d % 10 < 5 ? 2 + d % 10 : 10 + d % 10 - 5, kHearts + d / 10 % 2)
-                            : MakeCard(2 + d % 13, kHearts + d / 13);
+            src[i] = narrow
+                         ? MakeCard(d % 10 < 5 ? 2 + d % 10 : 10 + d % 10 - 5, kHearts + d / 10 % 2)
+                         : MakeCard(2 + d % 13, kHearts + d / 13);
             src[i].Marked = static_cast<std::uint8_t>(rng() % 4 == 0);
             src[i].OnBoard = static_cast<std::uint8_t>(rng() % 2);
         }

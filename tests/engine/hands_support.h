@@ -38,7 +38,8 @@ std::string Text(const OneBased<TCardRec, N>& cards) {
 
 // Deals hole cards to the given seats and the board to all of them, sets
 // CardsDealt, InHand and the saved hole cards, and evaluates everything.
-inline void Deal(PokerVar& pv, std::initializer_list<std::pair<int, const char*>> holes, const std::string& board) {
+inline void Deal(PokerVar& pv, std::initializer_list<std::pair<int, const char*>> holes,
+                 const std::string& board) {
     const std::vector<TCardRec> b = Cards(board);
     pv.CardsDealt = static_cast<std::uint8_t>(2 + b.size());
     pv.Street = static_cast<std::uint8_t>(pv.CardsDealt >= 5 ? pv.CardsDealt - 3 : 1);

@@ -70,16 +70,22 @@ TEST(HandLabels, UpdateCoversSeatsInHandOrHoldingTheLastCard) {
 TEST(CardTexts, RankCharacterAndSuitByte) {
     const auto cards = hands::Cards("Ah 5h 4s 3c 2d");
     const std::string wheel = CardsText(cards.data(), 5);
-    EXPECT_EQ(wheel, "A\x03" "5\x03" "4\x06" "3\x05" "2\x04");
+    EXPECT_EQ(wheel, "A\x03"
+                     "5\x03"
+                     "4\x06"
+                     "3\x05"
+                     "2\x04");
     EXPECT_EQ(wheel.size(), 10u);
     PokerVar pv;
     hands::Deal(pv, {}, "Tc 9d 2s");
-    EXPECT_EQ(CardsText(pv.Board, 5), "T\x05" "9\x04" "2\x06" "----");
+    EXPECT_EQ(CardsText(pv.Board, 5), "T\x05"
+                                      "9\x04"
+                                      "2\x06"
+                                      "----");
     EXPECT_EQ(CardsText(pv.Board, 0), "");
     OneBased<TCardRec, 30> many;
     many.fill(hands::Card("Kd"));
     EXPECT_EQ(CardsText(many, 30).size(), 40u);
 }
-
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "support/fake_ui.h"
 
 struct MoneyTableTest : OnFakeTable {
-
     // Seats the given (seat, bank) pairs, all in the hand, street 1, money
     // play, a fresh round and empty pot records.
     void seat(std::initializer_list<std::pair<int, double>> banks) {

@@ -23,9 +23,8 @@ TEST(Money, KnownEncodingsMatchTheFileForm) {
         double value;
         const char* bytes;
     } cases[] = {
-        {0, "00 00 00 00 00 00"},       {1, "81 00 00 00 00 00"},
-        {0.5, "80 00 00 00 00 00"},     {-2.5, "82 00 00 00 00 A0"},
-        {2000, "8B 00 00 00 00 7A"},    {0.01, "7A 71 3D 0A D7 23"},
+        {0, "00 00 00 00 00 00"},    {1, "81 00 00 00 00 00"},    {0.5, "80 00 00 00 00 00"},
+        {-2.5, "82 00 00 00 00 A0"}, {2000, "8B 00 00 00 00 7A"}, {0.01, "7A 71 3D 0A D7 23"},
     };
     for (const auto& c : cases) {
         const Money m(c.value);
@@ -78,7 +77,8 @@ TEST(Money, CentAmountsAddInWholeCents) {
         ASSERT_EQ((at(a) - at(b)).toBytes(), at(a - b).toBytes()) << a << " - " << b;
         ASSERT_FALSE(std::signbit((at(a) - at(a)).value()));
         const int k = static_cast<int>(i % 19) - 9;
-        ASSERT_EQ(at(a).plusTimes(at(b), k).toBytes(), at(a + b * k).toBytes()) << a << " + " << b << " * " << k;
+        ASSERT_EQ(at(a).plusTimes(at(b), k).toBytes(), at(a + b * k).toBytes())
+            << a << " + " << b << " * " << k;
     }
     EXPECT_EQ(Money(0.15) - Money(0.05), Money(0.10));
     EXPECT_EQ(Money(0.35) - Money(0.05), Money(0.30));
@@ -109,12 +109,14 @@ TEST(Money, OtherSumsRoundLikeAnyStore) {
         for (;;) {
             Money v;
             if (kind == 0) {  // any 40-bit value of a moderate size
-                v = Money(std::ldexp(static_cast<long double>((gen() >> 24) | (1ull << 39)), static_cast<int>(gen() % 80) - 60) *
+                v = Money(std::ldexp(static_cast<long double>((gen() >> 24) | (1ull << 39)),
+                                     static_cast<int>(gen() % 80) - 60) *
                           ((gen() & 1) ? -1 : 1));
             } else {  // near the smallest and the largest magnitudes
-                v = Money(std::ldexp(static_cast<long double>((gen() >> 24) | (1ull << 39)),
-                                     ((gen() & 1) ? -129 : 124) - 39 + static_cast<int>(gen() % 4)) *
-                          ((gen() & 1) ? -1 : 1));
+                v = Money(
+                    std::ldexp(static_cast<long double>((gen() >> 24) | (1ull << 39)),
+                               ((gen() & 1) ? -129 : 124) - 39 + static_cast<int>(gen() % 4)) *
+                    ((gen() & 1) ? -1 : 1));
             }
             const long double h = v.ext() * 100;
             if (std::fabs(h) > 1e12L || std::fabs(h - std::round(h)) > 1e-3L) return v;
@@ -123,8 +125,10 @@ TEST(Money, OtherSumsRoundLikeAnyStore) {
     for (int i = 0; i < 200000; ++i) {
         const Money a = value(static_cast<int>(i % 2));
         const Money b = (i % 7 == 0) ? -a : value(static_cast<int>(i / 2 % 2));
-        ASSERT_EQ((a + b).toBytes(), Money(a.ext() + b.ext()).toBytes()) << a.value() << " + " << b.value();
-        ASSERT_EQ((a - b).toBytes(), Money(a.ext() - b.ext()).toBytes()) << a.value() << " - " << b.value();
+        ASSERT_EQ((a + b).toBytes(), Money(a.ext() + b.ext()).toBytes())
+            << a.value() << " + " << b.value();
+        ASSERT_EQ((a - b).toBytes(), Money(a.ext() - b.ext()).toBytes())
+            << a.value() << " - " << b.value();
         ASSERT_FALSE(std::signbit((a - a).value()));
         const int k = static_cast<int>(i % 19) - 9;
         ASSERT_EQ(a.plusTimes(b, k).toBytes(), Money(a.ext() + b.ext() * k).toBytes())
@@ -149,7 +153,8 @@ TEST(Money, WholeCentsBothWays) {
         const auto sig = static_cast<__int128>(std::ldexp(f, 40));  // m = sig * 2^(e - 40)
         const int k = 40 - e;
         ASSERT_GT(k, 0);
-        __int128 off = sig * 100 - static_cast<__int128>(c < 0 ? -c : c) * (static_cast<__int128>(1) << k);
+        __int128 off =
+            sig * 100 - static_cast<__int128>(c < 0 ? -c : c) * (static_cast<__int128>(1) << k);
         if (off < 0) off = -off;
         ASSERT_LE(off, 50) << c;  // within half a step of the form
     }
@@ -179,10 +184,13 @@ TEST(Money, TextRoundsHalvesAwayFromZero) {
         const char* text;
     };
     const Case cases[] = {
-        {20, 2, "20.00"},       {-7.5L, 2, "-7.50"},    {2000, 0, "2000"},     {-0.001L, 2, "0.00"},
-        {1998.5L, 0, "1999"},   {2000.5L, 0, "2001"},   {2001.5L, 0, "2002"},  {-2000.5L, 0, "-2001"},
-        {0.125L, 2, "0.13"},    {-0.125L, 2, "-0.13"},  {0.375L, 2, "0.38"},
-        {0.5L, 0, "1"},         {0.25L, 1, "0.3"},      {123456789.99L, 2, "123456789.99"},
+        {20, 2, "20.00"},     {-7.5L, 2, "-7.50"},
+        {2000, 0, "2000"},    {-0.001L, 2, "0.00"},
+        {1998.5L, 0, "1999"}, {2000.5L, 0, "2001"},
+        {2001.5L, 0, "2002"}, {-2000.5L, 0, "-2001"},
+        {0.125L, 2, "0.13"},  {-0.125L, 2, "-0.13"},
+        {0.375L, 2, "0.38"},  {0.5L, 0, "1"},
+        {0.25L, 1, "0.3"},    {123456789.99L, 2, "123456789.99"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MoneyText(Money(c.value), c.decimals), c.text) << static_cast<double>(c.value);

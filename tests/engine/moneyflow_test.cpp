@@ -70,7 +70,8 @@ private:
                 case 3: return MoneyText(owed + limit, 2);
                 case 4: return "++";
                 default:
-                    return MoneyText(Money(f_.pick(0, static_cast<int>(most.ext() * 150) + 100) / 100.0L), 2);
+                    return MoneyText(
+                        Money(f_.pick(0, static_cast<int>(most.ext() * 150) + 100) / 100.0L), 2);
             }
         }
         int GetExitChar() override { return kPadDecision; }
@@ -107,7 +108,8 @@ private:
     bool enoughPlayers() {
         if (!credit())
             for (int s : AllSeats())
-                if (pv.Playing[s] && pv.Stakes[s] <= Money()) pv.Playing[s] = 0;  // broke players leave
+                if (pv.Playing[s] && pv.Stakes[s] <= Money())
+                    pv.Playing[s] = 0;  // broke players leave
         CountPlayers(pv);
         return pv.NumPlaying >= 2;
     }
@@ -157,7 +159,8 @@ private:
         }
         const int r = pick(1, 85);
         if (r <= 15) return kDecideDrop;
-        if (r <= 60) return pv.ToCall[pv.CurrentSeat] > Money() || chance(50) ? kDecideCall : kDecideStay;
+        if (r <= 60)
+            return pv.ToCall[pv.CurrentSeat] > Money() || chance(50) ? kDecideCall : kDecideStay;
         return kDecideRaise;
     }
 
@@ -176,7 +179,8 @@ private:
             const bool pot = e.rfind("TimedMessage Side Pot #", 0) == 0;
             if (!refund && !pot) continue;
             const std::size_t dollar = e.find('$');
-            EXPECT_GE(std::strtod(e.c_str() + dollar + 1, nullptr), 0.01) << "hand " << pv.TotalHands << ": " << e;
+            EXPECT_GE(std::strtod(e.c_str() + dollar + 1, nullptr), 0.01)
+                << "hand " << pv.TotalHands << ": " << e;
         }
     }
 
@@ -189,10 +193,12 @@ private:
             // Empty (a main pot nobody has bet into, or the rake took) or
             // whole cents.
             const long double cents = pv.Pots[n].Amount.ext() * 100;
-            EXPECT_TRUE(cents == 0 || (cents >= 0.99L && std::fabs(cents - std::round(cents)) < 1e-6L))
+            EXPECT_TRUE(cents == 0 ||
+                        (cents >= 0.99L && std::fabs(cents - std::round(cents)) < 1e-6L))
                 << when << ": pot " << n << " holds " << pv.Pots[n].Amount.value();
         }
-        EXPECT_EQ(centsOf(total), centsOf(pv.Pot)) << when << ": pots " << total.value() << " pot " << pv.Pot.value();
+        EXPECT_EQ(centsOf(total), centsOf(pv.Pot))
+            << when << ": pots " << total.value() << " pot " << pv.Pot.value();
         for (int s : AllSeats()) {
             EXPECT_EQ(pv.Pots[1].Eligible[s], pv.InHand[s]) << when << ": main pot, seat " << s;
             for (int n = 2; n <= pv.PotCount; ++n)
@@ -217,7 +223,8 @@ private:
         auto award = [&](Money amount) {
             const long long cents = centsOf(amount);
             if (cents <= 0) return;
-            EXPECT_GE(pv.NumWinners, 1) << "hand " << pv.TotalHands << ": a pot of " << amount.value() << " has nobody to pay";
+            EXPECT_GE(pv.NumWinners, 1) << "hand " << pv.TotalHands << ": a pot of "
+                                        << amount.value() << " has nobody to pay";
             if (pv.NumWinners > 1) ++splits;
             const long long share = pv.NumWinners > 1 ? cents / pv.NumWinners : cents;
             for (int s : AllSeats())
@@ -257,11 +264,14 @@ private:
         // What left the table in the betting rounds beyond the house's fee
         // is the rake: the per cent of the raked pot's cents, cut towards
         // zero, at most the maximum.
-        const Money rake = Money(centsOf(Money(tableBefore - onTable() - houseFees.ext())) / 100.0L);
-        const long long raked = centsOf(pv.Pot) + centsOf(rake) - (pv.NumInHand > 1 ? 0 : centsOf(pv.LastRaise));
+        const Money rake =
+            Money(centsOf(Money(tableBefore - onTable() - houseFees.ext())) / 100.0L);
+        const long long raked =
+            centsOf(pv.Pot) + centsOf(rake) - (pv.NumInHand > 1 ? 0 : centsOf(pv.LastRaise));
         const long long expected =
             pv.RakePercent ? std::min(raked * pv.RakePercent / 100, centsOf(pv.MaximumRake)) : 0;
-        EXPECT_EQ(rake, Money(expected / 100.0L)) << "hand " << pv.TotalHands << ": pot " << (pv.Pot + rake).value();
+        EXPECT_EQ(rake, Money(expected / 100.0L))
+            << "hand " << pv.TotalHands << ": pot " << (pv.Pot + rake).value();
         if (!credit()) {
             checkPotRecords("after the rake");
             if (pv.PotCount > 1) ++sidePotHands;
@@ -278,8 +288,8 @@ private:
         EndOfHandTallies(t);
         for (int s : AllSeats()) {
             EXPECT_EQ(pv.Stakes[s], banksBefore[s] + Money(won[s] / 100.0L))
-                << "seat " << s << " won " << (pv.Stakes[s] - banksBefore[s]).value() << ", expected "
-                << won[s] / 100.0;
+                << "seat " << s << " won " << (pv.Stakes[s] - banksBefore[s]).value()
+                << ", expected " << won[s] / 100.0;
             if (!credit() && pv.Playing[s]) {
                 EXPECT_GE(pv.Stakes[s], Money()) << "seat " << s;
             }
@@ -287,7 +297,8 @@ private:
 
         Money timeFee;
         if (pv.RakeHalfHour != Money()) {
-            const bool due = pv.DealsPerHalfHourLive && pv.TotalHands % pv.DealsPerHalfHourLive == 0;
+            const bool due =
+                pv.DealsPerHalfHourLive && pv.TotalHands % pv.DealsPerHalfHourLive == 0;
             if (due) timeFee = Money(centsOf(pv.RakeHalfHour) * pv.NumPlaying / 100.0L);
             const Money banksNow = banks();
             CollectTimeFee(t);
@@ -295,8 +306,8 @@ private:
         }
 
         const Money accounted = banks() + rake + houseFees + timeFee + unpaid;
-        EXPECT_EQ(accounted, before)
-            << "hand " << pv.TotalHands << ": before " << before.value() << ", after " << accounted.value();
+        EXPECT_EQ(accounted, before) << "hand " << pv.TotalHands << ": before " << before.value()
+                                     << ", after " << accounted.value();
         checkMessages();
     }
 };

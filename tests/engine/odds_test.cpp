@@ -12,19 +12,19 @@ struct OddsCase {
 };
 
 const OddsCase kOdds[] = {
-    {5, 9, 0.3497, 1.857},   // flush draw on the flop: p 0.35
-    {6, 9, 0.1957, 4.00},    // on the turn: p 0.20
-    {2, 2, 0.1918, 4.263},   // before the flop: p 0.19
-    {5, 4, 0.1647, 5.25},    // p 0.16
+    {5, 9, 0.3497, 1.857},         // flush draw on the flop: p 0.35
+    {6, 9, 0.1957, 4.00},          // on the turn: p 0.20
+    {2, 2, 0.1918, 4.263},         // before the flop: p 0.19
+    {5, 4, 0.1647, 5.25},          // p 0.16
     {5, 30, 0.8742, 0.13 / 0.87},  // shown as 0.87 and 0.15
-    {7, 9, 0.0, 999999.0},   // nothing more to come
-    {7, 0, 0.0, 999999.0},
-    {5, 0, 0.0, 999999.0},
+    {7, 9, 0.0, 999999.0},         // nothing more to come
+    {7, 0, 0.0, 999999.0},        {5, 0, 0.0, 999999.0},
 };
 
 TEST(OddsOfHitting, ChanceAndOdds) {
     for (const OddsCase& oc : kOdds) {
-        SCOPED_TRACE(std::to_string(oc.cardsDealt) + " cards, " + std::to_string(oc.outs) + " outs");
+        SCOPED_TRACE(std::to_string(oc.cardsDealt) + " cards, " + std::to_string(oc.outs) +
+                     " outs");
         PokerVar pv;
         pv.CardsDealt = static_cast<std::uint8_t>(oc.cardsDealt);
         EXPECT_NEAR(ChanceToHit(pv, static_cast<std::uint8_t>(oc.outs)), oc.chance, 0.00005);

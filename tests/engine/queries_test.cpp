@@ -38,17 +38,17 @@ struct MadeCase {
 
 // The Hole*Rank answers and HandUsesHoleCard for one seat.
 const MadeCase kMade[] = {
-    {"As 3d", "8h 8d Kc", 0, 0, 0, 0, 0, false},     // pair on the board
-    {"Ks 3d", "8h 8d Kc", 0, 13, 0, 0, 0, true},     // two pairs with a hole king
+    {"As 3d", "8h 8d Kc", 0, 0, 0, 0, 0, false},        // pair on the board
+    {"Ks 3d", "8h 8d Kc", 0, 13, 0, 0, 0, true},        // two pairs with a hole king
     {"As 3d", "8h 8d Kc Kd 2c", 0, 0, 0, 0, 0, false},  // board two pairs, ace kicker only
     {"8s 3d", "8h 8d Kc", 0, 0, 8, 0, 0, true},
     {"As 3d", "8h 8d 8c", 0, 0, 0, 0, 0, false},
     {"8s 3d", "8h 8d 8c", 0, 8, 0, 8, 0, true},  // the quad also stands as two pairs
     {"As 3d", "8h 8d 8c 8s", 0, 0, 0, 0, 0, false},
-    {"Ks 3d", "8h 8d 8c Kc", 0, 0, 0, 0, 13, true},   // eights full of kings, the king a hole card
+    {"Ks 3d", "8h 8d 8c Kc", 0, 0, 0, 0, 13, true},  // eights full of kings, the king a hole card
     {"3s 2d", "8h 8d 8c Kc Kd", 0, 0, 0, 0, 0, false},
     {"Ah 5d", "Ks 9c 5s", 5, 0, 0, 0, 0, true},
-    {"Ah 4d", "Ks 9c 5s", 0, 0, 0, 0, 0, true},       // high card always uses a hole card
+    {"Ah 4d", "Ks 9c 5s", 0, 0, 0, 0, 0, true},  // high card always uses a hole card
 };
 
 TEST_F(QueriesTest, MadeWithAHoleCard) {
@@ -144,15 +144,10 @@ struct FacingCase {
 };
 
 const FacingCase kFacing[] = {
-    {kActCheck, 1, true, true},   // checked, then a raise came in
-    {kActNone, 0, true, true},
-    {kActBlind, 1, true, true},
-    {kActCall, 1, true, false},
-    {kActRaise, 1, true, false},
-    {kActOpen, 1, true, false},
-    {kActFold, 1, true, true},
-    {kActFold, 2, true, false},
-    {kActCheck, 1, false, false},  // no raise this round
+    {kActCheck, 1, true, true},  // checked, then a raise came in
+    {kActNone, 0, true, true},   {kActBlind, 1, true, true},   {kActCall, 1, true, false},
+    {kActRaise, 1, true, false}, {kActOpen, 1, true, false},   {kActFold, 1, true, true},
+    {kActFold, 2, true, false},  {kActCheck, 1, false, false},  // no raise this round
 };
 
 TEST_F(QueriesTest, FirstFacingBet) {

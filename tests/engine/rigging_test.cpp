@@ -29,7 +29,6 @@ bool inPlay(const PokerVar& pv, const TCardRec& c) {
 }
 
 struct RiggingTest : OnFakeTable, ::testing::Test {
-
     // A new deck, one shuffle pass from a fixed seed.
     void freshDeck(std::uint32_t seed) {
         pv.RiggedGame = 0;

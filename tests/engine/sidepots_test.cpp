@@ -30,7 +30,8 @@ struct SidePotsTest : MoneyTableTest, ::testing::Test {
     }
     // One betting round's money: (seat, amount) pairs; a seat whose amount
     // equals its bank goes all in.
-    void round(int street, std::initializer_list<std::pair<int, double>> bets, std::initializer_list<int> folded = {}) {
+    void round(int street, std::initializer_list<std::pair<int, double>> bets,
+               std::initializer_list<int> folded = {}) {
         pv.Street = static_cast<std::uint8_t>(street);
         for (auto [s, a] : bets) putIn(s, a);
         for (int s : folded) fold(s);
@@ -60,11 +61,18 @@ TEST_F(SidePotsTest, TiedWinnersShareWholeCents) {
         std::vector<int> winners;
         double share;
     } cases[] = {
-        {10, {1, 2}, 5},       {10, {1, 2, 3}, 3.33}, {0.30, {2, 7}, 0.15}, {20.01, {1, 2}, 10},
-        {0.29, {1, 2}, 0.14},  {7.55, {4}, 7.55},      {0.02, {1, 2, 3}, 0}, {0, {1}, 0},
+        {10, {1, 2}, 5},
+        {10, {1, 2, 3}, 3.33},
+        {0.30, {2, 7}, 0.15},
+        {20.01, {1, 2}, 10},
+        {0.29, {1, 2}, 0.14},
+        {7.55, {4}, 7.55},
+        {0.02, {1, 2, 3}, 0},
+        {0, {1}, 0},
         {-5, {1}, 0},
         // Two all-ins of a bank held a step below 2227.35 still pay 2227.35 each.
-        {4454.6999999955296, {1, 2}, 2227.35}, {0.004, {1}, 0},
+        {4454.6999999955296, {1, 2}, 2227.35},
+        {0.004, {1}, 0},
     };
     for (const Case& c : cases) {
         seat({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {7, 100}});
@@ -76,7 +84,8 @@ TEST_F(SidePotsTest, TiedWinnersShareWholeCents) {
         for (int s : AllSeats()) {
             const bool won = pv.Winner[s] != 0;
             if (!pv.Playing[s]) continue;
-            EXPECT_EQ(pv.Stakes[s], Money(100) + (won ? Money(c.share) : Money())) << c.amount << " seat " << s;
+            EXPECT_EQ(pv.Stakes[s], Money(100) + (won ? Money(c.share) : Money()))
+                << c.amount << " seat " << s;
             EXPECT_EQ(pv.HandNet[s], won ? Money(c.share) : Money());
         }
         EXPECT_EQ(pv.Pot, Money(c.amount));
@@ -90,15 +99,30 @@ TEST_F(SidePotsTest, RoundMoneyIsLayeredByAllInLevels) {
         std::vector<int> folded;
         std::vector<Pot> pots;
     } cases[] = {
-        {"one all-in", {{1, 50}, {2, 500}, {3, 500}}, {{1, 50}, {2, 100}, {3, 100}}, {},
+        {"one all-in",
+         {{1, 50}, {2, 500}, {3, 500}},
+         {{1, 50}, {2, 100}, {3, 100}},
+         {},
          {{150, {1, 2, 3}}, {100, {2, 3}}}},
-        {"a folded seat's money joins the pot being filled", {{1, 50}, {2, 500}, {3, 500}, {4, 500}},
-         {{1, 50}, {2, 100}, {3, 100}, {4, 20}}, {4}, {{170, {1, 2, 3}}, {100, {2, 3}}}},
-        {"two all-in levels", {{1, 20}, {2, 50}, {3, 500}, {4, 500}},
-         {{1, 20}, {2, 50}, {3, 100}, {4, 100}}, {}, {{80, {1, 2, 3, 4}}, {90, {2, 3, 4}}, {100, {3, 4}}}},
-        {"equal amounts keep one pot", {{1, 500}, {2, 500}, {3, 500}}, {{1, 30}, {2, 30}, {3, 30}}, {},
+        {"a folded seat's money joins the pot being filled",
+         {{1, 50}, {2, 500}, {3, 500}, {4, 500}},
+         {{1, 50}, {2, 100}, {3, 100}, {4, 20}},
+         {4},
+         {{170, {1, 2, 3}}, {100, {2, 3}}}},
+        {"two all-in levels",
+         {{1, 20}, {2, 50}, {3, 500}, {4, 500}},
+         {{1, 20}, {2, 50}, {3, 100}, {4, 100}},
+         {},
+         {{80, {1, 2, 3, 4}}, {90, {2, 3, 4}}, {100, {3, 4}}}},
+        {"equal amounts keep one pot",
+         {{1, 500}, {2, 500}, {3, 500}},
+         {{1, 30}, {2, 30}, {3, 30}},
+         {},
          {{90, {1, 2, 3}}}},
-        {"nobody bet: every seat in the hand contends for the main pot", {{1, 500}, {2, 500}, {3, 500}}, {}, {2},
+        {"nobody bet: every seat in the hand contends for the main pot",
+         {{1, 500}, {2, 500}, {3, 500}},
+         {},
+         {2},
          {{0, {1, 3}}}},
     };
     for (const Case& c : cases) {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
-#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,18 +30,54 @@ struct ShowdownCase {
 };
 
 const ShowdownCase kShowdowns[] = {
-    {"same straight three ways", "9h 8d 7c 6s 2d", {{3, "Th 3c"}, {5, "Td 4c"}, {8, "Tc 3d"}}, "3 5 8 ", 3},
-    {"better kicker beats an earlier tie", "Ah 9d 7c 4s 2d", {{2, "Ac 3h"}, {4, "Ad 3c"}, {7, "As Kd"}}, "7 ", 7},
-    {"pair of aces, three shared kickers", "Ah Ad 9c 7s 4h", {{1, "Kh 3d"}, {2, "Kc 2d"}}, "1 2 ", 1},
-    {"same two pairs, queen kicker above the board's three", "Kh Kd 8c 8s 3h", {{1, "Qd 2c"}, {2, "Jh 2d"}}, "1 ", 1},
-    {"same two pairs, board queen plays", "Kh Kd 8c 8s Qh", {{1, "Jd 2c"}, {2, "Th 2d"}}, "1 2 ", 1},
-    {"high card on the flop: the third hole card down counts", "Ks Qd 9c", {{1, "7h 3d"}, {2, "7c 2d"}}, "1 ", 1},
-    {"high card on the turn: a hole card below the board counts", "Ks Qd 9c 7h", {{1, "4d 3c"}, {2, "5d 2c"}}, "2 ", 2},
-    {"high card on the river: a sixth card does not", "Ks Qd 9c 7h 3s", {{1, "Ah 5d"}, {2, "Ac 4d"}}, "1 2 ", 1},
+    {"same straight three ways",
+     "9h 8d 7c 6s 2d",
+     {{3, "Th 3c"}, {5, "Td 4c"}, {8, "Tc 3d"}},
+     "3 5 8 ",
+     3},
+    {"better kicker beats an earlier tie",
+     "Ah 9d 7c 4s 2d",
+     {{2, "Ac 3h"}, {4, "Ad 3c"}, {7, "As Kd"}},
+     "7 ",
+     7},
+    {"pair of aces, three shared kickers",
+     "Ah Ad 9c 7s 4h",
+     {{1, "Kh 3d"}, {2, "Kc 2d"}},
+     "1 2 ",
+     1},
+    {"same two pairs, queen kicker above the board's three",
+     "Kh Kd 8c 8s 3h",
+     {{1, "Qd 2c"}, {2, "Jh 2d"}},
+     "1 ",
+     1},
+    {"same two pairs, board queen plays",
+     "Kh Kd 8c 8s Qh",
+     {{1, "Jd 2c"}, {2, "Th 2d"}},
+     "1 2 ",
+     1},
+    {"high card on the flop: the third hole card down counts",
+     "Ks Qd 9c",
+     {{1, "7h 3d"}, {2, "7c 2d"}},
+     "1 ",
+     1},
+    {"high card on the turn: a hole card below the board counts",
+     "Ks Qd 9c 7h",
+     {{1, "4d 3c"}, {2, "5d 2c"}},
+     "2 ",
+     2},
+    {"high card on the river: a sixth card does not",
+     "Ks Qd 9c 7h 3s",
+     {{1, "Ah 5d"}, {2, "Ac 4d"}},
+     "1 2 ",
+     1},
     {"high card, board plays", "Ks Qd 9c 7h 5s", {{1, "4h 3d"}, {2, "4c 2d"}}, "1 2 ", 1},
     {"four eights, king kicker both", "8h 8d 8c 8s 5h", {{1, "Kd 9c"}, {2, "Kc 7d"}}, "1 2 ", 1},
     {"four eights, board five plays", "8h 8d 8c 8s 5h", {{1, "4d 3c"}, {2, "3d 2c"}}, "1 2 ", 1},
-    {"four eights on the turn, queen beats jack", "8h 8d 8c 8s", {{1, "Jc 3d"}, {2, "Qd 2c"}}, "2 ", 2},
+    {"four eights on the turn, queen beats jack",
+     "8h 8d 8c 8s",
+     {{1, "Jc 3d"}, {2, "Qd 2c"}},
+     "2 ",
+     2},
     {"four eights on the turn, kings tie", "8h 8d 8c 8s", {{1, "Kd 2c"}, {2, "Kc 3d"}}, "1 2 ", 1},
     {"flush, second card decides", "Ah 9h 5h 2c 3d", {{1, "Qh Jh"}, {2, "Kh 4h"}}, "2 ", 2},
     {"flush, fifth card decides", "Ah Kh Qh 9h 2c", {{1, "6h 3d"}, {2, "7h 3c"}}, "2 ", 2},
@@ -59,7 +95,8 @@ TEST(Showdown, Cases) {
             pv.InHand[seat] = 1;
             pv.SeatCards[seat][1] = h[0];
             pv.SeatCards[seat][2] = h[1];
-            for (std::size_t k = 1; k + 2 <= pv.CardsDealt; ++k) pv.SeatCards[seat][k + 2] = pv.Board[k];
+            for (std::size_t k = 1; k + 2 <= pv.CardsDealt; ++k)
+                pv.SeatCards[seat][k + 2] = pv.Board[k];
         }
         EvaluateAll(pv);
         pv.Winner[10] = 1;  // a stale flag from another pot
@@ -114,15 +151,24 @@ long FiveValue(const TCardRec* c) {
         if (ranks[0] == 14 && ranks[1] == 5) straightTop = 5;
     }
     int category;
-    if (straightTop && flush) category = 8;
-    else if (groups[0].first == 4) category = 7;
-    else if (groups[0].first == 3 && groups[1].first == 2) category = 6;
-    else if (flush) category = 5;
-    else if (straightTop) category = 4;
-    else if (groups[0].first == 3) category = 3;
-    else if (groups[0].first == 2 && groups[1].first == 2) category = 2;
-    else if (groups[0].first == 2) category = 1;
-    else category = 0;
+    if (straightTop && flush)
+        category = 8;
+    else if (groups[0].first == 4)
+        category = 7;
+    else if (groups[0].first == 3 && groups[1].first == 2)
+        category = 6;
+    else if (flush)
+        category = 5;
+    else if (straightTop)
+        category = 4;
+    else if (groups[0].first == 3)
+        category = 3;
+    else if (groups[0].first == 2 && groups[1].first == 2)
+        category = 2;
+    else if (groups[0].first == 2)
+        category = 1;
+    else
+        category = 0;
     long v = category;
     if (straightTop) return (v << 20) | straightTop;
     for (std::size_t i = 0; i < 5; ++i) v = (v << 4) | (i < groups.size() ? groups[i].second : 0);
@@ -160,7 +206,8 @@ TEST(Showdown, AgreesWithBestFiveReference) {
         pv.CardsDealt = static_cast<std::uint8_t>(cards);
         pv.Board = TFiveCards{};
         for (int k = 1; k <= cards - 2; ++k) {
-            pv.Board[static_cast<std::size_t>(k)] = deck[static_cast<std::size_t>(2 * seats + k - 1)];
+            pv.Board[static_cast<std::size_t>(k)] =
+                deck[static_cast<std::size_t>(2 * seats + k - 1)];
             pv.Board[static_cast<std::size_t>(k)].OnBoard = 1;
         }
         for (int s : AllSeats()) {
@@ -176,7 +223,8 @@ TEST(Showdown, AgreesWithBestFiveReference) {
             pv.SeatCards[s][2] = deck[static_cast<std::size_t>(2 * i + 1)];
             std::vector<TCardRec> all{pv.SeatCards[s][1], pv.SeatCards[s][2]};
             for (int k = 1; k <= cards - 2; ++k) {
-                pv.SeatCards[s][static_cast<std::size_t>(k + 2)] = pv.Board[static_cast<std::size_t>(k)];
+                pv.SeatCards[s][static_cast<std::size_t>(k + 2)] =
+                    pv.Board[static_cast<std::size_t>(k)];
                 all.push_back(pv.Board[static_cast<std::size_t>(k)]);
             }
             value[s] = BestValue(all);
@@ -197,7 +245,8 @@ TEST(Showdown, AgreesWithBestFiveReference) {
         ++byCategory[pv.LeaderScore / 100];
         if (Flagged(pv) != expected || pv.LeaderSeat != leader || pv.NumWinners != count) {
             std::string t = "board";
-            for (int k = 1; k <= cards - 2; ++k) t += " " + hands::Text(pv.Board[static_cast<std::size_t>(k)]);
+            for (int k = 1; k <= cards - 2; ++k)
+                t += " " + hands::Text(pv.Board[static_cast<std::size_t>(k)]);
             for (int s : AllSeats())
                 if (pv.InHand[s])
                     t += " | " + std::to_string(s) + ": " + hands::Text(pv.SeatCards[s][1]) + " " +

@@ -54,9 +54,7 @@ inline void WriteBytes(const std::string& path, const ByteVec& bytes) {
               static_cast<std::streamsize>(bytes.size()));
 }
 
-inline bool Exists(const std::string& path) {
-    return std::filesystem::exists(path);
-}
+inline bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
 // Runs check in a child process and returns its exit code (or 128 + the
 // signal). With unprivileged, the child first gives up root's rights, so

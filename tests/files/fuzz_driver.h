@@ -22,7 +22,7 @@
 #include "report_tables.h"
 
 class FileFuzzer {
-  public:
+public:
     using Bytes = std::vector<std::uint8_t>;
 
     struct Counts {
@@ -78,7 +78,7 @@ class FileFuzzer {
 
     const Counts& counts() const { return counts_; }
 
-  private:
+private:
     // What the program does with a loaded state: rig, deal, save.
     void Exercise(Table& t) {
         PokerVar& pv = t.pv;

@@ -449,9 +449,9 @@ TEST_F(StateFileTest, RulesAndCountersOutsideTheirRanges) {
     const ByteVec good = goldenFile();
     auto money = [](double v) { return Money(v).toBytes(); };
     auto le32 = [](std::uint32_t v) {
-        return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
-                                           static_cast<std::uint8_t>(v >> 16),
-                                           static_cast<std::uint8_t>(v >> 24)};
+        return std::array<std::uint8_t, 4>{
+            static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+            static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
     };
     struct Case {
         const char* what;
@@ -485,7 +485,9 @@ TEST_F(StateFileTest, RulesAndCountersOutsideTheirRanges) {
          [](const PokerVar& p) { return p.BetLimits.Limit1 == Money(9999999999.0); }},
         {"limit beyond ten digits", 368, bytesOf(money(1e12)),
          [](const PokerVar& p) { return p.BetLimits.Limit4 == Money(kDefaultRoundLimit); }},
-        {"rake 200 per cent", 959, {200},
+        {"rake 200 per cent",
+         959,
+         {200},
          [](const PokerVar& p) { return p.RakePercent == kDefaultRakePercent; }},
         {"rake 99 per cent kept", 959, {99}, [](const PokerVar& p) { return p.RakePercent == 99; }},
         {"hands at the top", 972, bytesOf(le32(0x7FFFFFFF)),
@@ -518,9 +520,10 @@ TEST_F(StateFileTest, NamesAreTheSystemsOwnBytesOfAnyLength) {
     };
     const Case cases[] = {
         {nested, "round-2 finals"},
-        {"", "caf\xC3\xA9"},                              // café
-        {"", "\xC3\xBC" "ber"},                            // über
-        {"", "\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0"},    // Игра
+        {"", "caf\xC3\xA9"},  // café
+        {"", "\xC3\xBC"
+             "ber"},                                      // über
+        {"", "\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0"},         // Игра
         {"/Spiele f\xC3\xBCr Freitag", "Z\xC3\xBCrich"},  // a UTF-8 folder too
         {"", std::string(251, 'L')},                      // 255 bytes with ".PKR", the most allowed
     };
@@ -556,7 +559,8 @@ TEST_F(StateFileTest, NamesAreTheSystemsOwnBytesOfAnyLength) {
 
     // Messages are code page 1252 texts: a name shows as such.
     // (a byte that is no UTF-8 shows as '?').
-    EXPECT_FALSE(ReadStateFile(t, dir.file("caf\xC3\xA9 \xD0\x98\xFF\xE2\x82\xAC.PKR"), "DuRiRarivo"));
+    EXPECT_FALSE(
+        ReadStateFile(t, dir.file("caf\xC3\xA9 \xD0\x98\xFF\xE2\x82\xAC.PKR"), "DuRiRarivo"));
     EXPECT_EQ(errors().back(), "ShowError Can't find file " + dir.path + "/caf\xE9 ??\x80.PKR");
 }
 

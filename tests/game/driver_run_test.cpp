@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
+#include "engine/seats.h"
 #include "game/defaults.h"
 #include "game/driver.h"
-#include "engine/seats.h"
 #include "support/fake_ui.h"
 
 namespace {
@@ -50,7 +50,8 @@ public:
         long double net = 0;
         for (int s : AllSeats()) {
             // Every move of a bank is booked in the hand's result.
-            EXPECT_NEAR(static_cast<double>(pv.Stakes[s].ext() - before[s].ext()), pv.HandNet[s].value(), 1e-6)
+            EXPECT_NEAR(static_cast<double>(pv.Stakes[s].ext() - before[s].ext()),
+                        pv.HandNet[s].value(), 1e-6)
                 << "seat " << s;
             net += pv.HandNet[s].ext();
             if (!pv.MarkerOkay && pv.RakeHalfHour == Money()) {
@@ -58,7 +59,8 @@ public:
             }
         }
         EXPECT_LE(static_cast<double>(net), 1e-6) << "money created";
-        EXPECT_GE(static_cast<double>(net), -static_cast<double>(HouseTake(pv)) - 1e-6) << "money lost";
+        EXPECT_GE(static_cast<double>(net), -static_cast<double>(HouseTake(pv)) - 1e-6)
+            << "money lost";
         // Somebody is always left to take the pot.
         CountPlayers(pv);
         EXPECT_GE(pv.NumInHand, 1);
@@ -75,7 +77,9 @@ private:
     int Pick(int n) { return static_cast<int>(gen_() % static_cast<std::uint32_t>(n)); }
     bool Coin(int percent = 50) { return Pick(100) < percent; }
     template <typename T, std::size_t N>
-    T OneOf(const T (&values)[N]) { return values[Pick(static_cast<int>(N))]; }
+    T OneOf(const T (&values)[N]) {
+        return values[Pick(static_cast<int>(N))];
+    }
 
     void RandomRules(PokerVar& pv) {
         static constexpr double kLimits[] = {0.5, 1, 2.5, 10, 20};
@@ -137,7 +141,8 @@ private:
     // Enough answers for any hand: the pads answer at random, a plain
     // check or fold comes often, and now and then the player quits.
     void ScriptLiveAnswers(PokerVar&) {
-        static const char* const kTexts[] = {"0", "0", "+", "++", "1.00", "5.00", "10.00", "20.00", "45.50", "junk"};
+        static const char* const kTexts[] = {"0",    "0",     "+",     "++",    "1.00",
+                                             "5.00", "10.00", "20.00", "45.50", "junk"};
         for (FakeUi::Pad* pad : {&ft_.fake.noLimitPad, &ft_.fake.limitPad}) {
             pad->script.clear();
             for (int i = 0; i < 400; ++i) {
@@ -163,7 +168,8 @@ private:
             for (int s : AllSeats()) contested = contested || (pot.Eligible[s] && pv.InHand[s]);
             EXPECT_TRUE(contested || pot.Amount == Money()) << "pot " << i << " paid to nobody";
         }
-        EXPECT_NEAR(static_cast<double>(held), pv.Pot.value(), 0.005) << "pot records against the pot";
+        EXPECT_NEAR(static_cast<double>(held), pv.Pot.value(), 0.005)
+            << "pot records against the pot";
     }
 
     // The most that may leave the table in one hand: the rake, a dealer's

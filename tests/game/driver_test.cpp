@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/driver.h"
 #include "engine/seats.h"
+#include "game/driver.h"
 #include "support/fake_ui.h"
 
 namespace {
@@ -82,7 +82,7 @@ TEST_F(DriverHand, AFoldBeforeTheFlopEndsTheHandAndPaysTheBettor) {
 
 TEST_F(DriverHand, ComputerDecisionsBecomeActionsOfTheRoundLimit) {
     struct Case {
-        std::vector<int> codes;         // seat 2 first, then seat 1, ...
+        std::vector<int> codes;          // seat 2 first, then seat 1, ...
         std::vector<std::uint8_t> acts;  // seat 2's and seat 1's last action in round 1
         double owedBySeat1;              // what seat 1 faced at its action
     };
@@ -104,7 +104,11 @@ TEST_F(DriverHand, ComputerDecisionsBecomeActionsOfTheRoundLimit) {
 }
 
 TEST(DriverOneSeat, ASingleSeatedPlayerGetsAllSevenCards) {
-    struct Case { bool credit; Turns turns; bool runOut; };
+    struct Case {
+        bool credit;
+        Turns turns;
+        bool runOut;
+    };
     const Case cases[] = {
         // Alone with money nobody can bet against: the board is run out.
         {false, {"1:5"}, true},
@@ -121,8 +125,8 @@ TEST(DriverOneSeat, ASingleSeatedPlayerGetsAllSevenCards) {
         EXPECT_EQ(h.asked, c.turns);
         EXPECT_EQ(h.Logged("TimedMessage Dealing to Showdown 0"), c.runOut);
         // Every round counts as stayed through, run out or not.
-        for (const TSeatCounts* stayed : {&h.pv().StayedFor5, &h.pv().StayedFor6, &h.pv().StayedFor7,
-                                          &h.pv().Showdowns})
+        for (const TSeatCounts* stayed :
+             {&h.pv().StayedFor5, &h.pv().StayedFor6, &h.pv().StayedFor7, &h.pv().Showdowns})
             EXPECT_EQ((*stayed)[5], 1);
     }
 }
@@ -153,7 +157,10 @@ TEST_F(DriverHand, OnCreditANegativeBankKeepsPlaying) {
 }
 
 TEST(DriverLiveBlinds, TheLastBlindGetsItsOption) {
-    struct Case { bool live; Turns firstTurns; };
+    struct Case {
+        bool live;
+        Turns firstTurns;
+    };
     const Case cases[] = {
         // Dealer 1, blinds at 2 and 3: everybody calls round to the dealer.
         {true, {"1:4", "1:1", "1:2", "1:3", "2:2"}},
@@ -173,13 +180,20 @@ TEST(DriverLiveBlinds, TheLastBlindGetsItsOption) {
 }
 
 TEST(DriverLiveBlinds, TheRoundStillClosesWhenNoBlindIsLeftToAct) {
-    struct Case { const char* why; double blind2; std::deque<int> codes; Turns firstTurns; };
+    struct Case {
+        const char* why;
+        double blind2;
+        std::deque<int> codes;
+        Turns firstTurns;
+    };
     const Case cases[] = {
         // Blinds on with no amounts: nobody posts, the dealer closes.
         {"no blind posted", 0, {}, {"1:2", "1:3", "1:4", "1:1", "2:2"}},
         // Blind 2 alone does not open the pot, so seat 2's bet is an opening
         // bet and no raise is made; blind 2 folds to it before the dealer.
-        {"last blind folded", 2, {kDecideCall, kDecideCall, kDecideRaise, kDecideDrop},
+        {"last blind folded",
+         2,
+         {kDecideCall, kDecideCall, kDecideRaise, kDecideDrop},
          {"1:4", "1:1", "1:2", "1:3", "1:4", "1:1", "2:2"}},
     };
     for (const Case& c : cases) {
@@ -192,12 +206,17 @@ TEST(DriverLiveBlinds, TheRoundStillClosesWhenNoBlindIsLeftToAct) {
         h.Play();
         EXPECT_EQ(h.pv().CardsDealt, 7) << c.why;
         ASSERT_GE(h.asked.size(), c.firstTurns.size()) << c.why;
-        EXPECT_EQ(Turns(h.asked.begin(), h.asked.begin() + c.firstTurns.size()), c.firstTurns) << c.why;
+        EXPECT_EQ(Turns(h.asked.begin(), h.asked.begin() + c.firstTurns.size()), c.firstTurns)
+            << c.why;
     }
 }
 
 TEST(DriverPacing, SoundsAndPausesFollowTheComputerActions) {
-    struct Case { bool rush; Turns sounds; std::vector<int> pauses; };
+    struct Case {
+        bool rush;
+        Turns sounds;
+        std::vector<int> pauses;
+    };
     const Case cases[] = {
         // Seat 2 opens, seat 1 raises, seat 2 folds.
         {false, {"SoundBet", "SoundRaise", "SoundFold"}, {100, 100, 100}},
@@ -229,13 +248,18 @@ TEST_F(DriverHand, AnAllInSeatIsSkipped) {
     for (const std::string& turn : asked) EXPECT_NE(turn.substr(2), "2") << turn;
     // Round 1 closes at the dealer before the blind's turn; later its turns pass.
     EXPECT_EQ(pv().PlayerRec[2][1].Action, kActBlind);
-    for (int street = 2; street <= 4; ++street) EXPECT_EQ(pv().PlayerRec[2][street].Action, kActAllIn);
+    for (int street = 2; street <= 4; ++street)
+        EXPECT_EQ(pv().PlayerRec[2][street].Action, kActAllIn);
     EXPECT_EQ(pv().CardsDealt, 7);
     EXPECT_EQ(Banks(), Money(201));
 }
 
 TEST(DriverStop, EscapeAsksStopAndYesEndsTheHandAtOnce) {
-    struct Case { int answer; std::size_t decisions; int cards; };
+    struct Case {
+        int answer;
+        std::size_t decisions;
+        int cards;
+    };
     for (const Case& c : {Case{kIdYes, 1, 2}, Case{kIdNo, 8, 7}}) {
         ScriptedTable h;
         h.Seat({{1, 100}, {2, 100}});
@@ -302,21 +326,21 @@ TEST_F(DriverHand, TableScreenCallsOfOneHand) {
     PlayHand(ft.table);
     const std::vector<std::string> golden = {
         // The hand is set up and dealt from the dealer's left.
-        "ClearPot", "ClearActor", "DrawSeatPanels", "ClearTable", "PlaceTableCards", "HideDealerButton",
-        "MoveDealerButton", "CardDealt 2 1", "CardDealt 1 1", "CardDealt 2 2", "CardDealt 1 2",
-        "NewHandStatus",
+        "ClearPot", "ClearActor", "DrawSeatPanels", "ClearTable", "PlaceTableCards",
+        "HideDealerButton", "MoveDealerButton", "CardDealt 2 1", "CardDealt 1 1", "CardDealt 2 2",
+        "CardDealt 1 2", "NewHandStatus",
         // Each turn: the amount owed and the seat, the action, the seat again.
         "ShowBet 0.00", "ShowSeatAction 2  ", "ShowRole 2", "ShowSeatAction 2  ", "ShowPot",
-        "ShowSeatAction 2  ",
-        "ShowBet 10.00", "ShowSeatAction 1  ", "ShowSeatAction 1  ", "ShowPot", "ShowSeatAction 1  ",
+        "ShowSeatAction 2  ", "ShowBet 10.00", "ShowSeatAction 1  ", "ShowSeatAction 1  ",
+        "ShowPot", "ShowSeatAction 1  ",
         // The flop.
-        "CardDealt 255 3", "CardDealt 255 4", "CardDealt 255 5", "ClearActions", "ShowHandNo", "ClearActor",
-        "ShowBet 0.00", "ShowSeatAction 2  ", "ShowSeatAction 2  ", "ShowPot", "ShowSeatAction 2  ",
-        "ShowBet 0.00", "ShowSeatAction 1  ", "ShowRole 1", "ShowSeatAction 1  ", "ShowPot",
-        "ShowSeatAction 1  ",
+        "CardDealt 255 3", "CardDealt 255 4", "CardDealt 255 5", "ClearActions", "ShowHandNo",
+        "ClearActor", "ShowBet 0.00", "ShowSeatAction 2  ", "ShowSeatAction 2  ", "ShowPot",
+        "ShowSeatAction 2  ", "ShowBet 0.00", "ShowSeatAction 1  ", "ShowRole 1",
+        "ShowSeatAction 1  ", "ShowPot", "ShowSeatAction 1  ",
         // Seat 2 folds, which ends the hand.
-        "ShowBet 20.00", "ShowSeatAction 2  ", "ShowSeatAction 2  ", "ShowPot", "ShowSeatAction 2  ",
-        "ShowFold 2"};
+        "ShowBet 20.00", "ShowSeatAction 2  ", "ShowSeatAction 2  ", "ShowPot",
+        "ShowSeatAction 2  ", "ShowFold 2"};
     const auto& log = ft.fake.log;
     ASSERT_GT(log.size(), golden.size());
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + golden.size()), golden);
@@ -333,12 +357,21 @@ TEST_F(DriverHand, NothingIsPlayedWithoutPlayers) {
     };
     const Case cases[] = {
         {{}, false, false, {"ShowError Can't play--no Players in game!"}},
-        {{{3, 0}}, false, false, {"ClearSeatAction 3", "ClearWinnerAt 3", "BlankSeatCards 3", "HideInfoList 3",
-                                  "RefreshTable"}},
-        {{{3, 0}, {4, 50}}, false, true, {"ClearSeatAction 3", "ClearWinnerAt 3", "BlankSeatCards 3",
-                                          "HideInfoList 3", "RefreshTable"}},
-        {{{3, 0}, {4, 50}}, true, false, {"ClearSeatAction 3", "ClearWinnerAt 3", "BlankSeatCards 3",
-                                          "HideInfoList 3", "RefreshTable"}},
+        {{{3, 0}},
+         false,
+         false,
+         {"ClearSeatAction 3", "ClearWinnerAt 3", "BlankSeatCards 3", "HideInfoList 3",
+          "RefreshTable"}},
+        {{{3, 0}, {4, 50}},
+         false,
+         true,
+         {"ClearSeatAction 3", "ClearWinnerAt 3", "BlankSeatCards 3", "HideInfoList 3",
+          "RefreshTable"}},
+        {{{3, 0}, {4, 50}},
+         true,
+         false,
+         {"ClearSeatAction 3", "ClearWinnerAt 3", "BlankSeatCards 3", "HideInfoList 3",
+          "RefreshTable"}},
     };
     for (const Case& c : cases) {
         FakeTable t;
@@ -353,8 +386,9 @@ TEST_F(DriverHand, NothingIsPlayedWithoutPlayers) {
         }
         PlayHand(t.table);
         EXPECT_EQ(t.pv().TotalHands, c.played ? 1 : 0);
-        const std::vector<std::string> head(t.fake.log.begin(),
-                                            t.fake.log.begin() + std::min(t.fake.log.size(), c.expected.size()));
+        const std::vector<std::string> head(
+            t.fake.log.begin(),
+            t.fake.log.begin() + std::min(t.fake.log.size(), c.expected.size()));
         EXPECT_EQ(head, c.expected);
         if (!c.seats.empty()) {
             EXPECT_EQ(t.pv().Playing[3], 0);
@@ -377,8 +411,10 @@ TEST_F(DriverHand, CanAutoDealExplainsEveryRefusal) {
     };
     const Case cases[] = {
         {0, false, 0, 0, true, false, "ShowError Can't play--no Players in game!"},
-        {2, true, kIdNo, 0, true, false, "MessageBoxYesNo Yes or No: Live Player in game--AutoDeal anyway?"},
-        {2, true, kIdYes, 0, true, true, "MessageBoxYesNo Yes or No: Live Player in game--AutoDeal anyway?"},
+        {2, true, kIdNo, 0, true, false,
+         "MessageBoxYesNo Yes or No: Live Player in game--AutoDeal anyway?"},
+        {2, true, kIdYes, 0, true, true,
+         "MessageBoxYesNo Yes or No: Live Player in game--AutoDeal anyway?"},
         {2, false, 0, 100, true, false, "ShowNotice 100 AutoDeals completed."},
         {1, false, 0, 0, false, false, "ShowError AutoDeal 1 player is off!"},
         {1, false, 0, 0, true, true, ""},

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/livebet.h"
 #include "engine/seats.h"
+#include "game/livebet.h"
 #include "support/fake_ui.h"
 
 namespace {
@@ -54,7 +54,7 @@ struct ValidateCase {
     const char* name;
     Situation s;
     const char* text;
-    double amount;      // BetAmount afterwards
+    double amount;        // BetAmount afterwards
     const char* refusal;  // the timed message, "" when accepted
 };
 
@@ -92,50 +92,115 @@ const ValidateCase kValidateCases[] = {
     // Fixed limit 10 on the turn.
     {"PlusPlusRaisesByTheLimit", S({[](Situation& s) { s.owed = 10; }}), "++", 20, ""},
     {"PlusCalls", S({[](Situation& s) { s.owed = 10; }}), "+", 10, ""},
-    {"PlusPlusAtTheRaiseCapCalls", S({[](Situation& s) { s.owed = 10; s.raises = 3; }}), "++", 10, ""},
+    {"PlusPlusAtTheRaiseCapCalls", S({[](Situation& s) {
+         s.owed = 10;
+         s.raises = 3;
+     }}),
+     "++", 10, ""},
     {"PlusOpensWithNothingOwed", S({}), "+", 10, ""},
     {"PlusPlusOpensWithNothingOwed", S({}), "++", 10, ""},
-    {"TwoPlayersAtTheirCapPlusPlusCalls",
-     S({[](Situation& s) { s.owed = 10; s.inHand = 2; s.raises = 5; }}), "++", 10, ""},
+    {"TwoPlayersAtTheirCapPlusPlusCalls", S({[](Situation& s) {
+         s.owed = 10;
+         s.inHand = 2;
+         s.raises = 5;
+     }}),
+     "++", 10, ""},
     // First street before any raise with a first raise of 5.
-    {"FirstRaisePlusPlusRaisesByIt",
-     S({[](Situation& s) { s.street = 1; s.firstRaise = 5; s.owed = 10; }}), "++", 15, ""},
-    {"FirstRaiseWrongSizeRefused",
-     S({[](Situation& s) { s.street = 1; s.firstRaise = 5; s.owed = 10; }}), "20.00", 20, "Bet Limit $5.00"},
-    {"FirstRaisePlusOpensWithIt", S({[](Situation& s) { s.street = 1; s.firstRaise = 5; }}), "+", 5, ""},
+    {"FirstRaisePlusPlusRaisesByIt", S({[](Situation& s) {
+         s.street = 1;
+         s.firstRaise = 5;
+         s.owed = 10;
+     }}),
+     "++", 15, ""},
+    {"FirstRaiseWrongSizeRefused", S({[](Situation& s) {
+         s.street = 1;
+         s.firstRaise = 5;
+         s.owed = 10;
+     }}),
+     "20.00", 20, "Bet Limit $5.00"},
+    {"FirstRaisePlusOpensWithIt", S({[](Situation& s) {
+         s.street = 1;
+         s.firstRaise = 5;
+     }}),
+     "+", 5, ""},
     // Opening amounts from odd limits.
     {"HalfLimitOpensWithTheHalf", S({[](Situation& s) { s.limit = 0.5; }}), "+", 0.5, ""},
     // The whole part of 2.50 is then not a bet of the limit's size.
-    {"OddLimitOpensWithTheWholePart", S({[](Situation& s) { s.limit = 2.5; }}), "+", 2, "Bet Limit $2.50"},
+    {"OddLimitOpensWithTheWholePart", S({[](Situation& s) { s.limit = 2.5; }}), "+", 2,
+     "Bet Limit $2.50"},
     // The bank exception of the size check.
-    {"BankAboveOneLimitIsNoExcuse", S({[](Situation& s) { s.owed = 10; s.bank = 15; }}), "15.00", 15,
-     "Bet Limit $10.00"},
-    {"AllInBelowOneLimitPasses", S({[](Situation& s) { s.owed = 10; s.bank = 8; }}), "8.00", 8, ""},
-    {"AllInBelowOneLimitOnCreditRefused",
-     S({[](Situation& s) { s.owed = 2; s.bank = 8; s.credit = true; }}), "8.00", 8, "Bet Limit $10.00"},
+    {"BankAboveOneLimitIsNoExcuse", S({[](Situation& s) {
+         s.owed = 10;
+         s.bank = 15;
+     }}),
+     "15.00", 15, "Bet Limit $10.00"},
+    {"AllInBelowOneLimitPasses", S({[](Situation& s) {
+         s.owed = 10;
+         s.bank = 8;
+     }}),
+     "8.00", 8, ""},
+    {"AllInBelowOneLimitOnCreditRefused", S({[](Situation& s) {
+         s.owed = 2;
+         s.bank = 8;
+         s.credit = true;
+     }}),
+     "8.00", 8, "Bet Limit $10.00"},
     {"PlainCallPasses", S({[](Situation& s) { s.owed = 10; }}), "10.00", 10, ""},
     {"FoldPasses", S({[](Situation& s) { s.owed = 10; }}), "0", 0, ""},
     // Raise caps and check-raise, no-limit pad.
-    {"RaiseCapManyPlayers", S({[](Situation& s) { s.fixed = false; s.owed = 10; s.raises = 3; }}), "20.00",
-     20, "Max # raises = 3"},
-    {"RaiseCapTwoPlayers",
-     S({[](Situation& s) { s.fixed = false; s.owed = 10; s.inHand = 2; s.max2 = 2; s.raises = 2; }}),
+    {"RaiseCapManyPlayers", S({[](Situation& s) {
+         s.fixed = false;
+         s.owed = 10;
+         s.raises = 3;
+     }}),
+     "20.00", 20, "Max # raises = 3"},
+    {"RaiseCapTwoPlayers", S({[](Situation& s) {
+         s.fixed = false;
+         s.owed = 10;
+         s.inHand = 2;
+         s.max2 = 2;
+         s.raises = 2;
+     }}),
      "20.00", 20, "Max # raises 2 players = 2"},
-    {"CheckRaiseRefused",
-     S({[](Situation& s) { s.fixed = false; s.owed = 10; s.checkRaiseOk = false; s.priorAction = kActCheck; }}),
+    {"CheckRaiseRefused", S({[](Situation& s) {
+         s.fixed = false;
+         s.owed = 10;
+         s.checkRaiseOk = false;
+         s.priorAction = kActCheck;
+     }}),
      "20.00", 20, "Check and raise not allowed!"},
-    {"CheckThenCallAllowed",
-     S({[](Situation& s) { s.fixed = false; s.owed = 10; s.checkRaiseOk = false; s.priorAction = kActCheck; }}),
+    {"CheckThenCallAllowed", S({[](Situation& s) {
+         s.fixed = false;
+         s.owed = 10;
+         s.checkRaiseOk = false;
+         s.priorAction = kActCheck;
+     }}),
      "10.00", 10, ""},
     // Upper bounds.
-    {"AboveCallPlusLimit", S({[](Situation& s) { s.fixed = false; s.owed = 5; }}), "15.01", 15.01,
-     "Can't raise more than $10.00"},
-    {"UpToCallPlusLimit", S({[](Situation& s) { s.fixed = false; s.owed = 5; }}), "15.00", 15, ""},
-    {"AboveCallPlusFirstRaise",
-     S({[](Situation& s) { s.fixed = false; s.street = 1; s.firstRaise = 5; s.owed = 5; }}), "12.00", 12,
-     "Can't raise more than $5.00"},
-    {"FirstRaiseGoneAfterARaise",
-     S({[](Situation& s) { s.fixed = false; s.street = 1; s.firstRaise = 5; s.owed = 5; s.raises = 1; }}),
+    {"AboveCallPlusLimit", S({[](Situation& s) {
+         s.fixed = false;
+         s.owed = 5;
+     }}),
+     "15.01", 15.01, "Can't raise more than $10.00"},
+    {"UpToCallPlusLimit", S({[](Situation& s) {
+         s.fixed = false;
+         s.owed = 5;
+     }}),
+     "15.00", 15, ""},
+    {"AboveCallPlusFirstRaise", S({[](Situation& s) {
+         s.fixed = false;
+         s.street = 1;
+         s.firstRaise = 5;
+         s.owed = 5;
+     }}),
+     "12.00", 12, "Can't raise more than $5.00"},
+    {"FirstRaiseGoneAfterARaise", S({[](Situation& s) {
+         s.fixed = false;
+         s.street = 1;
+         s.firstRaise = 5;
+         s.owed = 5;
+         s.raises = 1;
+     }}),
      "12.00", 12, ""},
     // Texts that are not amounts play as nothing.
     {"EmptyTextChecks", S({}), "", 0, ""},
@@ -191,7 +256,10 @@ TEST_F(LiveBetAsk, AutoEnterChecksOrFoldsWithoutAPad) {
 }
 
 TEST_F(LiveBetAsk, PadFollowsTheRules) {
-    struct Case { bool usePad, fixed; const char* shown; };
+    struct Case {
+        bool usePad, fixed;
+        const char* shown;
+    };
     for (const Case& c : {Case{true, true, "LimitPad 1"}, Case{true, false, "NoLimitPad 1"},
                           Case{false, true, "NoLimitPad 1"}}) {
         ft.fake.log.clear();
@@ -207,10 +275,12 @@ TEST_F(LiveBetAsk, PadFollowsTheRules) {
 
 TEST_F(LiveBetAsk, AsksAgainAfterAClosedPadAndARefusal) {
     pv().ToCall[1] = Money(10);
-    ft.fake.noLimitPad.script = {{"", kPadClosed}, {"15.00", kPadDecision}, {"10.00", kPadDecision}};
+    ft.fake.noLimitPad.script = {
+        {"", kPadClosed}, {"15.00", kPadDecision}, {"10.00", kPadDecision}};
     Ask();
     EXPECT_EQ(Pads().size(), 3u);
-    EXPECT_EQ(ft.fake.calls("TimedMessage"), std::vector<std::string>{"TimedMessage Bet Limit $10.00 700"});
+    EXPECT_EQ(ft.fake.calls("TimedMessage"),
+              std::vector<std::string>{"TimedMessage Bet Limit $10.00 700"});
     EXPECT_EQ(pv().PlayerRec[1][3].Action, kActCall);
     EXPECT_EQ(pv().Stakes[1], Money(190));
 }
@@ -246,7 +316,11 @@ TEST_F(LiveBetAsk, QuitStopsEverythingAndRecordsNothing) {
 }
 
 TEST_F(LiveBetAsk, RushedCheckOrFoldStopsThePausesWhenNoLivePlayerIsLeft) {
-    struct Case { double owed; int otherLive; flag delays; };
+    struct Case {
+        double owed;
+        int otherLive;
+        flag delays;
+    };
     // A check leaves the live player in the hand; a fold leaves only
     // another live seat, when there is one, to keep the pauses.
     for (const Case& c : {Case{0, 0, 1}, Case{10, 0, 0}, Case{10, 1, 1}}) {
@@ -286,16 +360,46 @@ TEST_P(BetBounds, FromTheTableRules) {
 
 const BoundsCase kBoundsCases[] = {
     {"FixedOpen", S({[](Situation& s) { s.street = 2; }}), 10, 10},
-    {"FixedFirstRaiseCapsTheRaise", S({[](Situation& s) { s.street = 1; s.firstRaise = 5; s.owed = 10; }}), 5, 5},
-    {"FirstRaiseAboveTheLimitChangesNothing",
-     S({[](Situation& s) { s.street = 1; s.firstRaise = 30; s.limit = 20; }}), 20, 20},
+    {"FixedFirstRaiseCapsTheRaise", S({[](Situation& s) {
+         s.street = 1;
+         s.firstRaise = 5;
+         s.owed = 10;
+     }}),
+     5, 5},
+    {"FirstRaiseAboveTheLimitChangesNothing", S({[](Situation& s) {
+         s.street = 1;
+         s.firstRaise = 30;
+         s.limit = 20;
+     }}),
+     20, 20},
     {"NoLimitOpen", S({[](Situation& s) { s.fixed = false; }}), 0, 10},
-    {"NoLimitNoBetYetRaiseFromZero", S({[](Situation& s) { s.fixed = false; s.owed = 2; }}), 0, 10},
+    {"NoLimitNoBetYetRaiseFromZero", S({[](Situation& s) {
+         s.fixed = false;
+         s.owed = 2;
+     }}),
+     0, 10},
     {"SmallBankOpen", S({[](Situation& s) { s.bank = 6; }}), 6, 6},
-    {"SmallBankOpenOnCredit", S({[](Situation& s) { s.bank = 6; s.credit = true; }}), 10, 10},
-    {"CallTakesTheBank", S({[](Situation& s) { s.bank = 8; s.owed = 10; }}), 0, 0},
-    {"CallBeyondTheBankOnCredit", S({[](Situation& s) { s.bank = 8; s.owed = 10; s.credit = true; }}), 10, 10},
-    {"NoLimitSmallBankOpen", S({[](Situation& s) { s.fixed = false; s.bank = 6; }}), 0, 6},
+    {"SmallBankOpenOnCredit", S({[](Situation& s) {
+         s.bank = 6;
+         s.credit = true;
+     }}),
+     10, 10},
+    {"CallTakesTheBank", S({[](Situation& s) {
+         s.bank = 8;
+         s.owed = 10;
+     }}),
+     0, 0},
+    {"CallBeyondTheBankOnCredit", S({[](Situation& s) {
+         s.bank = 8;
+         s.owed = 10;
+         s.credit = true;
+     }}),
+     10, 10},
+    {"NoLimitSmallBankOpen", S({[](Situation& s) {
+         s.fixed = false;
+         s.bank = 6;
+     }}),
+     0, 6},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BetBounds, ::testing::ValuesIn(kBoundsCases),
@@ -303,7 +407,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, BetBounds, ::testing::ValuesIn(kBoundsCases),
 
 TEST(BetBounds, RaiseStepFollowsTheLastRaise) {
     FakeTable ft;
-    Arrange(ft.pv(), S({[](Situation& s) { s.fixed = false; s.owed = 4; s.limit = 50; }}));
+    Arrange(ft.pv(), S({[](Situation& s) {
+                s.fixed = false;
+                s.owed = 4;
+                s.limit = 50;
+            }}));
     ft.pv().LastRaise = Money(4);
     EXPECT_EQ(MinBet(ft.pv(), 1), Money(4));
     EXPECT_EQ(BankAfterCall(ft.pv(), 1), Money(196));
@@ -314,7 +422,11 @@ TEST(BetBounds, RaiseStepFollowsTheLastRaise) {
 
 TEST(BetBounds, NoRoundIsBetBeforeTheDeal) {
     FakeTable ft;
-    Arrange(ft.pv(), S({[](Situation& s) { s.street = 4; s.owed = 5; s.limit = 20; }}));
+    Arrange(ft.pv(), S({[](Situation& s) {
+                s.street = 4;
+                s.owed = 5;
+                s.limit = 20;
+            }}));
     ft.pv().Street = 0;
     EXPECT_EQ(MaxBet(ft.pv(), 1), Money());
     EXPECT_EQ(MinBet(ft.pv(), 1), Money());

@@ -11,11 +11,11 @@
 #include "engine/counters.h"
 #include "engine/deck.h"
 #include "engine/pacing.h"
-#include "game/driver.h"
 #include "engine/rigging.h"
 #include "engine/seats.h"
 #include "files/file_fixture.h"
 #include "files/statefile.h"
+#include "game/driver.h"
 
 namespace {
 
@@ -264,8 +264,10 @@ TEST_F(StartupTest, CountersAtTheTopPlayOn) {
     for (auto& category : pv.WinningHands) category.fill(kMaxCount);
     for (auto& seat : pv.LastCardTally)
         for (auto& category : seat)
-            for (TLastCardRec& r : category) r.Had = r.Won = r.Lost = r.Folded = r.FoldedWin = kMaxCount;
-    std::fill_n(reinterpret_cast<std::int32_t*>(pv.ExtTally.get()), sizeof(TExtTally) / 4, kMaxCount);
+            for (TLastCardRec& r : category)
+                r.Had = r.Won = r.Lost = r.Folded = r.FoldedWin = kMaxCount;
+    std::fill_n(reinterpret_cast<std::int32_t*>(pv.ExtTally.get()), sizeof(TExtTally) / 4,
+                kMaxCount);
     for (THoleTally* h : {pv.HoleTallyWins.get(), pv.HoleTallyAll.get()})
         std::fill_n(reinterpret_cast<std::int32_t*>(h), sizeof(THoleTally) / 4, kMaxCount);
 
@@ -290,7 +292,8 @@ TEST_F(StartupTest, OpenAndSaveUnderLongUtf8Names) {
     const std::string folder = dir.path + "/My Poker Games/Friday night league/season 2025/" +
                                std::string(120, 'w') + " finals/\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B";
     std::filesystem::create_directories(folder);
-    const std::string name = folder + "/round-2 caf\xC3\xA9 \xC3\xBC" "ber.PKR";
+    const std::string name = folder + "/round-2 caf\xC3\xA9 \xC3\xBC"
+                                      "ber.PKR";
     ASSERT_GT(name.size() - dir.path.size(), 200u);
     computerTable();
     GiveReportTables(pv, true, true);
@@ -299,7 +302,8 @@ TEST_F(StartupTest, OpenAndSaveUnderLongUtf8Names) {
     EXPECT_TRUE(ui.calls("ShowError").empty());
     EXPECT_EQ(pv.StateFileName, name);
     EXPECT_TRUE(Exists(name));
-    EXPECT_TRUE(Exists(folder + "/round-2 caf\xC3\xA9 \xC3\xBC" "ber.PKX"));
+    EXPECT_TRUE(Exists(folder + "/round-2 caf\xC3\xA9 \xC3\xBC"
+                                "ber.PKX"));
 
     FakeTable other;
     GiveReportTables(other.pv(), true, true);

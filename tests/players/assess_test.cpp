@@ -51,11 +51,10 @@ struct GroupCase {
 
 TEST(PlayersAssess, HoleCardGroups) {
     const GroupCase cases[] = {
-        {"Qh Qs", 12}, {"Ah Kc", 12}, {"Ah Jh", 12}, {"Kh Qh", 12},
-        {"9h 9s", 34}, {"Kh Jc", 34}, {"8h 7h", 34}, {"Qh Jc", 34}, {"Th Jc", 56},
-        {"6h 6s", 56}, {"Ah 9h", 56}, {"Th 9c", 56}, {"Th 8h", 56}, {"Jh 9h", 56},
-        {"7c 6d", 78}, {"Kh 9c", 78}, {"2h 2s", 78}, {"Ah 3c", 78}, {"9h 2h", 78},
-        {"8h 3c", 0},  {"Kh 8c", 0},  {"Jh 9c", 0},
+        {"Qh Qs", 12}, {"Ah Kc", 12}, {"Ah Jh", 12}, {"Kh Qh", 12}, {"9h 9s", 34}, {"Kh Jc", 34},
+        {"8h 7h", 34}, {"Qh Jc", 34}, {"Th Jc", 56}, {"6h 6s", 56}, {"Ah 9h", 56}, {"Th 9c", 56},
+        {"Th 8h", 56}, {"Jh 9h", 56}, {"7c 6d", 78}, {"Kh 9c", 78}, {"2h 2s", 78}, {"Ah 3c", 78},
+        {"9h 2h", 78}, {"8h 3c", 0},  {"Kh 8c", 0},  {"Jh 9c", 0},
     };
     const int classes[] = {0, 4, 0, 3, 0, 2};
     for (const auto& c : cases) {
@@ -117,8 +116,10 @@ TEST(PlayersAssess, MathThreeDrawNeedsPotOdds) {
         int strength;
     } cases[] = {
         // Heads-up, nothing owed: ratio (Pot + cost) / cost, cost 10 on the flop, 8 on the turn.
-        {"Kh 7h 3c", 15, 2},    {"Kh 7h 3c", 14, 1},
-        {"Kh 7h 3c 9d", 32, 2}, {"Kh 7h 3c 9d", 31, 1},
+        {"Kh 7h 3c", 15, 2},
+        {"Kh 7h 3c", 14, 1},
+        {"Kh 7h 3c 9d", 32, 2},
+        {"Kh 7h 3c 9d", 31, 1},
     };
     for (const auto& c : cases) {
         Scene sc;
@@ -181,8 +182,8 @@ TEST(PlayersAssess, ClassStaysWithinOneToFourOnRandomDeals) {
         sc.pv.Pot = round % 37;
         sc.pv.RaiseMade = round % 3 == 0;
         sc.pv.RaisesThisRound = static_cast<std::uint8_t>(round % 4);
-        sc.decider(2, Traits(trait(gen), trait(gen), trait(gen), trait(gen), trait(gen),
-                             trait(gen), trait(gen)))
+        sc.decider(2, Traits(trait(gen), trait(gen), trait(gen), trait(gen), trait(gen), trait(gen),
+                             trait(gen)))
             .owe(round % 2 ? 2 : 0);
         sc.table().rng.setSeed(static_cast<std::uint32_t>(round));
         StayRulesSatisfied(sc.pv);

@@ -34,17 +34,17 @@ struct StrongCase {
 
 TEST(PlayersBoardRead, StrongVsBoard) {
     const StrongCase cases[] = {
-        {"Jh Js", "Th 7c 3d", true},       // overpair on a dry flop
-        {"Jh Js", "Kh 7c 3d", false},      // a board card tops the pair
-        {"Jh Js", "Th 9h 8d", false},      // board draws to a straight and a flush
-        {"Kh 2h", "9h 7h 3h Qc", true},    // flush, first hole card a king
-        {"2h Kh", "9h 7h 3h Qc", false},   // the king dealt second does not count
+        {"Jh Js", "Th 7c 3d", true},      // overpair on a dry flop
+        {"Jh Js", "Kh 7c 3d", false},     // a board card tops the pair
+        {"Jh Js", "Th 9h 8d", false},     // board draws to a straight and a flush
+        {"Kh 2h", "9h 7h 3h Qc", true},   // flush, first hole card a king
+        {"2h Kh", "9h 7h 3h Qc", false},  // the king dealt second does not count
         {"Ah 2c", "9h 7h 3h Qh", true},
-        {"9c 8d", "7h 6s 5c Kd", false},   // straight topped by a board king
+        {"9c 8d", "7h 6s 5c Kd", false},  // straight topped by a board king
         {"9c 8d", "7h 6s 5c 2d", true},
-        {"7c 2d", "7h 7s 7d Kd", true},    // fours
-        {"Ac Kd", "7h 6s 2c", false},      // high card never
-        {"3c 2d", "Kh Ks 7d", false},      // does not beat the board
+        {"7c 2d", "7h 7s 7d Kd", true},  // fours
+        {"Ac Kd", "7h 6s 2c", false},    // high card never
+        {"3c 2d", "Kh Ks 7d", false},    // does not beat the board
     };
     for (const auto& c : cases) {
         Scene sc;
@@ -78,7 +78,8 @@ TEST(PlayersBoardRead, PotOdds) {
     PotOdds(sc.pv);
     const Money owed = 0.1;
     const Money cost = owed + Money(4) + Money(4);
-    const Money expected = Money(Money(1234.567).ext() + owed.ext() * 3) + Money(4 * 5) + Money(4 * 5);
+    const Money expected =
+        Money(Money(1234.567).ext() + owed.ext() * 3) + Money(4 * 5) + Money(4 * 5);
     EXPECT_EQ(sc.w.PotOddsRatio, Money(expected.ext() / cost.ext()));
 
     sc.pv.ToCall[1] = 0;
@@ -139,9 +140,9 @@ TEST(PlayersBoardRead, MadeHandAddsOutsToAFlushDraw) {
         double ratio;
         bool worth;
     } cases[] = {
-        {"9h 9d", "Qh 7h 2h", 1.5, true},  {"9h 9d", "Qh 7h 2h", 1.3, false},
-        {"9h 8h", "Qh 7h 9c", 1.0, true},  {"9h 8h", "Qh 7h 9c", 0.9, false},
-        {"3h 2c", "Qh 7h 9h", 1.9, true},  {"3h 2c", "Qh 7h 9h", 1.8, false},
+        {"9h 9d", "Qh 7h 2h", 1.5, true}, {"9h 9d", "Qh 7h 2h", 1.3, false},
+        {"9h 8h", "Qh 7h 9c", 1.0, true}, {"9h 8h", "Qh 7h 9c", 0.9, false},
+        {"3h 2c", "Qh 7h 9h", 1.9, true}, {"3h 2c", "Qh 7h 9h", 1.8, false},
     };
     for (const auto& c : cases) {
         Scene sc;

@@ -80,8 +80,8 @@ TEST(PlayersDecide, BlindRule) {
         int changed;  // of 1000 draws
         int decisionOut;
     } cases[] = {
-        {1, 1, 3, 2, 1, 949, 1}, {3, 1, 4, 2, 0, 949, 0}, {1, 3, 1, 1, 0, 949, 0},
-        {0, 3, 4, 2, 1, 0, 2},   {2, 2, 4, 2, 1, 249, 1}, {2, 3, 3, 2, 0, 699, 0},
+        {1, 1, 3, 2, 1, 949, 1},  {3, 1, 4, 2, 0, 949, 0}, {1, 3, 1, 1, 0, 949, 0},
+        {0, 3, 4, 2, 1, 0, 2},    {2, 2, 4, 2, 1, 249, 1}, {2, 3, 3, 2, 0, 699, 0},
         {2, 3, 2, 2, 1, 1000, 1}, {3, 3, 3, 2, 1, 799, 1}, {3, 3, 4, 2, 1, 0, 2},
     };
     for (const auto& c : cases) {
@@ -102,8 +102,8 @@ TEST(PlayersDecide, BlindRule) {
                 EXPECT_EQ(sc.pv.Decision, c.decisionOut);
             }
         }
-        EXPECT_EQ(changed, c.changed) << "betting " << c.betting << " math " << c.math
-                                      << " class " << c.strength;
+        EXPECT_EQ(changed, c.changed)
+            << "betting " << c.betting << " math " << c.math << " class " << c.strength;
     }
     // Not a blind, or after a raise: no draw.
     Scene sc;
@@ -146,7 +146,7 @@ TEST(PlayersDecide, TrapStay) {
         {1, 2, "Kc 8d", false, 0, 0, 0, 1},  // kings up on the river
         {1, 3, "Kc 8d", false, 0, 0, 0, 0},  // Reading 3 never traps
         {2, 1, "Kc 8d", false, 0, 0, 0, 0},
-        {1, 1, "Kc 8d", true, 0, 0, 0, 0},   // the turn needs the stay rules
+        {1, 1, "Kc 8d", true, 0, 0, 0, 0},  // the turn needs the stay rules
         {1, 1, "Kc 8d", true, 1, 0, 0, 1},
         {1, 1, "Kc 8d", false, 0, 1, 1, 0},  // two pairs after a raise
         {1, 1, "8c 8s", false, 0, 1, 2, 1},  // trips after two raises
@@ -162,8 +162,8 @@ TEST(PlayersDecide, TrapStay) {
         sc.w.StayFlag[1] = static_cast<std::uint8_t>(c.stayFlag);
         sc.pv.Decision = 0;
         TrapStay(sc.pv, c.onTurn);
-        EXPECT_EQ(sc.pv.Decision, c.decision) << c.hole << " tight " << c.tight << " reading "
-                                              << c.reading << " raises " << c.raises;
+        EXPECT_EQ(sc.pv.Decision, c.decision)
+            << c.hole << " tight " << c.tight << " reading " << c.reading << " raises " << c.raises;
     }
 }
 
@@ -233,9 +233,11 @@ TEST(PlayersDecide, DamagedStrategiesStillDecide) {
         for (int i = 0; i < boardCards; ++i) board += deck[10 + i] + " ";
         sc.board(board);
         auto* style = reinterpret_cast<std::uint8_t*>(&sc.pv.Styles[2]);
-        for (std::size_t i = 0; i < sizeof(TStyleRec); ++i) style[i] = static_cast<std::uint8_t>(byte(gen));
+        for (std::size_t i = 0; i < sizeof(TStyleRec); ++i)
+            style[i] = static_cast<std::uint8_t>(byte(gen));
         auto* rules = reinterpret_cast<std::uint8_t*>(&sc.pv.StayRules[2]);
-        for (std::size_t i = 0; i < sizeof(TStayRules); ++i) rules[i] = static_cast<std::uint8_t>(byte(gen));
+        for (std::size_t i = 0; i < sizeof(TStayRules); ++i)
+            rules[i] = static_cast<std::uint8_t>(byte(gen));
         sc.pv.CurrentSeat = 2;
         sc.pv.ToCall[2] = round % 3 ? Money(2) : Money();
         sc.pv.RaisesThisRound = static_cast<std::uint8_t>(round % 5);

@@ -9,9 +9,9 @@
 #include <unordered_set>
 
 #include "engine/deck.h"
+#include "engine/seats.h"
 #include "game/defaults.h"
 #include "game/driver.h"
-#include "engine/seats.h"
 #include "players/decide.h"
 #include "support/autodeal_fingerprint.h"
 #include "support/fake_ui.h"
@@ -23,7 +23,8 @@ namespace {
 // speedy AutoDeal. Counts every decision code and every recorded action.
 class ComputerGame {
 public:
-    explicit ComputerGame(std::uint32_t clockStart, std::uint32_t clockStep, std::uint32_t readsPerStep = 1)
+    explicit ComputerGame(std::uint32_t clockStart, std::uint32_t clockStep,
+                          std::uint32_t readsPerStep = 1)
         : ft_(clockStart, clockStep, readsPerStep) {
         SetUpSpeedyAutoDeal(ft_.table, false);
         ft_.table.DecisionSource = [this](Table& t) {
@@ -83,7 +84,8 @@ std::string Banks(const PokerVar& pv) {
 template <std::size_t N>
 std::string Counts(const std::array<long, N>& counts, std::size_t first) {
     std::string out;
-    for (std::size_t i = first; i < N; ++i) out += std::to_string(counts[i]) + (i + 1 < N ? " " : "");
+    for (std::size_t i = first; i < N; ++i)
+        out += std::to_string(counts[i]) + (i + 1 < N ? " " : "");
     return out;
 }
 
@@ -92,8 +94,9 @@ TEST(PlayersGame, GoldenSignature) {
     constexpr int kHands = 3000;
     for (int i = 0; i < kHands; ++i) ASSERT_TRUE(game.Play()) << "hand " << i;
     EXPECT_EQ(game.pv().TotalHands, kHands);
-    EXPECT_EQ(Banks(game.pv()), "16806.56 619.36 -603.82 13506.76 5983.21 10570.56 978.84 7524.26 -17081.78 "
-                                  "-25801.05");
+    EXPECT_EQ(Banks(game.pv()),
+              "16806.56 619.36 -603.82 13506.76 5983.21 10570.56 978.84 7524.26 -17081.78 "
+              "-25801.05");
     // Decision codes 1..4: drop, call, bet, raise.
     EXPECT_EQ(Counts(game.decisionCodes, 1), "31615 35428 7774 7794");
     // Recorded actions NONE .. BAD BET of every seat and street.
@@ -107,8 +110,10 @@ TEST(PlayersGame, GoldenSignature) {
 TEST(PlayersGame, AutoDealFingerprint) {
     const AutoDealFingerprint fp = FingerprintAutoDeal(20'000);
     EXPECT_EQ(fp.hands, 20'000);
-    EXPECT_EQ(fp.Text(), "7eaf77b62c883f55 3f655ae0dcfb8eb9 f8ff6ee7bfbe5ab7 04ce3b22e02d018e 07fdce03f429c0c3 "
-                         "519758ed58fba11f");
+    EXPECT_EQ(
+        fp.Text(),
+        "7eaf77b62c883f55 3f655ae0dcfb8eb9 f8ff6ee7bfbe5ab7 04ce3b22e02d018e 07fdce03f429c0c3 "
+        "519758ed58fba11f");
 }
 
 // Money play and credit play: no hand creates money, only the rake and the

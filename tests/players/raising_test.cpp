@@ -64,7 +64,7 @@ TEST(PlayersRaising, WeakHandsDrop) {
         {"Jc Jd", "Th 7c 3d", 1, 2, 0, 1, true},
         {"7c 2d", "Ks Qh 9d", 2, 2, 0, 3, false},  // read as ahead of everybody
         {"7c 2d", "Ks Qh 9d", 2, 3, 0, 1, false},
-        {"7c 2d", "Ks Qh 9d", 2, 1, 3, 1, true},   // class 1, more than a limit owed
+        {"7c 2d", "Ks Qh 9d", 2, 1, 3, 1, true},  // class 1, more than a limit owed
     };
     for (const auto& c : cases) {
         Scene sc;
@@ -74,7 +74,8 @@ TEST(PlayersRaising, WeakHandsDrop) {
         sc.w.ReadVerdict = static_cast<std::uint8_t>(c.verdict);
         sc.pv.Decision = 1;
         BetOrRaise(sc.table());
-        EXPECT_EQ(sc.pv.Decision == 0, c.drops) << c.hole << " betting " << c.betting << " class " << c.strength;
+        EXPECT_EQ(sc.pv.Decision == 0, c.drops)
+            << c.hole << " betting " << c.betting << " class " << c.strength;
         if (c.drops) {
             EXPECT_EQ(sc.w.EngineBetAmount, Money());
         }
@@ -87,7 +88,9 @@ TEST(PlayersRaising, BettingOneRaisesAKingHighFlushByTheDraw) {
         bool raised;
         int raises;
     } cases[] = {
-        {"Kh 7h 3h", false, 30}, {"Kh 7h 3h 9c", false, 55}, {"Kh 7h 3h", true, 0},
+        {"Kh 7h 3h", false, 30},
+        {"Kh 7h 3h 9c", false, 55},
+        {"Kh 7h 3h", true, 0},
     };
     for (const auto& c : cases) {
         int raises = 0;
@@ -170,8 +173,8 @@ TEST(PlayersRaising, BluffAmount) {
 }
 
 // The opening bet for each value of the first draw (0..k-1).
-std::vector<int> OpeningBets(double limit, int strength, int betting, const char* board,
-                             int k, std::vector<int>* expectedRiver = nullptr) {
+std::vector<int> OpeningBets(double limit, int strength, int betting, const char* board, int k,
+                             std::vector<int>* expectedRiver = nullptr) {
     std::vector<int> bets;
     for (int v = 0; v < k; ++v) {
         Scene sc;

@@ -13,16 +13,9 @@ namespace {
 // The ten default players as the Strategies window shows them: traits
 // Tight..Betting then Total, and Value/Rank of the eight items of each street.
 const char* const kTraits[10] = {
-    "3 3 3 3 3 3 3 21",
-    "1 2 2 1 1 1 2 10",
-    "1 1 2 1 1 1 1 8",
-    "1 1 1 1 2 1 2 9",
-    "2 1 2 1 2 1 1 10",
-    "3 3 3 3 3 3 3 21",
-    "1 1 2 1 2 1 1 9",
-    "2 2 2 1 2 1 2 12",
-    "1 1 1 1 1 1 1 7",
-    "2 2 2 2 2 2 2 14",
+    "3 3 3 3 3 3 3 21", "1 2 2 1 1 1 2 10", "1 1 2 1 1 1 1 8", "1 1 1 1 2 1 2 9",
+    "2 1 2 1 2 1 1 10", "3 3 3 3 3 3 3 21", "1 1 2 1 2 1 1 9", "2 2 2 1 2 1 2 12",
+    "1 1 1 1 1 1 1 7",  "2 2 2 2 2 2 2 14",
 };
 const char* const kStays[40] = {
     "2/11 255/11 255/2 255/10 255/2 0/0 0/0 0/0",

@@ -138,8 +138,7 @@ TEST(PlayersTraits, ReconsiderAfterSwingsOfTheBank) {
         {1, 1900, -1},  // no swing
         {1, 800, 70},   // big swing
         {1, 3500, 90},  // very big win
-        {0, 500, -1},
-        {3, 500, -1},
+        {0, 500, -1},  {3, 500, -1},
     };
     for (const auto& c : cases) {
         int count = 0;
@@ -212,8 +211,8 @@ TEST(PlayersTraits, RiverCaution) {
         int pairRule;
         bool caution;
     } cases[] = {
-        {"Ks 8s 5s 2c 3d", 2, 2, 1, 2, true},    // three suited, sum 5
-        {"Ks 8s 5s 2c 3d", 1, 2, 1, 2, false},   // sum 4 needs four suited
+        {"Ks 8s 5s 2c 3d", 2, 2, 1, 2, true},   // three suited, sum 5
+        {"Ks 8s 5s 2c 3d", 1, 2, 1, 2, false},  // sum 4 needs four suited
         {"Ks 8h 5s 2c 3d", 1, 1, 1, 2, false},
         {"Ks 8h 5s 2c 3d", 1, 1, 1, 14, false},  // a pair of aces reaches the rule
         {"Ks 8h 5s 5c 3d", 1, 3, 1, 2, true},    // paired board with Math 3

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/deck.h"
+#include "engine/handeval.h"
 #include "game/defaults.h"
 #include "game/driver.h"
-#include "engine/handeval.h"
 #include "reports/classes.h"
 #include "reports/tallies.h"
 #include "support/fake_ui.h"
@@ -86,9 +86,7 @@ struct AutoDealRun {
     }
 };
 
-bool Holds(const SeatLog& l, int card) {
-    return l.cards[static_cast<std::size_t>(card)].Rank != 0;
-}
+bool Holds(const SeatLog& l, int card) { return l.cards[static_cast<std::size_t>(card)].Rank != 0; }
 
 // Recomputes every counter from the log and compares it with the tables.
 void ExpectCountersMatchLog(const AutoDealRun& run) {

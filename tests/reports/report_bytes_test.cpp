@@ -114,12 +114,8 @@ TEST(ReportBytesTest, EveryTableComesBackFromItsBytes) {
     for (auto& seat : last)
         for (auto& cat : seat)
             for (auto& rec : cat)
-                rec = {count(gen),
-                       count(gen),
-                       count(gen),
-                       count(gen),
-                       count(gen),
-                       Money(any(gen) / 100.0),
+                rec = {count(gen),           count(gen), count(gen),
+                       count(gen),           count(gen), Money(any(gen) / 100.0),
                        Money(any(gen) / 4.0)};
     b.assign(kLastCardTableBytes, 0);
     LastCardTableToBytes(last, Out<kLastCardTableBytes>(b));

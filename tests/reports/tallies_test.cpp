@@ -6,14 +6,14 @@
 #include <set>
 #include <string>
 
-#include "game/driver.h"
 #include "engine/handeval.h"
 #include "engine/seats.h"
 #include "engine/winners.h"
-#include "support/card_text.h"
-#include "support/report_setup.h"
+#include "game/driver.h"
 #include "reports/classes.h"
+#include "support/card_text.h"
 #include "support/fake_ui.h"
+#include "support/report_setup.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include "game/driver.h"
 #include "engine/seats.h"
+#include "game/driver.h"
 #include "reports/report_bytes.h"
 #include "reports/tallies.h"
 #include "tests/support/fake_ui.h"

@@ -3,8 +3,8 @@
 // and strategies, ten computer players, the table hidden, no pauses.
 
 #include "engine/deck.h"
-#include "game/defaults.h"
 #include "engine/seats.h"
+#include "game/defaults.h"
 #include "reports/tallies.h"
 
 // With keepTables the extended and hole-card tables are obtained and every

@@ -78,8 +78,8 @@ protected:
     // Shows seat 8's pad, presses, and plays the pad's text as the bet
     // logic does. Checks that the text is a call of what the seat owes, or
     // a raise by step.
-    void expectDecision(const std::string& what, BetPadBase& shownPad, const std::function<void()>& press,
-                        bool raise, Money step) {
+    void expectDecision(const std::string& what, BetPadBase& shownPad,
+                        const std::function<void()>& press, bool raise, Money step) {
         SCOPED_TRACE(what);
         PokerVar& p = pv();
         const Money owed = p.ToCall[kLive];
@@ -118,26 +118,36 @@ protected:
 
     // Every decision seat 8 can take on the pad of the game, each from the
     // same situation; a raise is by the round limit.
-    void pressEverything(const std::string& what, bool fixed, Money limit, const std::function<void()>& situation) {
+    void pressEverything(const std::string& what, bool fixed, Money limit,
+                         const std::function<void()>& situation) {
         if (fixed) {
             situation();
-            expectDecision(what + ", Call", limitPad(), [&] { limitPad().CheckCall(); }, false, limit);
+            expectDecision(
+                what + ", Call", limitPad(), [&] { limitPad().CheckCall(); }, false, limit);
             situation();
-            expectDecision(what + ", Bet/raise", limitPad(), [&] { limitPad().BetRaise(); }, true, limit);
+            expectDecision(
+                what + ", Bet/raise", limitPad(), [&] { limitPad().BetRaise(); }, true, limit);
             situation();
-            expectDecision(what + ", ++", limitPad(), [&] {
-                limitPad().PlusRightClick(false);
-                limitPad().PlusRightClick(false);
-                limitPad().PlusClick();
-            }, true, limit);
+            expectDecision(
+                what + ", ++", limitPad(),
+                [&] {
+                    limitPad().PlusRightClick(false);
+                    limitPad().PlusRightClick(false);
+                    limitPad().PlusClick();
+                },
+                true, limit);
         } else {
             situation();
-            expectDecision(what + ", Call", pad(), [&] { pad().CheckCall(); }, false, limit);
+            expectDecision(
+                what + ", Call", pad(), [&] { pad().CheckCall(); }, false, limit);
             situation();
-            expectDecision(what + ", Max then Raise", pad(), [&] {
-                pad().MaxClick();
-                pad().BetRaise();
-            }, true, limit);
+            expectDecision(
+                what + ", Max then Raise", pad(),
+                [&] {
+                    pad().MaxClick();
+                    pad().BetRaise();
+                },
+                true, limit);
         }
     }
 };
@@ -149,8 +159,9 @@ TEST_F(CentStakesTest, EveryLimitAndRaiseCountIsTakenAsMeant) {
         for (int cents = 5; cents <= 300; cents += 5) {
             const Money limit(cents / 100.0L);
             for (int raises = 0; raises <= 2; ++raises) {
-                const std::string what = std::string(fixed ? "fixed" : "no") + " limit " + MoneyText(limit, 2) +
-                                         ", " + std::to_string(raises) + " raises";
+                const std::string what = std::string(fixed ? "fixed" : "no") + " limit " +
+                                         MoneyText(limit, 2) + ", " + std::to_string(raises) +
+                                         " raises";
                 pressEverything(what, fixed, limit, [&] {
                     newRound(2, 8, fixed, limit);
                     raiseBy(2);
@@ -184,9 +195,10 @@ TEST_F(CentStakesTest, EveryBlindStructureIsTakenAsMeant) {
             const Money small(b[0] / 100.0L), big(b[1] / 100.0L);
             for (const Role& role : roles) {
                 for (int raises = role.fewest; raises <= role.most; ++raises) {
-                    const std::string what = std::string(fixed ? "fixed" : "no") + " limit, blinds " +
-                                             MoneyText(small, 2) + "/" + MoneyText(big, 2) + ", " + role.name +
-                                             ", " + std::to_string(raises) + " raises";
+                    const std::string what = std::string(fixed ? "fixed" : "no") +
+                                             " limit, blinds " + MoneyText(small, 2) + "/" +
+                                             MoneyText(big, 2) + ", " + role.name + ", " +
+                                             std::to_string(raises) + " raises";
                     pressEverything(what, fixed, big, [&] {
                         newRound(1, role.dealer, fixed, big, small, big);
                         for (int r = 0; r < raises; ++r) raiseBy(role.raisers[r]);

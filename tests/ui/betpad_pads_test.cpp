@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "game/livebet.h"
 #include "engine/seats.h"
+#include "game/livebet.h"
 #include "ui/calculator.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"
@@ -79,7 +79,8 @@ TEST_F(BetPadTest, NoLimitPadRefusesAmountsOutsideItsBoundsAndAddsTheCall) {
         const char* betText;
     };
     const Case cases[] = {
-        {"nothing owed, no-limit", false, 0, 20, 500, "0.00", "25", "Number must be 0.00 to 20.00", ""},
+        {"nothing owed, no-limit", false, 0, 20, 500, "0.00", "25", "Number must be 0.00 to 20.00",
+         ""},
         {"nothing owed, no-limit, in range", false, 0, 20, 500, "0.00", "12", "", "12.00"},
         {"fixed limits, one bound", true, 0, 10, 200, "10.00", "25", "Number must be 10.00", ""},
         {"owed 5, raise by 10", false, 5, 20, 500, "0.00", "10", "", "15.00"},
@@ -142,7 +143,8 @@ TEST_F(BetPadTest, CaptionsAndHintsFollowTheOpenPot) {
         const char* entryHint;
     };
     const Case cases[] = {
-        {false, "Your bet", "Check", "Check your hand", "Bet", "Bet amount in window", "Enter amount to bet"},
+        {false, "Your bet", "Check", "Check your hand", "Bet", "Bet amount in window",
+         "Enter amount to bet"},
         {true, "$12.50 to you", "Call", "Call the bet to you", "Raise", "Raise amount in window",
          "Enter amount to raise"},
     };
@@ -206,7 +208,8 @@ TEST_F(BetPadTest, PadsReopenWhereTheyWereLeftForEachSeat) {
     const TSeatLayout seat3 = pv().SeatLayout[3];
     // The pads' positions are counted from the table's corner, as the seats' are.
     const QPoint table = program->form().centralWidget()->mapToGlobal(QPoint(0, 0));
-    for (BetPadBase* p : {static_cast<BetPadBase*>(&pad()), static_cast<BetPadBase*>(&limitPad())}) {
+    for (BetPadBase* p :
+         {static_cast<BetPadBase*>(&pad()), static_cast<BetPadBase*>(&limitPad())}) {
         SCOPED_TRACE(p->objectName().toStdString());
         pv().PotOpen = 1;
         p->SetPlayer(8);
@@ -229,7 +232,8 @@ TEST_F(BetPadTest, PadsReopenWhereTheyWereLeftForEachSeat) {
 }
 
 TEST_F(BetPadTest, TheCloseBoxReturnsNoDecision) {
-    for (BetPadBase* p : {static_cast<BetPadBase*>(&pad()), static_cast<BetPadBase*>(&limitPad())}) {
+    for (BetPadBase* p :
+         {static_cast<BetPadBase*>(&pad()), static_cast<BetPadBase*>(&limitPad())}) {
         SCOPED_TRACE(p->objectName().toStdString());
         p->SetPlayer(8);
         p->show();
@@ -249,7 +253,8 @@ TEST_F(BetPadTest, TheCloseBoxReturnsNoDecision) {
 }
 
 TEST_F(BetPadTest, QuitAsksFirstOnBothPads) {
-    for (BetPadBase* p : {static_cast<BetPadBase*>(&pad()), static_cast<BetPadBase*>(&limitPad())}) {
+    for (BetPadBase* p :
+         {static_cast<BetPadBase*>(&pad()), static_cast<BetPadBase*>(&limitPad())}) {
         SCOPED_TRACE(p->objectName().toStdString());
         shown.clear();
         p->SetPlayer(8);
@@ -271,7 +276,8 @@ TEST_F(BetPadTest, QuitAsksFirstOnBothPads) {
 }
 
 TEST_F(BetPadTest, FixedLimitPadNarrowsWithoutFoldAndStoresTheFullPadsPlace) {
-    const int padX = pv().SeatLayout[8].PadX + program->form().centralWidget()->mapToGlobal(QPoint(0, 0)).x();
+    const int padX =
+        pv().SeatLayout[8].PadX + program->form().centralWidget()->mapToGlobal(QPoint(0, 0)).x();
     limitPad().SetPlayer(8);
     pv().PotOpen = 0;
     limitPad().show();
@@ -336,9 +342,10 @@ TEST_F(BetPadTest, PlusButtonCountsRightClicksAndReturnsItsText) {
         Qt::KeyboardModifiers mods;
         const char* caption;
     };
-    for (const Click& c : {Click{Qt::NoModifier, "+"}, Click{Qt::NoModifier, "++"}, Click{Qt::NoModifier, "++"},
-                           Click{Qt::ShiftModifier, "+"}, Click{Qt::ShiftModifier, "$10.00 to you"},
-                           Click{Qt::ShiftModifier, "$10.00 to you"}, Click{Qt::NoModifier, "+"}}) {
+    for (const Click& c :
+         {Click{Qt::NoModifier, "+"}, Click{Qt::NoModifier, "++"}, Click{Qt::NoModifier, "++"},
+          Click{Qt::ShiftModifier, "+"}, Click{Qt::ShiftModifier, "$10.00 to you"},
+          Click{Qt::ShiftModifier, "$10.00 to you"}, Click{Qt::NoModifier, "+"}}) {
         QTest::mouseClick(plus, Qt::RightButton, c.mods);
         EXPECT_EQ(limitPad().windowTitle(), c.caption);
         EXPECT_TRUE(limitPad().isVisible());
@@ -367,7 +374,8 @@ TEST_F(BetPadTest, MenusHintsAndTheInfoButton) {
         {"LastcardDetails1", "&Last-card Details", "View stats on last-card action"},
         {"eXtendedreports1", "&Extended reports", "View extended stats"},
     };
-    for (BetPadBase* p : {static_cast<BetPadBase*>(&pad()), static_cast<BetPadBase*>(&limitPad())}) {
+    for (BetPadBase* p :
+         {static_cast<BetPadBase*>(&pad()), static_cast<BetPadBase*>(&limitPad())}) {
         SCOPED_TRACE(p->objectName().toStdString());
         const QList<QAction*> items = p->menu()->actions();
         ASSERT_EQ(items.size(), p == &limitPad() ? 6 : 4);
@@ -423,7 +431,8 @@ TEST_F(BetPadTest, F1OpensThePadsTopicAndThePlusButtonsOwn) {
         QWidget* target;
         int topic;
     };
-    for (const Case& c : {Case{&pad(), 110}, Case{&limitPad(), 115}, Case{limitPad().plusButton(), 120}}) {
+    for (const Case& c :
+         {Case{&pad(), 110}, Case{&limitPad(), 115}, Case{limitPad().plusButton(), 120}}) {
         SendKey(c.target, QEvent::KeyPress, Qt::Key_F1);
         EXPECT_EQ(ShownHelpTopic(), c.topic) << c.target->objectName().toStdString();
     }

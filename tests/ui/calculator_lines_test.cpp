@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/defaults.h"
 #include "engine/deck.h"
 #include "engine/handeval.h"
+#include "game/defaults.h"
 #include "support/card_text.h"
 #include "ui/program.h"
 #include "ui_support.h"
@@ -67,11 +67,14 @@ TEST_F(CalculatorTest, DrawLinesAndTheirOdds) {
          "Pair into Two Pairs Odds to 1 =     1.86 Pair into Trips Odds to 1 =    11.50"},
         {"pocket pair before the flop", "9H 9D", "", " Pair into Trips Odds to 1 =     4.26"},
         {"pair on the board only", "AH 7C", "KS KD 2C", ""},
-        {"two pairs on the turn", "AH 7C", "AS 7D 2C 9H", "Two Pairs into Full House Odds to 1 =    10.11"},
+        {"two pairs on the turn", "AH 7C", "AS 7D 2C 9H",
+         "Two Pairs into Full House Odds to 1 =    10.11"},
         {"trips on the flop", "AH AC", "AS 7D 2C", "Trips into Full House Odds to 1 =     3.17"},
         {"ace-high straight", "AH KD", "QS JC TC", ""},
-        {"nine-high straight", "9H 8D", "7S 6C 5C", "Straight into higher Str't Odds to 1 =     5.25"},
-        {"open-ended six to nine", "9H 8D", "7S 6C 2D", "Four Straight into Straight Odds to 1 =     2.23"},
+        {"nine-high straight", "9H 8D", "7S 6C 5C",
+         "Straight into higher Str't Odds to 1 =     5.25"},
+        {"open-ended six to nine", "9H 8D", "7S 6C 2D",
+         "Four Straight into Straight Odds to 1 =     2.23"},
         {"jack to ace", "AH KD", "QS JC 2D", "Inside Str't into Straight Odds to 1 =     5.25"},
         {"ace to four", "AH 2D", "3S 4C 9D", "Inside Str't into Straight Odds to 1 =     5.25"},
         {"two to five", "2H 3D", "4S 5C 9D", "Inside Str't into Straight Odds to 1 =     5.25"},

@@ -21,17 +21,20 @@ TEST_F(CardDeckTest, EveryPictureHasItsOutlineAndFeltGreenCorners) {
     pictures.push_back(deck.CardBackBitmap(1));
     const QRgb green = kFeltGreen.rgb();
     const QRgb black = qRgb(0, 0, 0);
-    const QPoint corners[12] = {{0, 0},  {1, 0},  {0, 1},  {70, 0},  {69, 0},  {70, 1},
+    const QPoint corners[12] = {{0, 0},   {1, 0},   {0, 1},   {70, 0}, {69, 0}, {70, 1},
                                 {70, 95}, {69, 95}, {70, 94}, {0, 95}, {1, 95}, {0, 94}};
     // The edges and the cut diagonals of the outline.
-    const QPoint outline[] = {{2, 0}, {35, 0}, {68, 0}, {69, 1}, {70, 2}, {70, 50}, {70, 93},
-                              {69, 94}, {68, 95}, {2, 95}, {1, 94}, {0, 93}, {0, 50}, {0, 2}, {1, 1}};
+    const QPoint outline[] = {{2, 0},   {35, 0},  {68, 0},  {69, 1},  {70, 2},
+                              {70, 50}, {70, 93}, {69, 94}, {68, 95}, {2, 95},
+                              {1, 94},  {0, 93},  {0, 50},  {0, 2},   {1, 1}};
     for (std::size_t n = 0; n < pictures.size(); ++n) {
         ASSERT_NE(pictures[n], nullptr) << n;
         const QImage& img = *pictures[n];
         ASSERT_EQ(img.size(), QSize(71, 96));
-        for (const QPoint& p : corners) EXPECT_EQ(img.pixel(p), green) << n << " " << p.x() << "," << p.y();
-        for (const QPoint& p : outline) EXPECT_EQ(img.pixel(p), black) << n << " " << p.x() << "," << p.y();
+        for (const QPoint& p : corners)
+            EXPECT_EQ(img.pixel(p), green) << n << " " << p.x() << "," << p.y();
+        for (const QPoint& p : outline)
+            EXPECT_EQ(img.pixel(p), black) << n << " " << p.x() << "," << p.y();
         EXPECT_NE(img.pixel(35, 48), green) << n;
     }
 }
@@ -42,7 +45,8 @@ TEST_F(CardDeckTest, LookupsOutsideTheDeckGiveNoPicture) {
     EXPECT_EQ(deck.CardBitmapByIndex(53), nullptr);
     EXPECT_EQ(deck.CardBackBitmap(2), nullptr);
     EXPECT_EQ(deck.CardBitmap(MakeCard(2, kHearts)), deck.CardBitmapByIndex(28));
-    for (int i = 1; i <= 52; ++i) EXPECT_EQ(TCardDeck::CardImageIndex(TCardDeck::CardOfIndex(i)), i);
+    for (int i = 1; i <= 52; ++i)
+        EXPECT_EQ(TCardDeck::CardImageIndex(TCardDeck::CardOfIndex(i)), i);
     EXPECT_EQ(deck.windowTitle(), "Card Deck");
     EXPECT_FALSE(deck.isVisible());
 }

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "game/defaults.h"
 #include "engine/seats.h"
+#include "game/defaults.h"
 #include "ui/entrymasks.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"
@@ -139,9 +139,9 @@ TEST(PictureClasses, EachClassAcceptsItsCharactersAndForcesItsCase) {
         int cls;
         char typed;
         char stored;  // 0: refused
-    } cases[] = {{1, 'e', 'E'}, {1, '~', '~'}, {1, 'b', 0},   {1, 'C', 0},   {2, 't', 'T'},
-                 {2, 'e', 0},   {3, 'h', 'H'}, {3, 'x', 0},   {4, 'a', 'a'}, {4, ',', ','},
-                 {4, ' ', ' '}, {4, 'p', 0},   {4, 'E', 0},   {5, '2', 0}};
+    } cases[] = {{1, 'e', 'E'}, {1, '~', '~'}, {1, 'b', 0}, {1, 'C', 0},   {2, 't', 'T'},
+                 {2, 'e', 0},   {3, 'h', 'H'}, {3, 'x', 0}, {4, 'a', 'a'}, {4, ',', ','},
+                 {4, ' ', ' '}, {4, 'p', 0},   {4, 'E', 0}, {5, '2', 0}};
     for (const Case& c : cases) {
         const QChar got = PictureClassChar(c.cls, QChar(c.typed));
         EXPECT_EQ(got, c.stored ? QChar(c.stored) : QChar()) << c.cls << " " << c.typed;

@@ -16,24 +16,26 @@ namespace {
 class DesignFontsTest : public ProgramTest {};
 
 TEST_F(DesignFontsTest, DesignFontsTakeTheirMetricCompatibleFonts) {
-    for (const auto& [design, installed] : {std::pair{"Arial", "Liberation Sans"},
-                                            std::pair{"Times New Roman", "Liberation Serif"},
-                                            std::pair{"Courier New", "Liberation Mono"}}) {
+    for (const auto& [design, installed] :
+         {std::pair{"Arial", "Liberation Sans"}, std::pair{"Times New Roman", "Liberation Serif"},
+          std::pair{"Courier New", "Liberation Mono"}}) {
         if (!QFontDatabase::hasFamily(installed)) GTEST_SKIP() << installed << " is not installed";
         EXPECT_EQ(QFontInfo(DesignFont(design, 13)).family(), installed);
     }
 }
 
 TEST_F(DesignFontsTest, TextsFitTheControlsTheyWereLaidOutFor) {
-    if (!QFontDatabase::hasFamily("Liberation Sans")) GTEST_SKIP() << "fonts-liberation is not installed";
+    if (!QFontDatabase::hasFamily("Liberation Sans"))
+        GTEST_SKIP() << "fonts-liberation is not installed";
     const QLabel* rigged = form().infoLabel();
     EXPECT_LE(rigged->fontMetrics().horizontalAdvance("This game is rigged!"), rigged->width());
 
     // The extended report's headings, drawn 2 pixels in, in their columns.
     const QFontMetrics grid = windows().ReportExtended->grid()->fontMetrics();
-    for (const auto& [heading, width] : {std::pair{"Resultant hands", 94}, std::pair{"% Deals", 70},
-                                         std::pair{"Res. Odds", 94}, std::pair{"Winning hands", 94},
-                                         std::pair{"% Res. hands", 70}, std::pair{"Winning odds", 94}})
+    for (const auto& [heading, width] :
+         {std::pair{"Resultant hands", 94}, std::pair{"% Deals", 70}, std::pair{"Res. Odds", 94},
+          std::pair{"Winning hands", 94}, std::pair{"% Res. hands", 70},
+          std::pair{"Winning odds", 94}})
         EXPECT_LE(grid.horizontalAdvance(heading) + 2, width) << heading;
 
     pv().EnlargePlayersInfo = 1;

@@ -15,9 +15,7 @@
 
 namespace {
 
-std::string Bytes(const QString& name) {
-    return QFile::encodeName(name).toStdString();
-}
+std::string Bytes(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 std::vector<char> FileBytes(const QString& name) {
     QFile f(name);
@@ -60,7 +58,8 @@ TEST_F(FileMenuTest, SaveAsAsksBeforeReplacingAFileWhateverTheExtensionsCase) {
     form().SaveTheStateAsClick();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, "Save the Game");
-    EXPECT_EQ(shown[0].text, Bytes(in("game.pkr")) + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(shown[0].text,
+              Bytes(in("game.pkr")) + " already exists.\nDo you want to replace it?");
     EXPECT_EQ(chosenFor, (std::vector<bool>{true, true}));
     EXPECT_EQ(FileBytes(in("game.pkr")), old);
     EXPECT_FALSE(QFile::exists(in("game.PKR")));
@@ -83,8 +82,9 @@ TEST_F(FileMenuTest, SaveAsAsksBeforeReplacingAFileWhateverTheExtensionsCase) {
 }
 
 TEST_F(FileMenuTest, OpenTakesTheDialogsLongUtf8Path) {
-    const QString folder = in(QString::fromUtf8("Meine Pokerspiele/Freitagsrunde der Liga/Saison 2025/") +
-                              QString(120, QChar('w')) + QString::fromUtf8(" Finale/Игры über"));
+    const QString folder =
+        in(QString::fromUtf8("Meine Pokerspiele/Freitagsrunde der Liga/Saison 2025/") +
+           QString(120, QChar('w')) + QString::fromUtf8(" Finale/Игры über"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString name = folder + QString::fromUtf8("/Runde 2 café.PKR");
     ASSERT_GT(name.size() - dir.path().size(), 200);
@@ -102,8 +102,7 @@ TEST_F(FileMenuTest, OpenTakesTheDialogsLongUtf8Path) {
     names = {folder + QString::fromUtf8("/gone café.PKR")};
     form().LoadaState1Click();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "Can't find file " + NameInText(Bytes(folder)) +
-                                 "/gone caf\xE9.PKR");
+    EXPECT_EQ(shown[0].text, "Can't find file " + NameInText(Bytes(folder)) + "/gone caf\xE9.PKR");
     EXPECT_EQ(pv().TotalHands, 42);
     EXPECT_EQ(pv().StateFileName, Bytes(name));
 }

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
-#include <QPushButton>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "ui/formbase.h"
 #include "ui/pokerform.h"
@@ -21,7 +21,8 @@ TEST(Help, EveryContextTheWindowsOpenHasATopic) {
     const auto& topics = ProgramHelpTopics();
     // The main window, its menus, the About box's three buttons and the
     // plus button of the fixed-limit pad.
-    for (int context : {1, 10, 11, 15, 40, 41, 42, 44, 45, 46, 120}) EXPECT_EQ(topics.count(context), 1u) << context;
+    for (int context : {1, 10, 11, 15, 40, 41, 42, 44, 45, 46, 120})
+        EXPECT_EQ(topics.count(context), 1u) << context;
 
     SteppingClock clock;
     Program program(QSize(800, 600), &clock);
@@ -58,9 +59,12 @@ TEST(Help, OnlyHttpAndHttpsAddressesOpen) {
     struct Case {
         const char* address;
         bool web;
-    } cases[] = {{"https://example.org/support", true}, {"http://example.org", true},
-                 {"file:///etc/passwd", false},          {"javascript:alert(1)", false},
-                 {"example.org", false},                 {"", false},
+    } cases[] = {{"https://example.org/support", true},
+                 {"http://example.org", true},
+                 {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false},
+                 {"example.org", false},
+                 {"", false},
                  {"https://", false}};
     for (const Case& c : cases) EXPECT_EQ(IsWebAddress(c.address), c.web) << c.address;
 }
@@ -89,7 +93,8 @@ TEST(Help, F1AndTheAboutBoxButtonsOpenTheirTopics) {
     Program program(QSize(800, 600), &clock);
     SendKey(&program.form(), QEvent::KeyPress, Qt::Key_F1);
     EXPECT_EQ(ShownHelpTopic(), 1);
-    const std::pair<const char*, int> buttons[] = {{"Contact", 11}, {"Copyrights", 15}, {"License", 10}};
+    const std::pair<const char*, int> buttons[] = {
+        {"Contact", 11}, {"Copyrights", 15}, {"License", 10}};
     for (const auto& [caption, topic] : buttons) {
         QPushButton* button = nullptr;
         for (QPushButton* b : program.windows().AboutBox->findChildren<QPushButton*>())

@@ -29,19 +29,22 @@ protected:
         QCoreApplication::postEvent(&form(), new QKeyEvent(type, key, Qt::NoModifier));
     }
     void postButton(QEvent::Type type, Qt::MouseButton button) {
-        QCoreApplication::postEvent(&form(), new QMouseEvent(type, QPointF(5, 5), QPointF(5, 5), button,
-                                                             type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
-                                                             Qt::NoModifier));
+        QCoreApplication::postEvent(
+            &form(), new QMouseEvent(type, QPointF(5, 5), QPointF(5, 5), button,
+                                     type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
+                                     Qt::NoModifier));
     }
 };
 
 TEST_F(MainWindowTest, WindowsAreCreatedInTheirFixedOrderAndOnlyTheMainWindowShows) {
-    const QStringList expected = {
-        "PokerForm",       "DlgAutodeal",        "ReportWins",   "DlgNamesAndStakes", "DlgSetBets",
-        "DlgActionControl", "DlgMachineInfo",    "ReportLastCard", "ReportExtended",  "HoleCardClasses",
-        "DlgReportStandards", "DealForm",        "DlgRigTheGame", "ReportTies",       "AutoDealForm",
-        "PokerCalc",       "CardDeck",           "FlashForm",    "YourBet",           "YourLimitBet",
-        "TexasSetup",      "AboutBox",           "ContinueForm"};
+    const QStringList expected = {"PokerForm",         "DlgAutodeal",        "ReportWins",
+                                  "DlgNamesAndStakes", "DlgSetBets",         "DlgActionControl",
+                                  "DlgMachineInfo",    "ReportLastCard",     "ReportExtended",
+                                  "HoleCardClasses",   "DlgReportStandards", "DealForm",
+                                  "DlgRigTheGame",     "ReportTies",         "AutoDealForm",
+                                  "PokerCalc",         "CardDeck",           "FlashForm",
+                                  "YourBet",           "YourLimitBet",       "TexasSetup",
+                                  "AboutBox",          "ContinueForm"};
     EXPECT_EQ(program->creationOrder(), expected);
     EXPECT_TRUE(form().isVisible());
     for (QWidget* w : form().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -33,7 +33,8 @@ protected:
             const QRect r(box->mapTo(&form(), QPoint(0, 0)), box->size());
             bool blank = true;
             for (int y = r.top(); y <= r.bottom() && blank; ++y)
-                for (int x = r.left(); x <= r.right() && blank; ++x) blank = shot.pixelColor(x, y) == kFeltGreen;
+                for (int x = r.left(); x <= r.right() && blank; ++x)
+                    blank = shot.pixelColor(x, y) == kFeltGreen;
             if (!blank) out.push_back(k);
         }
         return out;
@@ -107,11 +108,13 @@ TEST_F(AutoDealTest, CancelStopsAfterTheHandInProgress) {
     EXPECT_EQ(pv().AutoDealRunning, 0);
     EXPECT_EQ(pv().HandActive, 0);
     EXPECT_FALSE(autoDeal().isVisible());
-    for (const BoxContents& b : shown) EXPECT_EQ(b.text.find("AutoDeals completed"), std::string::npos);
+    for (const BoxContents& b : shown)
+        EXPECT_EQ(b.text.find("AutoDeals completed"), std::string::npos);
     // The run can go on later from where it stopped.
     const int stoppedAt = pv().TotalHands;
     driver->onTick = [&] {
-        if (autoDeal().isVisible() && pv().TotalHands >= stoppedAt + 1) autoDeal().cancelButton()->click();
+        if (autoDeal().isVisible() && pv().TotalHands >= stoppedAt + 1)
+            autoDeal().cancelButton()->click();
     };
     form().AutoDeal1Click();
     EXPECT_GT(pv().TotalHands, stoppedAt);
@@ -205,7 +208,9 @@ TEST_F(AutoDealTest, F8PressedDuringAHandSwitchesTheViewAfterIt) {
     int showTableAfterPress = -1;
     auto driver = drive([](BetPadBase&) {});
     driver->onTick = [&] {
-        if (!autoDeal().isVisible() || !form().HandRunning() || pressedInHand || pv().TotalHands != 2) return;
+        if (!autoDeal().isVisible() || !form().HandRunning() || pressedInHand ||
+            pv().TotalHands != 2)
+            return;
         if (pv().CardsDealt < 5) return;  // once the flop is out on the table
         pressedInHand = pv().TotalHands;
         QTest::keyRelease(&autoDeal(), Qt::Key_F8);
@@ -229,7 +234,9 @@ TEST_F(AutoDealTest, CancelPressedDuringAHandEndsTheRunAfterIt) {
     bool visibleAfterClick = false;
     auto driver = drive([](BetPadBase&) {});
     driver->onTick = [&] {
-        if (!autoDeal().isVisible() || !form().HandRunning() || pv().TotalHands != 2 || pv().Street < 2) return;
+        if (!autoDeal().isVisible() || !form().HandRunning() || pv().TotalHands != 2 ||
+            pv().Street < 2)
+            return;
         autoDeal().cancelButton()->click();
         visibleAfterClick = autoDeal().isVisible();
         EXPECT_EQ(pv().AutoDealRunning, 1);
@@ -273,7 +280,8 @@ TEST_F(AutoDealTest, AHiddenTablePaintsItsCountersAtTheDisplaysRate) {
     const int hands = 1500;
     pv().NumberToAutodeal = hands;
     pv().SpeedyAutodeal = 1;
-    PaintCounter counter{form().statusHeader(), autoDeal().handNumLabel(), autoDeal().findChild<QProgressBar*>()};
+    PaintCounter counter{form().statusHeader(), autoDeal().handNumLabel(),
+                         autoDeal().findChild<QProgressBar*>()};
     std::set<int> labelsSeen, headersSeen;
     auto driver = drive([](BetPadBase&) {});
     driver->onTick = [&] {

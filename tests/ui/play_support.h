@@ -48,9 +48,11 @@ private:
             const std::string text = w_.FlashForm->label()->text().toStdString();
             if (notices.empty() || notices.back() != text) notices.push_back(text);
         }
-        for (BetPadBase* pad : {static_cast<BetPadBase*>(w_.YourBet), static_cast<BetPadBase*>(w_.YourLimitBet)}) {
+        for (BetPadBase* pad :
+             {static_cast<BetPadBase*>(w_.YourBet), static_cast<BetPadBase*>(w_.YourLimitBet)}) {
             if (!pad->isVisible()) continue;
-            seen.push_back({pad->objectName().toStdString(), pad->seat(), table_.pv.Street, table_.pv.PotOpen != 0});
+            seen.push_back({pad->objectName().toStdString(), pad->seat(), table_.pv.Street,
+                            table_.pv.PotOpen != 0});
             act_(*pad);
             break;
         }

@@ -86,7 +86,8 @@ TEST_F(PlayTest, EveryPadDecisionBecomesTheSeatsAction) {
         };
         auto driver = drive([&](BetPadBase& pad) {
             verify();
-            if (c.limitPad && !limitShot) limitShot = pad.grab().save(ScreenshotPath("YourLimitBetInHand"));
+            if (c.limitPad && !limitShot)
+                limitShot = pad.grab().save(ScreenshotPath("YourLimitBetInHand"));
             const bool fits = !doneOnStreet && (pv().PotOpen != 0) == c.needsOpenPot &&
                               (!c.needsRaise || CanRaise(pv(), 8)) && !IsLiveBlind(pv(), 8);
             if (fits) {
@@ -100,7 +101,8 @@ TEST_F(PlayTest, EveryPadDecisionBecomesTheSeatsAction) {
         ASSERT_NE(doneOnStreet, 0) << "the hands never offered the decision";
         verify();
         EXPECT_TRUE(checked);
-        for (const PadSeen& s : driver->seen) EXPECT_EQ(s.pad, c.limitPad ? "YourLimitBet" : "YourBet");
+        for (const PadSeen& s : driver->seen)
+            EXPECT_EQ(s.pad, c.limitPad ? "YourLimitBet" : "YourBet");
     }
     EXPECT_TRUE(limitShot);
 }
@@ -120,7 +122,8 @@ TEST_F(PlayTest, ARefusedBetFlashesItsReasonAndThePadComesBack) {
     });
     for (int hand = 0; hand < 40 && !refusedOnStreet; ++hand) form().PlayHandFromUI();
     ASSERT_NE(refusedOnStreet, 0);
-    EXPECT_NE(std::find(driver->notices.begin(), driver->notices.end(), "Max # raises = 0"), driver->notices.end());
+    EXPECT_NE(std::find(driver->notices.begin(), driver->notices.end(), "Max # raises = 0"),
+              driver->notices.end());
     // The next showing is the same seat on the same street, which then calls.
     auto it = std::find_if(driver->seen.begin(), driver->seen.end(),
                            [&](const PadSeen& s) { return s.street == refusedOnStreet; });
@@ -185,7 +188,8 @@ TEST(NoticeWindow, WidthFollowsTheTextAndItStaysCentredAt166) {
     TestApp();
     TFlashForm flash(1024, nullptr);
     int lastWidth = 0;
-    for (const char* text : {"0123456789", "Dealing to Showdown", "A much longer notice that widens the window"}) {
+    for (const char* text :
+         {"0123456789", "Dealing to Showdown", "A much longer notice that widens the window"}) {
         flash.Flash(text);
         EXPECT_TRUE(flash.isVisible());
         EXPECT_EQ(flash.label()->text(), text);

@@ -29,7 +29,7 @@
 namespace {
 
 class ReportWindowsTest : public ProgramTest {
-  protected:
+protected:
     // A clock that moves, so that the reseeded shuffles of many hands differ.
     ReportWindowsTest() : ProgramTest(1'000'000, 37) { defaultAnswer = kIdNo; }
     void SetUp() override {
@@ -234,7 +234,7 @@ TEST_F(ReportWindowsTest, ClassListPicksAClassOrOnlyHides) {
 }
 
 class ClassesWindowTest : public ReportWindowsTest {
-  protected:
+protected:
     THoleCardClasses* win() { return w().HoleCardClasses; }
     ClassArrayEditor* ed() { return win()->editor(); }
     // Types text into the given row, replacing what stands there.
@@ -481,7 +481,7 @@ TEST_F(ClassesWindowTest, OkSqueezesARowLeftEmptyBySpread) {
 }
 
 class StandardsTest : public ReportWindowsTest {
-  protected:
+protected:
     TDlgReportStandards* win() { return w().DlgReportStandards; }
 };
 

@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "engine/deck.h"
-#include "game/defaults.h"
 #include "engine/seats.h"
+#include "game/defaults.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"
 #include "ui/rigdialog.h"
@@ -18,7 +18,7 @@
 namespace {
 
 class RigTest : public ProgramTest {
-  protected:
+protected:
     void SetUp() override {
         ProgramTest::SetUp();
         program->messages().answerer = [this](const BoxContents& box) {

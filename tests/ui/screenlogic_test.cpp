@@ -68,7 +68,7 @@ TEST(TableLayout, PotPanelStaysInsideTheTable) {
     struct Case {
         int x, y;
         bool allowed;
-    } cases[] = {{2, 2, true},   {1, 2, false},   {2, 1, false},   {693, 100, true},
+    } cases[] = {{2, 2, true},      {1, 2, false},    {2, 1, false},    {693, 100, true},
                  {694, 100, false}, {100, 443, true}, {100, 444, false}};
     for (const Case& c : cases)
         EXPECT_EQ(PotDropAllowed(c.x, c.y, 800, 500, 106, 35, 20), c.allowed) << c.x << "," << c.y;
@@ -77,8 +77,8 @@ TEST(TableLayout, PotPanelStaysInsideTheTable) {
 TEST(CardPictures, IndexBySuitThenRankWithTheAceFirst) {
     struct Case {
         int rank, suit, index;
-    } cases[] = {{kAce, kClubs, 1},     {13, kClubs, 13},    {kAce, kDiamonds, 14},
-                 {2, kHearts, 28},      {13, kSpades, 52},   {kAce, kSpades, 40}};
+    } cases[] = {{kAce, kClubs, 1}, {13, kClubs, 13},  {kAce, kDiamonds, 14},
+                 {2, kHearts, 28},  {13, kSpades, 52}, {kAce, kSpades, 40}};
     for (const Case& c : cases) EXPECT_EQ(CardImageIndex(MakeCard(c.rank, c.suit)), c.index);
     EXPECT_EQ(CardBoxIndex(3, 2), 6);
     EXPECT_EQ(CardBoxIndex(kBoardPosition, 5), 25);
@@ -88,8 +88,8 @@ TEST(MoneyTexts, FormatMoneyDropsCentsOnlyOnWholeAmountsOfTenOrMore) {
     struct Case {
         double amount;
         const char* text;
-    } cases[] = {{25, "25"},     {25.5, "25.50"}, {7, "7.00"},   {-30, "-30.00"},
-                 {10, "10"},     {9.99, "9.99"},  {0, "0.00"},   {1000000, "1000000"}};
+    } cases[] = {{25, "25"}, {25.5, "25.50"}, {7, "7.00"}, {-30, "-30.00"},
+                 {10, "10"}, {9.99, "9.99"},  {0, "0.00"}, {1000000, "1000000"}};
     for (const Case& c : cases) EXPECT_EQ(FormatMoney(Money(c.amount)), c.text) << c.amount;
 }
 
@@ -176,7 +176,8 @@ TEST_F(InfoRows, NameOrSeatNumberAndBankWithoutCents) {
     pv.Stakes[7] = Money(1234.75);
     EXPECT_EQ(InfoRowText(pv, 7, 1), "$1235");
     // Half a dollar rounds away from zero, as in every amount shown.
-    for (auto [bank, text] : {std::pair{1998.5, "$1999"}, {2000.5, "$2001"}, {2001.5, "$2002"}, {-0.5, "$-1"}}) {
+    for (auto [bank, text] :
+         {std::pair{1998.5, "$1999"}, {2000.5, "$2001"}, {2001.5, "$2002"}, {-0.5, "$-1"}}) {
         pv.Stakes[7] = Money(bank);
         EXPECT_EQ(InfoRowText(pv, 7, 1), text) << bank;
     }

@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "engine/deck.h"
-#include "game/defaults.h"
 #include "engine/seats.h"
+#include "game/defaults.h"
 #include "ui/dialogs.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"
@@ -21,7 +21,7 @@
 namespace {
 
 class SettingsTest : public ProgramTest {
-  protected:
+protected:
     void SetUp() override {
         ProgramTest::SetUp();
         SetDefaults(program->table());

@@ -73,22 +73,17 @@ int ByteOffset(const Control& c) {
 int ValueFor(const Control& c) {
     const int k = ByteOffset(c);
     switch (c.kind) {
-        case Count2:
-            return 1 + (k / 2) % 2;
-        case Count5:
-            return 1 + (k / 2) % 5;
-        case Box:
-            return (k / 2) % 2 == 0 ? 255 : 0;
-        case Rank:
-            return 2 + (k * 7) % 13;
-        case Holes:
-            return 1 + (k / 2) % 2;
+        case Count2: return 1 + (k / 2) % 2;
+        case Count5: return 1 + (k / 2) % 5;
+        case Box: return (k / 2) % 2 == 0 ? 255 : 0;
+        case Rank: return 2 + (k * 7) % 13;
+        case Holes: return 1 + (k / 2) % 2;
     }
     return 0;
 }
 
 class StrategiesTest : public ProgramTest {
-  public:
+public:
     StrategiesTest() { defaultAnswer = kIdNo; }
     void SetUp() override {
         ProgramTest::SetUp();

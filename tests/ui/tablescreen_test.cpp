@@ -10,8 +10,8 @@
 #include "engine/deck.h"
 #include "engine/seats.h"
 #include "ui/betpads.h"
-#include "ui/carddeck.h"
 #include "ui/calculator.h"
+#include "ui/carddeck.h"
 #include "ui/dialogs.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"
@@ -80,7 +80,8 @@ TEST_F(TableScreenTest, StatusHeaderSections) {
     EXPECT_EQ(form().potPanel()->caption(), "Pot $");
     EXPECT_EQ(h->sectionWidth(0), 247);
     // The result section is as wide as a result with a long name.
-    EXPECT_GE(h->sectionWidth(3), h->fontMetrics().horizontalAdvance("Winner: Two Pairs Bartholomew "));
+    EXPECT_GE(h->sectionWidth(3),
+              h->fontMetrics().horizontalAdvance("Winner: Two Pairs Bartholomew "));
     EXPECT_EQ(h->sectionWidth(4), h->width() - 247 - 167 - 114 - h->sectionWidth(3));
 }
 
@@ -193,15 +194,18 @@ TEST_F(TableScreenTest, AHandFromEnterRunsToItsPayoutWithTheTableDrawn) {
 
     EXPECT_TRUE(form().grab().save(ScreenshotPath("PokerForm")));
     const ProgramWindows& w = program->windows();
-    const QList<QWidget*> others = {
-        w.DlgAutodeal,  w.ReportWins,   w.DlgNamesAndStakes, w.DlgSetBets,       w.DlgActionControl,
-        w.DlgMachineInfo, w.ReportLastCard, w.ReportExtended, w.HoleCardClasses,  w.DlgReportStandards,
-        w.DealForm,     w.DlgRigTheGame, w.ReportTies,       w.AutoDealForm,     w.PokerCalc,
-        w.CardDeck,     w.FlashForm,    w.YourBet,           w.YourLimitBet,     w.TexasSetup,
-        w.AboutBox,     w.ContinueForm};
+    const QList<QWidget*> others = {w.DlgAutodeal,        w.ReportWins,       w.DlgNamesAndStakes,
+                                    w.DlgSetBets,         w.DlgActionControl, w.DlgMachineInfo,
+                                    w.ReportLastCard,     w.ReportExtended,   w.HoleCardClasses,
+                                    w.DlgReportStandards, w.DealForm,         w.DlgRigTheGame,
+                                    w.ReportTies,         w.AutoDealForm,     w.PokerCalc,
+                                    w.CardDeck,           w.FlashForm,        w.YourBet,
+                                    w.YourLimitBet,       w.TexasSetup,       w.AboutBox,
+                                    w.ContinueForm};
     w.FlashForm->Flash("Dealing to Showdown");
     for (QWidget* window : others)
-        EXPECT_TRUE(window->grab().save(ScreenshotPath(window->objectName()))) << window->objectName().toStdString();
+        EXPECT_TRUE(window->grab().save(ScreenshotPath(window->objectName())))
+            << window->objectName().toStdString();
     w.FlashForm->hide();
 }
 

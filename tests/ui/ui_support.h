@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/deck.h"
-#include "game/defaults.h"
 #include "engine/seats.h"
+#include "game/defaults.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"
 #include "ui/uitext.h"
@@ -119,6 +119,6 @@ protected:
     SteppingClock clock;
     std::unique_ptr<Program> program;
     std::vector<BoxContents> shown;
-    std::deque<int> answers;  // answers of the next boxes
+    std::deque<int> answers;     // answers of the next boxes
     int defaultAnswer = kIdYes;  // the answer once answers is empty
 };
