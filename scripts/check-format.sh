@@ -9,6 +9,17 @@ if ! command -v clang-format >/dev/null 2>&1; then
   exit 0
 fi
 
+# The tree is laid out by Debian 12's clang-format 14; another major version
+# lays some constructs out differently, so its verdict would not be ours.
+if ! clang-format --version | grep -qE 'version 14\.'; then
+  echo "clang-format is not version 14: the format is not checked."
+  exit 0
+fi
+if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  echo "Not a git checkout: the format is not checked."
+  exit 0
+fi
+
 mapfile -d '' files < <(git ls-files -z '*.cpp' '*.h')
 if [ ${#files[@]} -eq 0 ]; then
   echo "No C++ sources found." >&2
