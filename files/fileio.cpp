@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/codepage.h"
+
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
 #endif
@@ -41,12 +43,6 @@ bool isExistingFile(const fs::path& p) {
     return fs::is_regular_file(p, ec) && !ec;
 }
 
-// Code page 1252 between 0x80 and 0x9F; 0 marks the five unused codes.
-constexpr char32_t kHigh1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 // Bytes of the UTF-8 sequence that lead opens; 0 when lead opens none.
 std::size_t utf8Length(unsigned char lead) {
     if (lead < 0x80) return 1;
@@ -54,14 +50,6 @@ std::size_t utf8Length(unsigned char lead) {
     if ((lead & 0xF0) == 0xE0) return 3;
     if ((lead & 0xF8) == 0xF0) return 4;
     return 0;
-}
-
-// The code page 1252 byte of a character, '?' when it has none.
-char textByte(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-    for (std::size_t k = 0; k < 32; ++k)
-        if (kHigh1252[k] == c) return static_cast<char>(0x80 + k);
-    return '?';
 }
 
 bool flushToDisk(std::FILE* f) {
@@ -146,7 +134,7 @@ std::string NameInText(std::string_view name) {
             ++i;
             continue;
         }
-        out += textByte(c);
+        out += codepage1252::ByteOf(c);
         i += length;
     }
     return out;
