@@ -12,8 +12,7 @@ void NewDeck(Table& t) {
     PokerVar& pv = t.pv;
     int i = 1;
     for (int suit = kHearts; suit <= kSpades; ++suit)
-        for (int rank = 2; rank <= kAce; ++rank)
-            pv.Deck[static_cast<std::size_t>(i++)] = MakeCard(rank, suit);
+        for (int rank = 2; rank <= kAce; ++rank) pv.Deck[i++] = MakeCard(rank, suit);
     pv.DeckCount = 52;
     if (pv.RiggedGame) RemoveRiggedCards(pv);
 }
@@ -113,9 +112,8 @@ void DealHoleCard(Table& t, int k) {
         if (s == 0) return;
         pv.FaceUp = 1;
         if (!pv.AutoDealRunning && pv.AutoPlay[s] && !pv.PlayWithAllCardsUp) pv.FaceUp = 0;
-        const TCardRec& rigged = pv.RigHole[s][static_cast<std::size_t>(k)];
-        pv.SeatCards[s][static_cast<std::size_t>(k)] =
-            (pv.RiggedGame && rigged.Rank) ? rigged : takeDeckCard(pv);
+        const TCardRec& rigged = pv.RigHole[s][k];
+        pv.SeatCards[s][k] = (pv.RiggedGame && rigged.Rank) ? rigged : takeDeckCard(pv);
         if (pv.ShowTable) t.OnCardDealt(s, k);
     }
 }
@@ -127,7 +125,7 @@ void DealBoardCard(Table& t, int k) {
     pv.Board[b] = (pv.RiggedGame && rigged.Rank) ? rigged : takeDeckCard(pv);
     pv.Board[b].OnBoard = 1;
     for (int s : AllSeats())
-        if (pv.InHand[s]) pv.SeatCards[s][static_cast<std::size_t>(k)] = pv.Board[b];
+        if (pv.InHand[s]) pv.SeatCards[s][k] = pv.Board[b];
     if (pv.ShowTable) t.OnCardDealt(kBoardSeat, k);
 }
 
@@ -153,7 +151,7 @@ void RemoveRiggedCards(PokerVar& pv) {
 void RemoveCard(PokerVar& pv, const TCardRec& card) {
     const int i = FindCard(pv.Deck, pv.DeckCount, card);
     if (i == 0) return;
-    std::swap(pv.Deck[static_cast<std::size_t>(i)], pv.Deck[pv.DeckCount]);
+    std::swap(pv.Deck[i], pv.Deck[pv.DeckCount]);
     --pv.DeckCount;
 }
 

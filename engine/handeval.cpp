@@ -571,8 +571,7 @@ void EvaluateAllSeats(PokerVar& pv) {
     for (int s : AllSeats()) pv.SortedCards[s] = TSevenCards{};
     const int k = pv.CardsDealt;
     for (int s : AllSeats()) {
-        const bool holdsCard =
-            k >= 1 && k <= 7 && pv.SeatCards[s][static_cast<std::size_t>(k)].Rank != 0;
+        const bool holdsCard = k >= 1 && k <= 7 && pv.SeatCards[s][k].Rank != 0;
         if (pv.InHand[s] || holdsCard) EvaluateSeat(pv, s);
     }
 }

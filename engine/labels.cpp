@@ -14,9 +14,8 @@ bool inList(const TCardRec* list, int n, const TCardRec& c) {
 
 void MakeCategoryName(PokerVar& pv, int seat) {
     const int cat = category(pv, seat);
-    pv.CategoryLabel[seat] = cat >= kHighCard && cat <= kStraightFlush
-                                 ? CategoryNames[static_cast<std::size_t>(cat)]
-                                 : CategoryError;
+    pv.CategoryLabel[seat] =
+        cat >= kHighCard && cat <= kStraightFlush ? CategoryNames[cat] : CategoryError;
 }
 
 void MakeRankName(PokerVar& pv, int seat) {
@@ -41,8 +40,7 @@ void MakeRankName(PokerVar& pv, int seat) {
 void UpdateHandLabels(PokerVar& pv) {
     const int k = pv.CardsDealt;
     for (int s : AllSeats()) {
-        const bool holdsCard =
-            k >= 1 && k <= 7 && pv.SeatCards[s][static_cast<std::size_t>(k)].Rank != 0;
+        const bool holdsCard = k >= 1 && k <= 7 && pv.SeatCards[s][k].Rank != 0;
         if (pv.InHand[s] || holdsCard) {
             MakeRankName(pv, s);
             MakeCategoryName(pv, s);
@@ -77,10 +75,10 @@ void AddKickers(const PokerVar& pv, int seat, const TCardRec* combo, int n, TFiv
         const TCardRec& c = pv.SortedCards[seat][i];
         if (c.Rank == 0) break;
         if (inList(combo, n, c)) {
-            five[static_cast<std::size_t>(++placed)] = c;
+            five[++placed] = c;
         } else if (kickers < 5 - n) {
             ++kickers;
-            five[static_cast<std::size_t>(++placed)] = c;
+            five[++placed] = c;
         }
     }
 }

@@ -11,13 +11,13 @@ struct OneBased {
     std::array<T, N> items{};
 
     // Entry i, 1 <= i <= N (checked in debug builds).
-    constexpr T& operator[](std::size_t i) {
-        assert(i >= 1 && i <= N);
-        return items[i - 1];
+    constexpr T& operator[](int i) {
+        assert(i >= 1 && i <= static_cast<int>(N));
+        return items[static_cast<std::size_t>(i - 1)];
     }
-    constexpr const T& operator[](std::size_t i) const {
-        assert(i >= 1 && i <= N);
-        return items[i - 1];
+    constexpr const T& operator[](int i) const {
+        assert(i >= 1 && i <= static_cast<int>(N));
+        return items[static_cast<std::size_t>(i - 1)];
     }
     static constexpr std::size_t size() { return N; }
     constexpr void fill(const T& v) { items.fill(v); }

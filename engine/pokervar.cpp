@@ -34,7 +34,7 @@ bool IsKindSymbol(char c) {
 
 const char* RankName(int rank) {
     assert(rank >= 2 && rank <= 14);
-    return RankNames[static_cast<std::size_t>(rank - 1)];
+    return RankNames[rank - 1];
 }
 
 PokerVar::PokerVar() = default;

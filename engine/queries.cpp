@@ -12,7 +12,7 @@ int boardCount(const PokerVar& pv) {
 template <std::size_t N>
 bool anyHoleCard(const OneBased<TCardRec, N>& cards, int count) {
     for (int i = 1; i <= count && i <= static_cast<int>(N); ++i)
-        if (cards[static_cast<std::size_t>(i)].OnBoard == 0) return true;
+        if (cards[i].OnBoard == 0) return true;
     return false;
 }
 
@@ -24,7 +24,7 @@ int holeCardsInWindow(const OneBased<TCardRec, 5>& cards, int count, int top, in
     const bool wheel = top <= 5;
     int holes = 0;
     for (int i = 1; i <= count && i <= 5; ++i) {
-        const TCardRec& c = cards[static_cast<std::size_t>(i)];
+        const TCardRec& c = cards[i];
         if (c.OnBoard != 0) continue;
         ++holes;
         // In a wheel the ace stands first; the next hole card names the draw.
@@ -57,7 +57,7 @@ bool HasHoleCard(const PokerVar& pv, int seat, int rank, int suit) {
 bool BoardHasCard(const PokerVar& pv, int rank, int suit) {
     const int k = boardCount(pv);
     for (int i = 1; i <= k; ++i) {
-        const TCardRec& c = pv.Board[static_cast<std::size_t>(i)];
+        const TCardRec& c = pv.Board[i];
         if (c.Rank == rank && (anySuit(suit) || c.Suit == suit)) return true;
     }
     return false;
@@ -78,7 +78,7 @@ std::uint8_t OverpairRank(const PokerVar& pv, int seat) {
 std::uint8_t FirstBoardCardAbove(const PokerVar& pv, int rank, int suit) {
     const int k = boardCount(pv);
     for (int i = 1; i <= k; ++i) {
-        const TCardRec& c = pv.SortedBoard[static_cast<std::size_t>(i)];
+        const TCardRec& c = pv.SortedBoard[i];
         if (c.Rank > rank && (anySuit(suit) || c.Suit == suit)) return c.Rank;
     }
     return 0;
@@ -122,7 +122,7 @@ int HoleCardsInFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
     if (e.FlushCount < m) return 0;
     int holes = 0;
     for (int i = 1; i <= e.FlushCount && i <= 5; ++i) {
-        const TCardRec& c = e.FlushCards[static_cast<std::size_t>(i)];
+        const TCardRec& c = e.FlushCards[i];
         if (c.OnBoard != 0) continue;
         if (holes++ == 0) rank = c.Rank;
     }
@@ -165,7 +165,7 @@ std::uint8_t HighestUnpairedRank(const PokerVar& pv, int seat) {
     const int n = pv.CardsDealt > 7 ? 7 : pv.CardsDealt;
     const TSevenCards& c = pv.SortedCards[seat];
     for (int i = 1; i <= n; ++i) {
-        const std::uint8_t r = c[static_cast<std::size_t>(i)].Rank;
+        const std::uint8_t r = c[i].Rank;
         if (CountRank(c, n, r) == 1) return r;
     }
     return 0;

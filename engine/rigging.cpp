@@ -344,12 +344,12 @@ bool DrawMatchingCard(PokerVar& pv, int low, int high, int suit, TCardRec& out, 
     const int count = std::min<int>(pv.DeckCount, 52);
     if (count < pv.NextCard) return false;
     for (int k = std::max<int>(pv.NextCard, 1); k <= count; ++k) {
-        const TCardRec c = pv.Deck[static_cast<std::size_t>(k)];
+        const TCardRec c = pv.Deck[k];
         if (c.Rank < low || c.Rank > high) continue;
         if (suit != kAnySuit && c.Suit != suit) continue;
         if (excluded != kNoSuit && c.Suit == excluded) continue;
         out = c;
-        std::swap(pv.Deck[static_cast<std::size_t>(k)], pv.Deck[static_cast<std::size_t>(count)]);
+        std::swap(pv.Deck[k], pv.Deck[count]);
         pv.DeckCount = static_cast<std::uint8_t>(count - 1);
         return true;
     }

@@ -38,7 +38,7 @@ u8 kickerCountScan(const PokerVar& pv, int a, int b, int combo, int kickers) {
 int highestOtherRank(const PokerVar& pv, int seat, int f) {
     const int n = cardsOut(pv);
     for (int i = 1; i <= n; ++i) {
-        const int r = pv.SortedCards[seat][static_cast<std::size_t>(i)].Rank;
+        const int r = pv.SortedCards[seat][i].Rank;
         if (r != f) return r;
     }
     return 0;
@@ -98,8 +98,8 @@ u8 TieBreakHighCard(const PokerVar& pv, int a, int b) {
     // No two cards pair, so each seat plays its highest five (or all it has).
     const int n = cardsOut(pv) < 5 ? cardsOut(pv) : 5;
     for (int i = 1; i <= n; ++i) {
-        const int ra = pv.SortedCards[a][static_cast<std::size_t>(i)].Rank;
-        const int rb = pv.SortedCards[b][static_cast<std::size_t>(i)].Rank;
+        const int ra = pv.SortedCards[a][i].Rank;
+        const int rb = pv.SortedCards[b][i].Rank;
         if (ra != rb) return static_cast<u8>(ra > rb ? a : b);
     }
     return 0;

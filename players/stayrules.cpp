@@ -100,7 +100,7 @@ void StayRulesSatisfied(PokerVar& pv) {
         // The seat's rules of this street, read once (GetStayRule per item).
         const auto& rules = pv.StayRules[seat][pv.Street];
         for (int item : kOrder) {
-            const std::uint8_t raw = rules[static_cast<std::size_t>(item)].Value;
+            const std::uint8_t raw = rules[item].Value;
             const int v = raw == 255 ? 2 : raw;
             if (v != 0 && ItemHolds(pv, item, v)) return;
         }

@@ -346,7 +346,7 @@ int DeckIndex(const TCardRec& c) {
 int SearchClasses(const PokerVar& pv, const TCardRec* cards, int classIndex) {
     std::string_view failedFirst;
     for (int k = classIndex; k <= kHoleClasses; ++k) {
-        const std::string_view pattern = pv.HoleClasses[static_cast<std::size_t>(k)].view();
+        const std::string_view pattern = pv.HoleClasses[k].view();
         if (pattern.empty()) return 0;
         if (!failedFirst.empty() && BeginsWith(pattern, failedFirst)) continue;
         const PatternMatch m = MatchPatternDetail(pattern, cards, 2);
@@ -360,7 +360,7 @@ int SearchClasses(const PokerVar& pv, const TCardRec* cards, int classIndex) {
 
 int MatchClass(const PokerVar& pv, int seat, int classIndex) {
     if (classIndex < 1) classIndex = 1;
-    const TCardRec* cards = pv.HoleCards[static_cast<std::size_t>(seat)].items.data();
+    const TCardRec* cards = pv.HoleCards[seat].items.data();
     const int a = DeckIndex(cards[0]), b = DeckIndex(cards[1]);
     if (classIndex != 1 || a < 0 || b < 0) return SearchClasses(pv, cards, classIndex);
     // The first class matched from the top of the table is the search every

@@ -124,7 +124,7 @@ void TallyExtended(PokerVar& pv) {
         CountUp(x.Win7[s][c]);
         if (pv.NumWinners > 1) {
             const int t = pv.NumWinners >= 5 ? 4 : pv.NumWinners - 1;
-            CountUp(x.Tied[s][c][static_cast<std::size_t>(t)]);
+            CountUp(x.Tied[s][c][t]);
         }
     }
 }
@@ -139,8 +139,8 @@ void TallyHoleClasses(PokerVar& pv) {
         while (true) {
             k = MatchClass(pv, s, k + 1);
             if (k == 0) break;
-            CountUp((*pv.HoleTallyAll)[static_cast<std::size_t>(k)][s][c]);
-            if (pv.Winner[s]) CountUp((*pv.HoleTallyWins)[static_cast<std::size_t>(k)][s][c]);
+            CountUp((*pv.HoleTallyAll)[k][s][c]);
+            if (pv.Winner[s]) CountUp((*pv.HoleTallyWins)[k][s][c]);
             if (k > pv.MultiClassLimit || k >= kHoleClasses) break;
         }
     }

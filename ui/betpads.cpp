@@ -129,7 +129,7 @@ void BetPadBase::clearResult() {
 
 Money BetPadBase::owed() const {
     if (seat_ < 1 || seat_ > kSeats) return Money();
-    return t_.pv.ToCall[static_cast<std::size_t>(seat_)];
+    return t_.pv.ToCall[seat_];
 }
 
 QString BetPadBase::owedCaption() const { return UiText("$" + MoneyText(owed(), 2) + " to you"); }
@@ -142,13 +142,13 @@ QPoint BetPadBase::tableOrigin() const {
 
 void BetPadBase::placeAtSeat(int shift) {
     if (seat_ < 1 || seat_ > kSeats) return;
-    const TSeatLayout& l = t_.pv.SeatLayout[static_cast<std::size_t>(seat_)];
+    const TSeatLayout& l = t_.pv.SeatLayout[seat_];
     PlaceFrame(this, tableOrigin() + QPoint(l.PadX + shift, l.PadY));
 }
 
 void BetPadBase::storePosition(int shift) {
     if (seat_ < 1 || seat_ > kSeats) return;
-    TSeatLayout& l = t_.pv.SeatLayout[static_cast<std::size_t>(seat_)];
+    TSeatLayout& l = t_.pv.SeatLayout[seat_];
     const QPoint frame = FramePosition(this) - tableOrigin();
     l.PadY = static_cast<std::int16_t>(frame.y());
     l.PadX = static_cast<std::int16_t>(frame.x() - shift);
@@ -305,7 +305,7 @@ void TYourBet::SpinDown() { spin(-spinStep_); }
 
 QPoint TYourBet::infoMenuPoint() const {
     if (seat() < 1 || seat() > kSeats) return {};
-    const TSeatLayout& l = t_.pv.SeatLayout[static_cast<std::size_t>(seat())];
+    const TSeatLayout& l = t_.pv.SeatLayout[seat()];
     return tableOrigin() + QPoint(l.PadX + 50, l.PadY - 16);
 }
 

@@ -394,12 +394,12 @@ void TPokerForm::ClearWinnerAt(int seat) {
 
 void TPokerForm::ResetWinnerColors() {
     for (int s : AllSeats())
-        if (pv_.Winner[static_cast<std::size_t>(s)]) SetInfoColors(s, kSilver, kFeltGreen);
+        if (pv_.Winner[s]) SetInfoColors(s, kSilver, kFeltGreen);
 }
 
 void TPokerForm::RefreshInfoLists() {
     for (int s : AllSeats())
-        if (pv_.Playing[static_cast<std::size_t>(s)]) RefreshInfoList(s);
+        if (pv_.Playing[s]) RefreshInfoList(s);
 }
 
 void TPokerForm::HideInfoList(int seat) {

@@ -13,7 +13,7 @@ namespace {
 // -257.625 gives -257.63, where the C library would round to even).
 std::string Fixed2(long double v) { return FixedText(v, 2); }
 
-std::string Name(const PokerVar& pv, int seat) { return pv.PlayerName[std::size_t(seat)].str(); }
+std::string Name(const PokerVar& pv, int seat) { return pv.PlayerName[seat].str(); }
 
 std::string SeatLine(const PokerVar& pv, int seat) {
     return "#" + std::to_string(seat) + " " + Name(pv, seat);
@@ -22,11 +22,11 @@ std::string SeatLine(const PokerVar& pv, int seat) {
 int ValidSeat(int seat) { return seat >= 1 && seat <= kSeats ? seat : 1; }
 
 std::int32_t CountAt(const TSeatCategoryCounts* table, int seat, int c) {
-    return table ? (*table)[std::size_t(seat)][std::size_t(c)] : 0;
+    return table ? (*table)[seat][c] : 0;
 }
 
 void WriteCategoryLabels(GridText& g) {
-    for (int c = 1; c <= 9; ++c) g.cell(0, c) = CategoryPlurals[std::size_t(c)];
+    for (int c = 1; c <= 9; ++c) g.cell(0, c) = CategoryPlurals[c];
     g.cell(0, 10) = "Totals...";
 }
 
@@ -88,15 +88,14 @@ GridText BuildWinsReport(const PokerVar& pv) {
     GridText g(kWinsCols, kWinsRows);
     const Money hours = HoursPlayed(pv);
     for (int s : AllSeats()) g.cell(s, 0) = Name(pv, s);
-    for (int row = 1; row <= 21; ++row) g.cell(0, row) = WinsRowLabels[std::size_t(row)];
+    for (int row = 1; row <= 21; ++row) g.cell(0, row) = WinsRowLabels[row];
     for (int s : AllSeats()) {
         const std::size_t i = std::size_t(s);
         const std::int32_t counts[8] = {pv.StayedFor5[i], pv.StayedFor6[i],   pv.StayedFor7[i],
                                         pv.Showdowns[i],  pv.ShowdownWins[i], pv.ShowdownLosses[i],
                                         pv.OtherWins[i],  pv.TotalWins[i]};
         for (int row = 1; row <= 8; ++row) g.cell(s, row) = TallyText(pv, counts[row - 1]);
-        for (int c = 1; c <= 9; ++c)
-            g.cell(s, 9 + c) = TallyText(pv, pv.WinningHands[std::size_t(c)][i]);
+        for (int c = 1; c <= 9; ++c) g.cell(s, 9 + c) = TallyText(pv, pv.WinningHands[c][i]);
         const Money won = NetResult(pv, s);
         g.cell(s, 19) = RealText2(PerHour(pv.TotalWins[i], hours));
         g.cell(s, 20) = RealText2(won);
@@ -109,10 +108,10 @@ GridText BuildWinsReport(const PokerVar& pv) {
 
 GridText BuildLastCardReport(const PokerVar& pv) {
     GridText g(kLastCardCols, kLastCardRows);
-    for (int c = 1; c <= 7; ++c) g.cell(c, 0) = LastCardHeaders[std::size_t(c)];
+    for (int c = 1; c <= 7; ++c) g.cell(c, 0) = LastCardHeaders[c];
     const int p = ValidSeat(pv.LastCardPlayer);
-    const std::string rank = RankName(pv.Standard[std::size_t(p)]);
-    const auto& seat = pv.LastCardTally[std::size_t(p)];
+    const std::string rank = RankName(pv.Standard[p]);
+    const auto& seat = pv.LastCardTally[p];
 
     std::int64_t sums[5] = {};  // nine or eighteen counters may pass 32 bits
     Money wonSum, lostSum;
@@ -131,7 +130,7 @@ GridText BuildLastCardReport(const PokerVar& pv) {
         ++row;
     };
     for (int c = 1; c <= 9; ++c) {
-        const std::string word = CategoryPlurals[std::size_t(c)];
+        const std::string word = CategoryPlurals[c];
         const auto& halves = seat[std::size_t(c)];
         if (c >= 2 && c <= 6) {
             add(word + "<" + rank, halves[0]);
@@ -161,8 +160,8 @@ ExtTables SelectExtTallies(const PokerVar& pv) {
     if (pv.ExtMode == 0) {
         const int k = pv.ExtHoleClass;
         if (pv.HoleTallyAll && pv.HoleTallyWins && k >= 1 && k <= kHoleClasses) {
-            t.res = &(*pv.HoleTallyAll)[std::size_t(k)];
-            t.win = &(*pv.HoleTallyWins)[std::size_t(k)];
+            t.res = &(*pv.HoleTallyAll)[k];
+            t.win = &(*pv.HoleTallyWins)[k];
         }
         return t;
     }
@@ -178,7 +177,7 @@ ExtTables SelectExtTallies(const PokerVar& pv) {
 
 GridText BuildExtendedReport(const PokerVar& pv) {
     GridText g(kExtCols, kExtRows);
-    for (int c = 1; c <= 7; ++c) g.cell(c, 0) = ExtHeaders[std::size_t(c)];
+    for (int c = 1; c <= 7; ++c) g.cell(c, 0) = ExtHeaders[c];
     WriteCategoryLabels(g);
     const ExtTables t = SelectExtTallies(pv);
     const int p = ValidSeat(pv.ExtPlayer);
@@ -203,15 +202,15 @@ GridText BuildExtendedReport(const PokerVar& pv) {
 }
 
 std::string HoleClassCaptionName(const PokerVar& pv, int k) {
-    if (k < 1 || k > kHoleClasses || pv.HoleClasses[std::size_t(k)].empty()) return "unassigned";
-    std::string s = pv.HoleClasses[std::size_t(k)].str();
+    if (k < 1 || k > kHoleClasses || pv.HoleClasses[k].empty()) return "unassigned";
+    std::string s = pv.HoleClasses[k].str();
     s.resize(7, ' ');
     return s;
 }
 
 std::string HoleClassListName(const PokerVar& pv, int k) {
-    if (k < 1 || k > kHoleClasses || pv.HoleClasses[std::size_t(k)].empty()) return "unassigned";
-    return pv.HoleClasses[std::size_t(k)].str();
+    if (k < 1 || k > kHoleClasses || pv.HoleClasses[k].empty()) return "unassigned";
+    return pv.HoleClasses[k].str();
 }
 
 std::string ExtCaption(const PokerVar& pv) {
@@ -233,7 +232,7 @@ std::string ExtCaption(const PokerVar& pv) {
 
 GridText BuildTiesReport(const PokerVar& pv) {
     GridText g(kTieCols, kTieRows);
-    for (int c = 1; c <= 5; ++c) g.cell(c, 0) = TieHeaders[std::size_t(c)];
+    for (int c = 1; c <= 5; ++c) g.cell(c, 0) = TieHeaders[c];
     WriteCategoryLabels(g);
     const int p = ValidSeat(pv.ExtPlayer);
     std::int64_t sums[5] = {};  // nine or eighteen counters may pass 32 bits
@@ -241,9 +240,8 @@ GridText BuildTiesReport(const PokerVar& pv) {
         std::int32_t v[5] = {};
         if (pv.ExtTally) {
             const TExtTally& e = *pv.ExtTally;
-            v[0] = e.Win7[std::size_t(p)][std::size_t(c)];
-            for (int t = 1; t <= 4; ++t)
-                v[t] = e.Tied[std::size_t(p)][std::size_t(c)][std::size_t(t)];
+            v[0] = e.Win7[p][c];
+            for (int t = 1; t <= 4; ++t) v[t] = e.Tied[p][c][t];
         }
         for (int k = 0; k < 5; ++k) {
             g.cell(k + 1, c) = std::to_string(v[k]);
@@ -263,9 +261,9 @@ std::string TiesCaption(const PokerVar& pv) {
 void SpreadClasses(PokerVar& pv, int row) {
     if (row < 1 || row >= kHoleClasses) return;
     for (int i = kHoleClasses; i > row; --i) {
-        auto& entry = pv.HoleClasses[std::size_t(i)];
+        auto& entry = pv.HoleClasses[i];
         if (!entry.empty()) continue;
-        auto& above = pv.HoleClasses[std::size_t(i - 1)];
+        auto& above = pv.HoleClasses[i - 1];
         entry = above;
         above = TClassPattern();
     }
@@ -276,8 +274,8 @@ bool SqueezeClasses(PokerVar& pv) {
     for (int k = 1; k < kHoleClasses; ++k) {
         bool swapped = false;
         for (int i = 1; i <= kHoleClasses - k; ++i) {
-            auto& a = pv.HoleClasses[std::size_t(i)];
-            auto& b = pv.HoleClasses[std::size_t(i + 1)];
+            auto& a = pv.HoleClasses[i];
+            auto& b = pv.HoleClasses[i + 1];
             if (a.empty() && !b.empty()) {
                 std::swap(a, b);
                 swapped = moved = true;
@@ -292,14 +290,14 @@ std::string SeatLabel(const PokerVar& pv, int seat) { return SeatLine(pv, seat);
 
 void StandardsToChars(PokerVar& pv) {
     for (int s : AllSeats()) {
-        const int r = pv.Standard[std::size_t(s)];
-        pv.StandardChar[std::size_t(s)] = r >= 2 && r <= kAce ? RankChars[r - 2] : ' ';
+        const int r = pv.Standard[s];
+        pv.StandardChar[s] = r >= 2 && r <= kAce ? RankChars[r - 2] : ' ';
     }
 }
 
 void CharsToStandards(PokerVar& pv) {
     for (int s : AllSeats()) {
-        const char c = pv.StandardChar[std::size_t(s)];
+        const char c = pv.StandardChar[s];
         int r = 0;
         if (c >= '2' && c <= '9')
             r = c - '0';
@@ -313,7 +311,7 @@ void CharsToStandards(PokerVar& pv) {
             r = 13;
         else if (c == 'A')
             r = 14;
-        if (r != 0) pv.Standard[std::size_t(s)] = static_cast<std::uint8_t>(r);
+        if (r != 0) pv.Standard[s] = static_cast<std::uint8_t>(r);
     }
 }
 

@@ -442,7 +442,7 @@ void ClassArrayEditor::Redraw() {
     const int row = std::max(currentRow(), 0) + 1;
     if (currentRow() >= 0) closePersistentEditor(item(currentRow(), 0));
     for (int k = 1; k <= kHoleClasses; ++k)
-        item(k - 1, 0)->setText(UiText(pv_.HoleClasses[std::size_t(k)].str()));
+        item(k - 1, 0)->setText(UiText(pv_.HoleClasses[k].str()));
     openRow(row);
 }
 
@@ -458,7 +458,7 @@ bool ClassArrayEditor::commitRow() {
         return false;
     }
     const int row = currentRow() + 1;
-    pv_.HoleClasses[std::size_t(row)] = TableText(text);
+    pv_.HoleClasses[row] = TableText(text);
     item(row - 1, 0)->setText(text);
     e->setText(text);
     return true;
@@ -626,8 +626,7 @@ void THoleCardClasses::OKBtnClick() {
     // The default classes also reset how many classes a hand counts in:
     // the tallies would mix two counting rules as much as two class tables.
     bool changed = t_.pv.MultiClassLimit != copyLimit_;
-    for (int k = 1; k <= kHoleClasses; ++k)
-        changed = changed || t_.pv.HoleClasses[std::size_t(k)] != copy_[std::size_t(k)];
+    for (int k = 1; k <= kHoleClasses; ++k) changed = changed || t_.pv.HoleClasses[k] != copy_[k];
     // Only a real change clears the reports; looking costs nothing.
     if (changed && !ConfirmReportChange(t_, true)) restoreCopy();
     accept();
@@ -662,8 +661,8 @@ TDlgReportStandards::TDlgReportStandards(Table& t, QWidget* parent)
         field->setFixedWidth(24);
         grid->addWidget(label, s - 1, 0);
         grid->addWidget(field, s - 1, 1);
-        Label[std::size_t(s)] = label;
-        Standard[std::size_t(s)] = field;
+        Label[s] = label;
+        Standard[s] = field;
     }
     MoneyLostIncludes = new QCheckBox("Money lost includes folds", frame);
     MoneyLostIncludes->setObjectName("MoneyLostIncludes");
@@ -691,8 +690,8 @@ void TDlgReportStandards::showEvent(QShowEvent* e) {
     PokerVar& pv = t_.pv;
     StandardsToChars(pv);
     for (int s : AllSeats()) {
-        Label[std::size_t(s)]->setText(Ui(SeatLabel(pv, s)));
-        Standard[std::size_t(s)]->setText(Ui(std::string(1, pv.StandardChar[std::size_t(s)])));
+        Label[s]->setText(Ui(SeatLabel(pv, s)));
+        Standard[s]->setText(Ui(std::string(1, pv.StandardChar[s])));
     }
     MoneyLostIncludes->setChecked(pv.MoneyLostIncludesFolds != 0);
     PotOpenShowdowns->setChecked(pv.PotOpenShowdownsOnly != 0);
@@ -704,9 +703,9 @@ void TDlgReportStandards::OKBtnClick() {
     PokerVar& pv = t_.pv;
     const SeatArray<std::uint8_t> before = pv.Standard;
     for (int s : AllSeats()) {
-        EntryField* field = Standard[std::size_t(s)];
+        EntryField* field = Standard[s];
         const std::string text = TableText(field->text());
-        if (text.size() == 1 && field->IsValid()) pv.StandardChar[std::size_t(s)] = text[0];
+        if (text.size() == 1 && field->IsValid()) pv.StandardChar[s] = text[0];
     }
     CharsToStandards(pv);
     const bool changed = pv.Standard != before ||

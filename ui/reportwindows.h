@@ -213,8 +213,8 @@ class TDlgReportStandards : public TableDialog {
     Q_OBJECT
 public:
     TDlgReportStandards(Table& t, QWidget* parent);
-    EntryField* standardField(int seat) const { return Standard[std::size_t(seat)]; }
-    QLabel* seatLabel(int seat) const { return Label[std::size_t(seat)]; }
+    EntryField* standardField(int seat) const { return Standard[seat]; }
+    QLabel* seatLabel(int seat) const { return Label[seat]; }
     QCheckBox* moneyLostIncludes() const { return MoneyLostIncludes; }
     QCheckBox* potOpenShowdowns() const { return PotOpenShowdowns; }
     void OKBtnClick();

@@ -23,7 +23,7 @@ std::string trimmed(const std::string& s) {
 
 const TStreetRec* streetRecord(const PokerVar& pv, int seat, int street) {
     if (!validSeat(seat) || street < 1 || street > 4) return nullptr;
-    return &pv.PlayerRec[static_cast<std::size_t>(seat)][static_cast<std::size_t>(street)];
+    return &pv.PlayerRec[seat][street];
 }
 
 // The one-shot blank of an action or folded row: true (and cleared) once.
@@ -51,7 +51,7 @@ Pixel SlotPosition(int slot, int screenWidth, int bottomRowTop, int xIn) {
 
 void FixedLayout(PokerVar& pv, int screenWidth, int bottomRowTop) {
     for (int s : AllSeats()) {
-        TSeatLayout& l = pv.SeatLayout[static_cast<std::size_t>(s)];
+        TSeatLayout& l = pv.SeatLayout[s];
         l.Slot = static_cast<std::uint8_t>(s);
         const Pixel p = SlotPosition(s, screenWidth, bottomRowTop, l.X);
         l.X = static_cast<std::int16_t>(p.x);
@@ -75,7 +75,7 @@ Pixel DealerButtonPosition(Pixel area) { return {area.x - 6, area.y + 102}; }
 
 void InitPadPositions(PokerVar& pv, int screenWidth) {
     for (int s : AllSeats()) {
-        TSeatLayout& l = pv.SeatLayout[static_cast<std::size_t>(s)];
+        TSeatLayout& l = pv.SeatLayout[s];
         int x = l.X + 5;
         if (x + kPadWidth > screenWidth) x = screenWidth - kPadWidth;
         l.PadX = static_cast<std::int16_t>(x);
@@ -132,12 +132,12 @@ std::string RoleText(const PokerVar& pv, int seat) {
 
 std::string RoleStatusText(const PokerVar& pv, int seat) {
     if (!validSeat(seat)) return RoleText(pv, seat);
-    return RoleText(pv, seat) + pv.PlayerName[static_cast<std::size_t>(seat)].str();
+    return RoleText(pv, seat) + pv.PlayerName[seat].str();
 }
 
 std::string RaiserStatusText(const PokerVar& pv, int seat) {
     if (!validSeat(seat)) return "Raiser ";
-    return "Raiser " + pv.PlayerName[static_cast<std::size_t>(seat)].str();
+    return "Raiser " + pv.PlayerName[seat].str();
 }
 
 std::string FirstResultText(const PokerVar& pv) {
@@ -181,7 +181,7 @@ std::string HandLabel(const PokerVar& pv, int seat) {
 }
 
 std::string SeatNameText(const PokerVar& pv, int seat) {
-    if (pv.ShowNames) return pv.PlayerName[static_cast<std::size_t>(seat)].str();
+    if (pv.ShowNames) return pv.PlayerName[seat].str();
     return "#" + std::to_string(seat);
 }
 
@@ -194,7 +194,7 @@ std::string LastActionText(PokerVar& pv, int seat) {
 }
 
 std::string FoldedText(PokerVar& pv, int seat) {
-    if (pv.InHand[static_cast<std::size_t>(seat)]) return "";
+    if (pv.InHand[seat]) return "";
     if (takeSkip(pv)) return "";
     const int last = std::min<int>(pv.Street, 4);
     for (int street = 1; street <= last; ++street) {
@@ -205,14 +205,13 @@ std::string FoldedText(PokerVar& pv, int seat) {
 }
 
 std::string InfoRowText(PokerVar& pv, int seat, int row) {
-    if (!validSeat(seat) || !pv.Playing[static_cast<std::size_t>(seat)]) return "";
+    if (!validSeat(seat) || !pv.Playing[seat]) return "";
     switch (row) {
         case 0: return SeatNameText(pv, seat);
-        case 1: return "$" + MoneyText(pv.Stakes[static_cast<std::size_t>(seat)], 0);
+        case 1: return "$" + MoneyText(pv.Stakes[seat], 0);
         case 2: return LastActionText(pv, seat);
         case 3:
-            if (!pv.HandActive && pv.InHand[static_cast<std::size_t>(seat)])
-                return HandLabel(pv, seat);
+            if (!pv.HandActive && pv.InHand[seat]) return HandLabel(pv, seat);
             return FoldedText(pv, seat);
         default: return "";
     }

@@ -15,7 +15,7 @@ namespace {
 bool validSeat(int seat) { return seat >= 1 && seat <= kSeats; }
 
 Pixel areaOf(const PokerVar& pv, int seat) {
-    const TSeatLayout& l = pv.SeatLayout[static_cast<std::size_t>(seat)];
+    const TSeatLayout& l = pv.SeatLayout[seat];
     return {l.X, l.Y};
 }
 
@@ -49,7 +49,7 @@ void TTableScreen::RefreshTable() {
 
 void TTableScreen::PlaceTableCards() {
     for (int s : AllSeats())
-        if (pv_.Playing[static_cast<std::size_t>(s)]) PlaceSeatCards(s);
+        if (pv_.Playing[s]) PlaceSeatCards(s);
     PlaceBoardCards();
     form_->ResetBoardMarks();
 }
@@ -156,17 +156,16 @@ void TTableScreen::CardDealt(int seat, int card) {
 void TTableScreen::ShowCard(int seat, int card) {
     if (card == 1 || card == 2) {
         if (!validSeat(seat)) return;
-        DrawCard(seat, card, pv_.FaceUp != 0,
-                 pv_.SeatCards[static_cast<std::size_t>(seat)][static_cast<std::size_t>(card)]);
+        DrawCard(seat, card, pv_.FaceUp != 0, pv_.SeatCards[seat][card]);
     } else if (card >= 3 && card <= 7) {
-        DrawCard(seat, card - 2, true, pv_.Board[static_cast<std::size_t>(card - 2)]);
+        DrawCard(seat, card - 2, true, pv_.Board[card - 2]);
     }
 }
 
 void TTableScreen::DrawCard(int seat, int index, bool faceUp, const TCardRec& card) {
     int position = kBoardPosition;
     if (validSeat(seat)) {
-        position = pv_.SeatLayout[static_cast<std::size_t>(seat)].Slot;
+        position = pv_.SeatLayout[seat].Slot;
         if (position < 1 || position > 10) return;
     } else if (seat < 1) {
         return;
@@ -180,14 +179,13 @@ void TTableScreen::DrawCard(int seat, int index, bool faceUp, const TCardRec& ca
 void TTableScreen::ShowHoleCards(int seat) {
     if (!validSeat(seat)) return;
     for (int k = 1; k <= 2; ++k)
-        if (pv_.SeatCards[static_cast<std::size_t>(seat)][static_cast<std::size_t>(k)].Rank != 0)
-            ShowCard(seat, k);
+        if (pv_.SeatCards[seat][k].Rank != 0) ShowCard(seat, k);
 }
 
 void TTableScreen::ShowBoardFaceUp() {
     pv_.FaceUp = 1;
     for (int i = 1; i <= 5; ++i)
-        if (pv_.Board[static_cast<std::size_t>(i)].Rank != 0) ShowCard(kBoardSeat, i + 2);
+        if (pv_.Board[i].Rank != 0) ShowCard(kBoardSeat, i + 2);
 }
 
 void TTableScreen::ShowFlaggedHands(const std::uint8_t* flags10) {
@@ -220,7 +218,7 @@ void TTableScreen::BlankBoard() {
 
 void TTableScreen::ClearTable() {
     for (int s : AllSeats()) {
-        if (!pv_.Playing[static_cast<std::size_t>(s)]) continue;
+        if (!pv_.Playing[s]) continue;
         ClearSeatAction(s);
         form_->ClearWinnerAt(s);
         BlankSeatCards(s, 1, 2);
@@ -240,13 +238,13 @@ void TTableScreen::RabbitHunt() {
     if (p < 1 || p > 5) return;
     int next = pv_.NextCard;
     for (; p <= 5; ++p) {
-        const TCardRec& rigged = pv_.RigBoard[static_cast<std::size_t>(p)];
+        const TCardRec& rigged = pv_.RigBoard[p];
         TCardRec card;
         if (pv_.RiggedGame && rigged.Rank != 0) {
             card = rigged;
         } else {
             // Past the end of the deck there is no card left to show.
-            if (next >= 1 && next <= 52) card = pv_.Deck[static_cast<std::size_t>(next)];
+            if (next >= 1 && next <= 52) card = pv_.Deck[next];
             ++next;
         }
         if (card.Rank != 0) form_->DrawHatchedBoardCard(card, p);
@@ -274,7 +272,7 @@ void TTableScreen::ClearSeatAction(int seat) {
 
 void TTableScreen::ClearActions() {
     for (int s : AllSeats())
-        if (pv_.InHand[static_cast<std::size_t>(s)]) ClearSeatAction(s);
+        if (pv_.InHand[s]) ClearSeatAction(s);
 }
 
 void TTableScreen::ShowBlind(int seat, int) {
@@ -290,7 +288,7 @@ void TTableScreen::MarkBestFive(int seat) {
     if (!validSeat(seat)) return;
     TFiveCards five;
     GetBestFive(pv_, seat, five);
-    const auto& cards = pv_.SeatCards[static_cast<std::size_t>(seat)];
+    const auto& cards = pv_.SeatCards[seat];
     for (int k = 1; k <= std::min<int>(pv_.CardsDealt, 7); ++k) {
         const TCardRec& c = cards[static_cast<std::size_t>(k)];
         if (c.Rank == 0 || FindCard(five, 5, c) == 0) continue;
@@ -309,7 +307,7 @@ void TTableScreen::ShowWinner(int seat) {
 void TTableScreen::ShowWinners() {
     for (int s : AllSeats()) {
         form_->RefreshInfoList(s);
-        if (!pv_.AutoDealRunning && pv_.Winner[static_cast<std::size_t>(s)]) ShowWinner(s);
+        if (!pv_.AutoDealRunning && pv_.Winner[s]) ShowWinner(s);
     }
 }
 

@@ -135,7 +135,7 @@ CardPaintBox* TableView::CardBox(int index) const {
 
 CardPaintBox* TableView::SeatCardBox(int seat, int card) const {
     if (seat < 1 || seat > kSeats || card < 1 || card > 2) return nullptr;
-    const int slot = pv_.SeatLayout[static_cast<std::size_t>(seat)].Slot;
+    const int slot = pv_.SeatLayout[seat].Slot;
     if (slot < 1 || slot > 10) return nullptr;
     return CardBox(CardBoxIndex(slot, card));
 }
@@ -243,7 +243,7 @@ PlyrInfoList* TableView::InfoList(int seat) const {
 void TableView::PlaceInfoList(int seat) {
     PlyrInfoList* list = InfoList(seat);
     if (!list) return;
-    const TSeatLayout& l = pv_.SeatLayout[static_cast<std::size_t>(seat)];
+    const TSeatLayout& l = pv_.SeatLayout[seat];
     if (pv_.EnlargePlayersInfo) {
         list->setGeometry(l.X + 12, l.Y + 88, 120, 64);
         list->SetRowHeight(16);

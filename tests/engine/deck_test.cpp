@@ -15,8 +15,7 @@ using cardtext::EngineText;
 
 std::string deckText(const PokerVar& pv, int count) {
     std::string s;
-    for (int i = 1; i <= count; ++i)
-        s += (i > 1 ? " " : "") + EngineText(pv.Deck[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= count; ++i) s += (i > 1 ? " " : "") + EngineText(pv.Deck[i]);
     return s;
 }
 
@@ -91,7 +90,7 @@ TEST_F(DeckTest, RiggedCardsAreSetAsideAndComeBackWhenRiggingIsOff) {
     EXPECT_EQ(pv.DeckCount, 49);
     EXPECT_EQ(pv.DeckCountSaved, 49);
     for (int i = 50; i <= 52; ++i) {
-        const TCardRec& c = pv.Deck[static_cast<std::size_t>(i)];
+        const TCardRec& c = pv.Deck[i];
         EXPECT_TRUE(c.sameCard(MakeCard(kAce, kSpades)) || c.sameCard(MakeCard(kAce, kHearts)) ||
                     c.sameCard(MakeCard(7, kClubs)))
             << i;
@@ -107,8 +106,7 @@ TEST_F(DeckTest, RiggedCardsAreSetAsideAndComeBackWhenRiggingIsOff) {
     EXPECT_TRUE(pv.Board[5].sameCard(MakeCard(7, kClubs)));
     EXPECT_EQ(pv.Board[5].OnBoard, 1);
     for (int s : {1, 6})
-        for (int k = 1; k <= 2; ++k)
-            EXPECT_LE(FindCard(pv.Deck, 49, pv.SeatCards[s][static_cast<std::size_t>(k)]), 49);
+        for (int k = 1; k <= 2; ++k) EXPECT_LE(FindCard(pv.Deck, 49, pv.SeatCards[s][k]), 49);
 
     // Rigging off: the next hand deals from all 52 cards again.
     pv.RiggedGame = 0;
@@ -141,7 +139,7 @@ TEST_F(DeckTest, ARigChangedSinceTheDeckWasMadeDealsNoCardTwice) {
         int aces = 0, deuces = 0;
         for (int s : AllSeats())
             for (int k = 1; k <= 2; ++k) {
-                const TCardRec& c = pv.SeatCards[s][static_cast<std::size_t>(k)];
+                const TCardRec& c = pv.SeatCards[s][k];
                 aces += c.sameCard(MakeCard(kAce, kSpades));
                 deuces += c.sameCard(MakeCard(2, kClubs));
             }
@@ -185,9 +183,8 @@ TEST_F(DeckTest, FoldedSeatsGetNoBoardCardsAndNothingIsDrawnWhileTheTableIsHidde
     EXPECT_EQ(pv.CardsDealt, 5);
     EXPECT_EQ(pv.Street, 2);
     for (int k = 3; k <= 5; ++k) {
-        EXPECT_EQ(pv.SeatCards[4][static_cast<std::size_t>(k)].Rank, 0);
-        EXPECT_EQ(pv.SeatCards[1][static_cast<std::size_t>(k)],
-                  pv.Board[static_cast<std::size_t>(k - 2)]);
+        EXPECT_EQ(pv.SeatCards[4][k].Rank, 0);
+        EXPECT_EQ(pv.SeatCards[1][k], pv.Board[k - 2]);
     }
     EXPECT_TRUE(ft.fake.calls("CardDealt").empty());
     DealCards(t, 1);

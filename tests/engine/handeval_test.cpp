@@ -430,8 +430,7 @@ TEST(HandEvaluator, AgreesWithStepByStepRules) {
         step.run(src, n);
         bool same = score == step.score && rec == step.rec;
         for (int i = 1; i <= n; ++i)
-            same = same && sorted[static_cast<std::size_t>(i)].sameCard(step.c[i]) &&
-                   sorted[static_cast<std::size_t>(i)].OnBoard == step.c[i].OnBoard;
+            same = same && sorted[i].sameCard(step.c[i]) && sorted[i].OnBoard == step.c[i].OnBoard;
         if (!same) {
             std::string t;
             for (int i = 0; i < n; ++i) t += Text(src[i]) + " ";

@@ -39,7 +39,7 @@ struct RiggingTest : OnFakeTable, ::testing::Test {
     void rigKinds(int entry, const char* pattern) {
         pv.RiggedGame = 1;
         pv.RiggedKindsOn = 1;
-        pv.RigRecord.Kinds[static_cast<std::size_t>(entry)] = pattern;
+        pv.RigRecord.Kinds[entry] = pattern;
     }
 };
 
@@ -209,7 +209,7 @@ TEST_F(RiggingTest, SeatOutOfPlayStillTakesItsCards) {
         ASSERT_EQ(a.Rank, 14);
         ASSERT_EQ(b.Rank, 14);
         for (int s : {1, 2, 3})
-            for (const TCardRec& c : pv.SeatCards[static_cast<std::size_t>(s)]) {
+            for (const TCardRec& c : pv.SeatCards[s]) {
                 EXPECT_FALSE(c.sameCard(a));
                 EXPECT_FALSE(c.sameCard(b));
             }

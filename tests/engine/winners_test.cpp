@@ -206,9 +206,8 @@ TEST(Showdown, AgreesWithBestFiveReference) {
         pv.CardsDealt = static_cast<std::uint8_t>(cards);
         pv.Board = TFiveCards{};
         for (int k = 1; k <= cards - 2; ++k) {
-            pv.Board[static_cast<std::size_t>(k)] =
-                deck[static_cast<std::size_t>(2 * seats + k - 1)];
-            pv.Board[static_cast<std::size_t>(k)].OnBoard = 1;
+            pv.Board[k] = deck[static_cast<std::size_t>(2 * seats + k - 1)];
+            pv.Board[k].OnBoard = 1;
         }
         for (int s : AllSeats()) {
             pv.InHand[s] = 0;
@@ -219,13 +218,12 @@ TEST(Showdown, AgreesWithBestFiveReference) {
         for (int i = 0; i < seats; ++i) {
             const std::size_t s = static_cast<std::size_t>(order[static_cast<std::size_t>(i)]);
             pv.InHand[s] = 1;
-            pv.SeatCards[s][1] = deck[static_cast<std::size_t>(2 * i)];
-            pv.SeatCards[s][2] = deck[static_cast<std::size_t>(2 * i + 1)];
+            pv.SeatCards[s][1] = deck[2 * i];
+            pv.SeatCards[s][2] = deck[2 * i + 1];
             std::vector<TCardRec> all{pv.SeatCards[s][1], pv.SeatCards[s][2]};
             for (int k = 1; k <= cards - 2; ++k) {
-                pv.SeatCards[s][static_cast<std::size_t>(k + 2)] =
-                    pv.Board[static_cast<std::size_t>(k)];
-                all.push_back(pv.Board[static_cast<std::size_t>(k)]);
+                pv.SeatCards[s][k + 2] = pv.Board[k];
+                all.push_back(pv.Board[k]);
             }
             value[s] = BestValue(all);
             best = std::max(best, value[s]);
@@ -245,8 +243,7 @@ TEST(Showdown, AgreesWithBestFiveReference) {
         ++byCategory[pv.LeaderScore / 100];
         if (Flagged(pv) != expected || pv.LeaderSeat != leader || pv.NumWinners != count) {
             std::string t = "board";
-            for (int k = 1; k <= cards - 2; ++k)
-                t += " " + hands::Text(pv.Board[static_cast<std::size_t>(k)]);
+            for (int k = 1; k <= cards - 2; ++k) t += " " + hands::Text(pv.Board[k]);
             for (int s : AllSeats())
                 if (pv.InHand[s])
                     t += " | " + std::to_string(s) + ": " + hands::Text(pv.SeatCards[s][1]) + " " +

@@ -170,7 +170,7 @@ struct GoldenState {
             byte(block, pv.*var, static_cast<std::uint8_t>(block));
         for (const auto& [block, var] : kSeatByteBlocks) seatBytes(block, pv.*var, block * 10);
         for (const auto& [block, var] : kCountBlocks) counts(block, pv.*var);
-        for (int k = 1; k <= 9; ++k) counts(24 + k, pv.WinningHands[static_cast<std::size_t>(k)]);
+        for (int k = 1; k <= 9; ++k) counts(24 + k, pv.WinningHands[k]);
         for (const auto& [block, var] : kDelayWords)
             word(block, pv.*var, static_cast<std::uint16_t>(block * 100));
         for (int block : {4, 80, 86, 92}) reserved(block, 1);

@@ -86,7 +86,7 @@ struct AutoDealRun {
     }
 };
 
-bool Holds(const SeatLog& l, int card) { return l.cards[static_cast<std::size_t>(card)].Rank != 0; }
+bool Holds(const SeatLog& l, int card) { return l.cards[card].Rank != 0; }
 
 // Recomputes every counter from the log and compares it with the tables.
 void ExpectCountersMatchLog(const AutoDealRun& run) {
@@ -113,12 +113,12 @@ void ExpectCountersMatchLog(const AutoDealRun& run) {
             if (won) {
                 ++want.TotalWins[s];
                 ++(h.inHandCount > 1 ? want.ShowdownWins : want.OtherWins)[s];
-                ++want.WinningHands[static_cast<std::size_t>(c)][s];
+                ++want.WinningHands[c][s];
             } else if (l.inHand) {
                 ++want.ShowdownLosses[s];
             }
-            if (Holds(l, 3)) ++res5[s][static_cast<std::size_t>(CategoryOf(l.cards, 5))];
-            if (Holds(l, 6)) ++res6[s][static_cast<std::size_t>(CategoryOf(l.cards, 6))];
+            if (Holds(l, 3)) ++res5[s][CategoryOf(l.cards, 5)];
+            if (Holds(l, 6)) ++res6[s][CategoryOf(l.cards, 6)];
             ++(won ? ext->Wins : ext->NonWins)[s];
             if (h.cardsDealt != 7 || !Holds(l, 7)) continue;
 
@@ -145,8 +145,7 @@ void ExpectCountersMatchLog(const AutoDealRun& run) {
             if (won) {
                 ++ext->Win7[s][cat];
                 ++(*holeWins)[k][s][cat];
-                if (h.winnerCount > 1)
-                    ++ext->Tied[s][cat][static_cast<std::size_t>(std::min(h.winnerCount - 1, 4))];
+                if (h.winnerCount > 1) ++ext->Tied[s][cat][std::min(h.winnerCount - 1, 4)];
             }
         }
     }

@@ -172,8 +172,7 @@ TEST_F(DefaultClassesTest, TableReadsInItsOrder) {
         {1, "A~K"}, {12, "A~2"}, {13, "K~Q"}, {78, "3~2"},  {79, "AA"},
         {85, "88"}, {91, "22"},  {92, "$AK"}, {159, "$72"}, {169, "$32"},
     };
-    for (const auto& [k, text] : entries)
-        EXPECT_EQ(pv.HoleClasses[static_cast<std::size_t>(k)].str(), text);
+    for (const auto& [k, text] : entries) EXPECT_EQ(pv.HoleClasses[k].str(), text);
 }
 
 TEST_F(DefaultClassesTest, EveryTwoCardHandMatchesExactlyOneClass) {
@@ -189,7 +188,7 @@ TEST_F(DefaultClassesTest, EveryTwoCardHandMatchesExactlyOneClass) {
             const TCardRec list[2] = {hi, lo};
             int matched = 0, first = 0;
             for (int k = 1; k <= kHoleClasses; ++k) {
-                if (MatchPattern(pv.HoleClasses[static_cast<std::size_t>(k)].view(), list, 2)) {
+                if (MatchPattern(pv.HoleClasses[k].view(), list, 2)) {
                     ++matched;
                     if (first == 0) first = k;
                 }

@@ -75,13 +75,12 @@ struct TallyTest : ::testing::Test {
     int HoleCount(const THoleTally& t, int seat) const {
         int n = 0;
         for (const auto& cls : t)
-            for (int c : cls[static_cast<std::size_t>(seat)]) n += c;
+            for (int c : cls[seat]) n += c;
         return n;
     }
     bool LastCardEmpty() const { return pv.LastCardTally == TLastCardTable{}; }
     const TLastCardRec& Rec(int seat, int category, int half) const {
-        return pv.LastCardTally[static_cast<std::size_t>(seat)][static_cast<std::size_t>(category)]
-                               [static_cast<std::size_t>(half)];
+        return pv.LastCardTally[seat][category][static_cast<std::size_t>(half)];
     }
 };
 
@@ -282,10 +281,8 @@ TEST_F(TallyTest, MultiClassLimitCountsLaterMatchingClasses) {
         EndOfHand();
         for (int k = 1; k <= 6; ++k) {
             const int want = c.counted.contains(k) ? 1 : 0;
-            EXPECT_EQ((*pv.HoleTallyAll)[static_cast<std::size_t>(k)][4][kOnePair], want)
-                << c.limit << " " << k;
-            EXPECT_EQ((*pv.HoleTallyWins)[static_cast<std::size_t>(k)][4][kOnePair], want)
-                << c.limit << " " << k;
+            EXPECT_EQ((*pv.HoleTallyAll)[k][4][kOnePair], want) << c.limit << " " << k;
+            EXPECT_EQ((*pv.HoleTallyWins)[k][4][kOnePair], want) << c.limit << " " << k;
         }
         EXPECT_EQ(HoleCount(*pv.HoleTallyAll, 8), 0);  // 7-2 matches no class
     }

@@ -214,7 +214,7 @@ struct FakeTable {
 // Only the given seats play.
 inline void SeatOnly(PokerVar& pv, std::initializer_list<int> seats) {
     pv.Playing.fill(0);
-    for (int s : seats) pv.Playing[static_cast<std::size_t>(s)] = 1;
+    for (int s : seats) pv.Playing[s] = 1;
 }
 
 // A fake table with its variables and the table itself at hand, for the

@@ -40,8 +40,8 @@ protected:
             ++n;
             TCardRec c = Card(board.substr(i, 2));
             c.OnBoard = 1;
-            pv().Board[static_cast<std::size_t>(n)] = c;
-            pv().SeatCards[8][static_cast<std::size_t>(n + 2)] = c;
+            pv().Board[n] = c;
+            pv().SeatCards[8][n + 2] = c;
         }
         pv().CardsDealt = static_cast<std::uint8_t>(2 + n);
         SetStreet(pv());

@@ -236,8 +236,8 @@ TEST_F(ReportFigures, TotalsOfCountersAtTheTop) {
     pv.LastCardPlayer = 1;
     pv.ExtPlayer = 1;
     for (int c = 1; c <= 9; ++c) {
-        pv.ExtTally->Res7[1][std::size_t(c)] = pv.ExtTally->Win7[1][std::size_t(c)] = top;
-        pv.ExtTally->Tied[1][std::size_t(c)][1] = top;
+        pv.ExtTally->Res7[1][c] = pv.ExtTally->Win7[1][c] = top;
+        pv.ExtTally->Tied[1][c][1] = top;
     }
     const GridText last = BuildLastCardReport(pv);
     EXPECT_EQ(last.cell(1, last.rows() - 1), std::to_string(14LL * top));
@@ -250,16 +250,16 @@ TEST_F(ReportFigures, TotalsOfCountersAtTheTop) {
 std::string Classes(const PokerVar& pv) {
     int last = 0;
     for (int k = 1; k <= kHoleClasses; ++k)
-        if (!pv.HoleClasses[std::size_t(k)].empty()) last = k;
+        if (!pv.HoleClasses[k].empty()) last = k;
     std::string s;
-    for (int k = 1; k <= last; ++k) s += (k > 1 ? "|" : "") + pv.HoleClasses[std::size_t(k)].str();
+    for (int k = 1; k <= last; ++k) s += (k > 1 ? "|" : "") + pv.HoleClasses[k].str();
     return s;
 }
 
 void SetClasses(PokerVar& pv, std::initializer_list<const char*> entries) {
     for (auto& p : pv.HoleClasses) p = TClassPattern();
     int k = 1;
-    for (const char* e : entries) pv.HoleClasses[std::size_t(k++)] = e;
+    for (const char* e : entries) pv.HoleClasses[k++] = e;
 }
 
 TEST_F(ReportFigures, SpreadMakesRoomOnlyWhereAnEmptyEntryFollows) {

@@ -457,7 +457,7 @@ TEST_F(ClassesWindowTest, DefaultResetsTheClassLimitAsAChange) {
 
 TEST_F(ClassesWindowTest, OkSqueezesARowLeftEmptyBySpread) {
     SetDefaults(program->table());
-    for (int k = 6; k <= kHoleClasses; ++k) pv().HoleClasses[std::size_t(k)] = TClassPattern();
+    for (int k = 6; k <= kHoleClasses; ++k) pv().HoleClasses[k] = TClassPattern();
     const OneBased<TClassPattern, kHoleClasses> five = pv().HoleClasses;
     win()->show();
     ed()->moveTo(3);
@@ -620,7 +620,7 @@ TEST_F(ReportWindowsTest, ScreenshotsAfterAFewHundredHands) {
     // The class view of the class seat 8 saw the river with most often.
     auto classTotal = [&](int k) {
         std::int32_t sum = 0;
-        for (int c = 1; c <= 9; ++c) sum += (*pv().HoleTallyAll)[std::size_t(k)][8][std::size_t(c)];
+        for (int c = 1; c <= 9; ++c) sum += (*pv().HoleTallyAll)[k][8][c];
         return sum;
     };
     int best = 1;

@@ -110,7 +110,7 @@ TEST_F(TableScreenTest, RabbitHuntHatchesTheUndealtBoardCardsFromTheDeck) {
     const TCardDeck& deck = *program->windows().CardDeck;
     for (int i = 4; i <= 5; ++i) {
         CardPaintBox* box = form().BoardCardBox(i);
-        EXPECT_EQ(box->tag(), deck.CardBitmap(pv().Deck[static_cast<std::size_t>(16 + i)])) << i;
+        EXPECT_EQ(box->tag(), deck.CardBitmap(pv().Deck[16 + i])) << i;
         EXPECT_EQ(box->surface().pixel(8, 4), qRgb(0, 0, 0));
     }
     EXPECT_EQ(pv().NextCard, 20);
@@ -186,7 +186,7 @@ TEST_F(TableScreenTest, AHandFromEnterRunsToItsPayoutWithTheTableDrawn) {
         }
     }
     for (int i = 1; i <= 5; ++i) {
-        if (pv().Board[static_cast<std::size_t>(i)].Rank) {
+        if (pv().Board[i].Rank) {
             EXPECT_NE(form().BoardCardBox(i)->tag(), nullptr) << i;
         }
     }
