@@ -232,14 +232,8 @@ void TAutoDealForm::ApplyDueRequests() {
     }
 }
 
-void TAutoDealForm::BtnAutodealClick() {
-    if (form_.HandRunning()) {
-        cancelDue_ = true;
-        return;
-    }
-    t_.pv.AutoDealRunning = 0;
-    reject();
-}
+// Ends the run through done(), which waits for a hand in progress.
+void TAutoDealForm::BtnAutodealClick() { reject(); }
 
 void TAutoDealForm::done(int r) {
     // Esc and the close box end the run too, and also only between hands.
