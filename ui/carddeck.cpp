@@ -19,6 +19,8 @@ struct Pip {
 };
 
 const std::vector<Pip>& pipsOf(int rank) {
+    // Kept as a table: one entry a rank, its pips in drawing order.
+    // clang-format off
     static const std::array<std::vector<Pip>, 11> kPips = {{
         {},
         {},
@@ -26,47 +28,18 @@ const std::vector<Pip>& pipsOf(int rank) {
         {{500, 0, false}, {500, 500, false}, {500, 1000, true}},
         {{0, 0, false}, {1000, 0, false}, {0, 1000, true}, {1000, 1000, true}},
         {{0, 0, false}, {1000, 0, false}, {500, 500, false}, {0, 1000, true}, {1000, 1000, true}},
-        {{0, 0, false},
-         {1000, 0, false},
-         {0, 500, false},
-         {1000, 500, false},
-         {0, 1000, true},
+        {{0, 0, false}, {1000, 0, false}, {0, 500, false}, {1000, 500, false}, {0, 1000, true},
          {1000, 1000, true}},
-        {{0, 0, false},
-         {1000, 0, false},
-         {500, 250, false},
-         {0, 500, false},
-         {1000, 500, false},
-         {0, 1000, true},
-         {1000, 1000, true}},
-        {{0, 0, false},
-         {1000, 0, false},
-         {500, 250, false},
-         {0, 500, false},
-         {1000, 500, false},
-         {500, 750, true},
-         {0, 1000, true},
-         {1000, 1000, true}},
-        {{0, 0, false},
-         {1000, 0, false},
-         {0, 333, false},
-         {1000, 333, false},
-         {500, 500, false},
-         {0, 667, true},
-         {1000, 667, true},
-         {0, 1000, true},
-         {1000, 1000, true}},
-        {{0, 0, false},
-         {1000, 0, false},
-         {500, 167, false},
-         {0, 333, false},
-         {1000, 333, false},
-         {0, 667, true},
-         {1000, 667, true},
-         {500, 833, true},
-         {0, 1000, true},
-         {1000, 1000, true}},
+        {{0, 0, false}, {1000, 0, false}, {500, 250, false}, {0, 500, false}, {1000, 500, false},
+         {0, 1000, true}, {1000, 1000, true}},
+        {{0, 0, false}, {1000, 0, false}, {500, 250, false}, {0, 500, false}, {1000, 500, false},
+         {500, 750, true}, {0, 1000, true}, {1000, 1000, true}},
+        {{0, 0, false}, {1000, 0, false}, {0, 333, false}, {1000, 333, false}, {500, 500, false},
+         {0, 667, true}, {1000, 667, true}, {0, 1000, true}, {1000, 1000, true}},
+        {{0, 0, false}, {1000, 0, false}, {500, 167, false}, {0, 333, false}, {1000, 333, false},
+         {0, 667, true}, {1000, 667, true}, {500, 833, true}, {0, 1000, true}, {1000, 1000, true}},
     }};
+    // clang-format on
     return kPips[static_cast<std::size_t>(rank)];
 }
 
