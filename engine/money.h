@@ -46,13 +46,10 @@ public:
     long long cents() const {
         const double h = v_ * 100.0;  // exact: 40 significant bits times 7
         if (!(h < 0x1p61 && h > -0x1p61)) return h > 0 ? (1LL << 61) : h < 0 ? -(1LL << 61) : 0;
-        auto c = static_cast<long long>(h);
+        const auto c = static_cast<long long>(h);
         const double rest = h - static_cast<double>(c);  // exact
-        if (rest >= 0.5)
-            ++c;
-        else if (rest <= -0.5)
-            --c;
-        return c;
+        // Without a branch: a cent amount lies a hair either side of its cents.
+        return c + (rest >= 0.5) - (rest <= -0.5);
     }
     // The 6-byte value nearest to the given number of cents.
     static Money fromCents(long long cents);

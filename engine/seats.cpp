@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 
 #include "engine/handeval.h"
 
@@ -22,6 +23,21 @@ constexpr std::array<std::uint8_t, 2048> kSeatCount = [] {
     return t;
 }();
 int countSeats(unsigned mask) { return kSeatCount[mask & 2047]; }
+
+// The betting-order numbers of the nine seats that follow a seat, by which
+// of them are in the hand (bit i: the i-th seat after it): entry i numbers
+// the i-th following seat, entry 9 (the seat itself) is 0, and the ten
+// entries repeat, so that the ten seats from any one on are ten entries
+// in a row.
+constexpr auto kFollowingOrder = [] {
+    std::array<std::array<std::uint8_t, 2 * kSeats>, 512> t{};
+    for (unsigned m = 0; m < 512; ++m) {
+        std::uint8_t next = 1;
+        for (int i = 0; i < kSeats - 1; ++i)
+            if (m >> i & 1) t[m][i] = t[m][i + kSeats] = next++;
+    }
+    return t;
+}();
 
 // Bits of the seats after s (s itself excluded).
 unsigned BitsAfter(int s) { return kAllSeatBits & ~((2u << s) - 1); }
@@ -80,14 +96,17 @@ void SetClosingSeat(PokerVar& pv, int seat) {
 }
 
 int BettingOrder(const PokerVar& pv, int r, SeatArray<std::uint8_t>& order) {
-    order.fill(0);
-    int next = 1;
     r = clampSeat(r);
-    if (r == 0) return next;
-    const unsigned others = SeatBits(pv.InHand) & ~(1u << r);
-    for (int s : SeatsOf(others & BitsAfter(r))) order[s] = static_cast<std::uint8_t>(next++);
-    for (int s : SeatsOf(others & BitsBefore(r))) order[s] = static_cast<std::uint8_t>(next++);
-    return next;
+    if (r == 0) {
+        order.fill(0);
+        return 1;
+    }
+    // The seats after r as nine bits, the one after r lowest.
+    const unsigned inHand = SeatBits(pv.InHand) >> 1;  // bit s - 1 for seat s
+    const unsigned following = ((inHand >> r) | (inHand << (kSeats - r))) & 0x1FF;
+    const std::uint8_t* row = kFollowingOrder[following].data();
+    std::memcpy(order.items.data(), row + (kSeats - r), kSeats);
+    return countSeats(following) + 1;
 }
 
 int CountLivePlayers(const PokerVar& pv, const SeatArray<flag>& flags) {
