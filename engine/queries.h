@@ -17,7 +17,9 @@ bool HasHoleCard(const PokerVar& pv, int seat, int rank, int suit);
 // A dealt board card has the rank (and the suit, when 3..6); false before the flop.
 bool BoardHasCard(const PokerVar& pv, int rank, int suit);
 // The seat's score is above BoardScore.
-bool BeatsBoard(const PokerVar& pv, int seat);
+inline bool BeatsBoard(const PokerVar& pv, int seat) {
+    return pv.Score[seat].Score > pv.BoardScore.Score;
+}
 // Rank of the seat's saved hole cards when they pair, else 0.
 std::uint8_t PocketPairRank(const PokerVar& pv, int seat);
 // The pocket pair's rank when no dealt board card ranks above it, else 0.
