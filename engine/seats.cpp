@@ -151,7 +151,10 @@ std::uint8_t BlindRelativePosition(const PokerVar& pv, int seat) {
     unsigned between = inHand;
     if (r >= 1 && r <= kSeats && r != seat) {
         const unsigned upToR = BitsBefore(r);
-        between &= seat < r ? BitsAfter(seat) & upToR : BitsAfter(seat) | upToR;
+        const unsigned after = BitsAfter(seat);
+        // Chosen without a branch: whether r comes before or after the seat is anybody's guess.
+        const unsigned wraps = 0u - static_cast<unsigned>(seat >= r);
+        between &= (after & upToR) | (wraps & (after | upToR));
     }
     return static_cast<std::uint8_t>(count + countSeats(between));
 }
