@@ -38,10 +38,6 @@ int holeCardsInWindow(const OneBased<TCardRec, 5>& cards, int count, int top, in
 
 }  // namespace
 
-bool BothHoleCardsAbove(const PokerVar& pv, int seat, int rank) {
-    return pv.SeatCards[seat][1].Rank > rank && pv.SeatCards[seat][2].Rank > rank;
-}
-
 bool FirstFacingBet(const PokerVar& pv) {
     const int seat = pv.CurrentSeat;
     if (seat < 1 || seat > kSeats || pv.Street < 1 || pv.Street > 4 || !pv.RaiseMade) return false;
@@ -66,16 +62,6 @@ bool BoardHasCard(const PokerVar& pv, int rank, int suit) {
     return false;
 }
 
-std::uint8_t PocketPairRank(const PokerVar& pv, int seat) {
-    const THoleCards& h = pv.HoleCards[seat];
-    return h[1].Rank == h[2].Rank ? h[1].Rank : 0;
-}
-
-std::uint8_t OverpairRank(const PokerVar& pv, int seat) {
-    const std::uint8_t p = PocketPairRank(pv, seat);
-    return p != 0 && FirstBoardCardAbove(pv, p, 0) == 0 ? p : 0;
-}
-
 std::uint8_t FirstBoardCardAbove(const PokerVar& pv, int rank, int suit) {
     const int k = boardCount(pv);
     for (int i = 1; i <= k; ++i) {
@@ -83,10 +69,6 @@ std::uint8_t FirstBoardCardAbove(const PokerVar& pv, int rank, int suit) {
         if (c.Rank > rank && (anySuit(suit) || c.Suit == suit)) return c.Rank;
     }
     return 0;
-}
-
-std::uint8_t OvercardToPair(const PokerVar& pv, int seat) {
-    return FirstBoardCardAbove(pv, pv.SeatEval[seat].PairCards[1].Rank, 0);
 }
 
 std::uint8_t HolePairRank(const PokerVar& pv, int seat) {
