@@ -116,7 +116,15 @@ void RaiseBet(Table& t, int seat, Money amount) {
         if (pv.ShowTable) t.ui.screen->ShowRaiser(seat);
     }
     PutIn(pv, seat, amount);
-    for (int s : SeatsOf(othersInHand(pv, seat))) pv.ToCall[s] += pv.LastRaise;
+    // Most of the others owe alike, and the same amount owed comes to the same sum.
+    Money owed, owedNow = owed + pv.LastRaise;
+    for (int s : SeatsOf(othersInHand(pv, seat))) {
+        if (pv.ToCall[s] != owed) {
+            owed = pv.ToCall[s];
+            owedNow = owed + pv.LastRaise;
+        }
+        pv.ToCall[s] = owedNow;
+    }
     SetClosingSeat(pv, seat);
 }
 
