@@ -86,12 +86,17 @@ void DrawBonuses(PokerVar& pv, int s, int b) {
     auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     const auto& ev = pv.SeatEval[seat];
-    const long double ratio = w.PotOddsRatio.ext();
     const bool flop = pv.CardsDealt == 5, turn = pv.CardsDealt == 6;
+    // The pot pays at least the flop's or the turn's price.
+    const auto paysFor = [&](long double onFlop, long double onTurn) {
+        if (!flop && !turn) return false;
+        const long double ratio = PotOddsRatio(pv).ext();
+        return flop ? ratio >= onFlop : ratio >= onTurn;
+    };
     if (ev.FlushCount == 4 && OwnFlushDraw(pv, seat, 4)) {
         if (w.Math == 1 || w.Math == 2)
             Lift(w.StrengthClass);
-        else if (w.Math == 3 && ((flop && ratio >= 2.5L) || (turn && ratio >= 5.0L)))
+        else if (w.Math == 3 && paysFor(2.5L, 5.0L))
             Lift(w.StrengthClass);
         ThirdBoardCardBonus(pv, s, b);
     }
@@ -99,7 +104,7 @@ void DrawBonuses(PokerVar& pv, int s, int b) {
         if (ev.StraightGaps == 0) {
             if (w.Math == 1 || w.Math == 2)
                 Lift(w.StrengthClass);
-            else if (w.Math == 3 && ((flop && ratio >= 3.0L) || (turn && ratio >= 6.0L)))
+            else if (w.Math == 3 && paysFor(3.0L, 6.0L))
                 Lift(w.StrengthClass);
         } else if (w.Math == 1 || (w.Math == 3 && ScoreCategory(s) >= kOnePair)) {
             Lift(w.StrengthClass);

@@ -5,7 +5,7 @@
 
 #include "engine/table.h"
 
-// Sets StrengthClass and HoleGroup; after the flop also PotOddsRatio. With
+// Sets StrengthClass and HoleGroup; after the flop also PotOddsBasis. With
 // Math 1 or more a class of 2 lifts a drop to a stay and a class of 4 makes
 // a bet or raise.
 void AssessStrength(Table& t);

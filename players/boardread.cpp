@@ -17,7 +17,7 @@ bool NoOvercardToHole2(const PokerVar& pv, int seat) {
 bool PotPaysFor(const PokerVar& pv, int outs) {
     if (outs < 0) outs = 0;
     if (outs > 255) outs = 255;
-    return OddsAgainst(pv, static_cast<std::uint8_t>(outs)) <= pv.ComputerWork.PotOddsRatio.value();
+    return OddsAgainst(pv, static_cast<std::uint8_t>(outs)) <= PotOddsRatio(pv).value();
 }
 
 // The extra outs of a made hand that improves along with the draw (0 when the
@@ -153,23 +153,36 @@ void PotOdds(PokerVar& pv) {
         pos = pv.OrderFromRaiser[seat];
     else if (pv.PotOpen)
         pos = pv.OrderFromFirst[seat];
-    int callers = pv.NumInHand - pos - 1;
-    // Each sum is kept as a money value, as the table keeps its amounts.
+    auto& b = pv.ComputerWork.PotOddsBasis;
+    b.Pot = pv.Pot;
+    b.Owed = pv.ToCall[seat];
+    b.Limits[1] = pv.BetLimits.Limit1;
+    b.Limits[2] = pv.BetLimits.Limit2;
+    b.Limits[3] = pv.BetLimits.Limit3;
+    b.Limits[4] = pv.BetLimits.Limit4;
+    b.Street = pv.Street;
+    b.Callers = pv.NumInHand - pos - 1;
+    b.LaterCallers = pv.NumInHand - 1;
+    pv.ComputerWork.PotOddsFresh = 1;
+}
+
+Money PotOddsRatio(const PokerVar& pv) {
+    const TPotOddsBasis& b = pv.ComputerWork.PotOddsBasis;
+    int callers = b.Callers;
     Money cost;
-    Money expected = pv.Pot;
-    for (int s = pv.Street; s <= 4; ++s) {
+    Money expected = b.Pot;
+    for (int s = b.Street; s <= 4; ++s) {
         if (s < 1) continue;
         if (callers > 3) callers = 3;
-        Money amount = pv.ToCall[seat];
-        if (s != pv.Street || amount == Money()) {
-            amount = pv.BetLimits.limit(s);
-            if (s != pv.Street) callers = pv.NumInHand - 1;
+        Money amount = b.Owed;
+        if (s != b.Street || amount == Money()) {
+            amount = b.Limits[s];
+            if (s != b.Street) callers = b.LaterCallers;
         }
         cost += amount;
         expected = expected.plusTimes(amount, callers);
     }
-    pv.ComputerWork.PotOddsRatio = cost == Money() ? Money() : expected / cost;
-    pv.ComputerWork.PotOddsFresh = 1;
+    return cost == Money() ? Money() : expected / cost;
 }
 
 void PotOddsOnce(PokerVar& pv) {
@@ -187,7 +200,7 @@ bool DrawWorthChasing(const PokerVar& pv, int straightNeed, int flushNeed, int o
     if (OwnFlushDraw(pv, seat, flushNeed)) {
         if (w.Math == 1) return true;
         if (early && PotPaysFor(pv, 13 - ev.FlushCount)) return true;
-        if (pv.Street == 4 && w.PotOddsRatio.ext() >= 2.0L) return true;
+        if (pv.Street == 4 && PotOddsRatio(pv).ext() >= 2.0L) return true;
         if (early && MadeHandExtra(pv, own, ownCat, against, extra) &&
             PotPaysFor(pv, 13 - ev.FlushCount + extra))
             return true;
@@ -201,7 +214,7 @@ bool DrawWorthChasing(const PokerVar& pv, int straightNeed, int flushNeed, int o
     if (w.Math == 1) return true;
     const int outs = ev.StraightGaps == 0 ? 8 : 4;
     if (early && PotPaysFor(pv, outs)) return true;
-    if (pv.Street == 4 && w.PotOddsRatio.ext() >= 2.0L) return true;
+    if (pv.Street == 4 && PotOddsRatio(pv).ext() >= 2.0L) return true;
     if (early && MadeHandExtra(pv, own, ownCat, against, extra) && PotPaysFor(pv, extra + outs))
         return true;
     if (seat == pv.ClosingSeat && pv.NumInHand >= w.Math) return true;

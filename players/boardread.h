@@ -33,11 +33,14 @@ bool OwnStraightDraw(const PokerVar& pv, int seat, int n);
 bool StrongVsBoard(const PokerVar& pv, int seat);
 // One draw of Random(1000): true in 500 of 1000 cases.
 bool CoinFlip(Table& t);
-// PotOddsRatio := what the pot may pay over what staying to the river may
-// cost the deciding seat (0 when it costs nothing).
+// PotOddsBasis := the deciding seat's pot odds as they stand now.
 void PotOdds(PokerVar& pv);
 // PotOdds, unless it already ran in this decision.
 void PotOddsOnce(PokerVar& pv);
+// What the pot may pay over what staying to the river may cost, by the last
+// weighed pot odds (0 when it costs nothing). Every sum is kept as a money
+// value, as the table keeps its amounts.
+Money PotOddsRatio(const PokerVar& pv);
 // The deciding seat's own draw is worth chasing. straightNeed and flushNeed
 // are the straight and flush needs (the Value of the seat's straight and flush
 // stay items, or 4 or 5), own its score and ownCat the lowest score of own's
