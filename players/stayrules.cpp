@@ -94,16 +94,18 @@ void StayRulesSatisfied(PokerVar& pv) {
     }
     if (pv.ToCall[seat] == Money()) return;
     if (pv.Score[seat].Score > MakeScore(kFullHouse)) return;
-    static constexpr int kOrder[] = {kStayHighCards, kStayStraight, kStayInside, kStayFlush,
-                                     kStayTrips,     kStayTwoPairs, kStayPair,   kStayKicker};
     if (ValidStreet(pv)) {
-        // The seat's rules of this street, read once (GetStayRule per item).
+        // The seat's rules of this street, read once (GetStayRule per item),
+        // tried in this order.
         const auto& rules = pv.StayRules[seat][pv.Street];
-        for (int item : kOrder) {
+        const auto holds = [&](int item) {
             const std::uint8_t raw = rules[item].Value;
-            const int v = raw == 255 ? 2 : raw;
-            if (v != 0 && ItemHolds(pv, item, v)) return;
-        }
+            return raw != 0 && ItemHolds(pv, item, raw == 255 ? 2 : raw);
+        };
+        if (holds(kStayHighCards) || holds(kStayStraight) || holds(kStayInside) ||
+            holds(kStayFlush) || holds(kStayTrips) || holds(kStayTwoPairs) || holds(kStayPair) ||
+            holds(kStayKicker))
+            return;
     }
     flagOut = 0;
 }
