@@ -31,6 +31,8 @@ struct TComputerWork {
     SeatArray<std::uint8_t> StayFlag{};
     // The made hand uses a hole card.
     std::uint8_t UsesHoleCard = 0;
+    // The made hand is clearly above what the board shows (StrongVsBoard).
+    std::uint8_t StrongHand = 0;
     // Reading of the opponents: 1 not read, 2 one may be ahead, 3 nobody
     // ahead, 255 beaten.
     std::uint8_t ReadVerdict = 0;

@@ -228,7 +228,7 @@ void AdjustStrengthClass(Table& t) {
     auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     const int s = pv.Score[seat].Score, b = pv.BoardScore.Score;
-    if (StrongVsBoard(pv, seat)) Lift(w.StrengthClass);
+    if (w.StrongHand) Lift(w.StrengthClass);
     if (w.Math == 1) PromoteClassOne(pv);
     if (w.StrengthClass > 4) w.StrengthClass = 4;
 

@@ -362,7 +362,7 @@ bool BoardThreat(PokerVar& pv, int against) {
     if (pv.Street == 1) return PreflopThreat(pv);
 
     const int seat = pv.CurrentSeat;
-    if (StrongVsBoard(pv, seat)) return false;
+    if (pv.ComputerWork.StrongHand) return false;
     int straightNeed = 4, flushNeed = 4;
     DrawNeeds(pv, seat, straightNeed, flushNeed);
     PotOddsOnce(pv);

@@ -29,7 +29,8 @@ bool OwnFlushDraw(const PokerVar& pv, int seat, int n);
 bool OwnStraightDraw(const PokerVar& pv, int seat, int n, std::uint8_t& rank);
 bool OwnStraightDraw(const PokerVar& pv, int seat, int n);
 // The seat's made hand is clearly above what the board shows. Reads the
-// deciding seat's Math trait and the board's draws.
+// deciding seat's Math trait and the board's draws. A decision reads it once,
+// into StrongHand.
 bool StrongVsBoard(const PokerVar& pv, int seat);
 // One draw of Random(1000): true in 500 of 1000 cases.
 bool CoinFlip(Table& t);
@@ -49,5 +50,5 @@ Money PotOddsRatio(const PokerVar& pv);
 bool DrawWorthChasing(const PokerVar& pv, int straightNeed, int flushNeed, int own, int ownCat,
                       int against);
 // true when the deciding seat should give up against a hand of score
-// against; runs PotOdds after the flop. Draws nothing.
+// against; runs PotOdds after the flop, reads StrongHand. Draws nothing.
 bool BoardThreat(PokerVar& pv, int against);

@@ -2,6 +2,7 @@
 
 #include "engine/queries.h"
 #include "players/assess.h"
+#include "players/boardread.h"
 #include "players/raising.h"
 #include "players/stayrules.h"
 #include "players/traits.h"
@@ -45,6 +46,13 @@ void SummariseBoard(PokerVar& pv) {
     }
 }
 
+// What the rules read of the deciding seat's hand, read once per decision.
+void ReadHand(PokerVar& pv) {
+    auto& w = pv.ComputerWork;
+    w.UsesHoleCard = HandUsesHoleCard(pv, pv.CurrentSeat) ? 1 : 0;
+    w.StrongHand = StrongVsBoard(pv, pv.CurrentSeat) ? 1 : 0;
+}
+
 // The opening steps shared by every street: strength, reading, the tight fold.
 void AssessReadAndFold(Table& t) {
     AssessStrength(t);
@@ -69,7 +77,7 @@ void PrepareDecision(PokerVar& pv) {
     pv.ComputerWork.BetUnit = BetUnitOf(pv);
     SummariseBoard(pv);
     CopyTraits(pv);
-    pv.ComputerWork.UsesHoleCard = HandUsesHoleCard(pv, pv.CurrentSeat) ? 1 : 0;
+    ReadHand(pv);
 }
 
 void BlindRule(Table& t) {
@@ -157,7 +165,7 @@ void CoreDecision(Table& t) {
     w.Reconsidered = 0;
     w.Bluffing = 0;
     CopyTraits(pv);
-    w.UsesHoleCard = HandUsesHoleCard(pv, seat) ? 1 : 0;
+    ReadHand(pv);
     StayRulesSatisfied(pv);
     if (w.StayFlag[seat]) pv.Decision = 1;
 

@@ -100,7 +100,7 @@ std::int32_t RaiseLimit(const PokerVar& pv) {
     }
 
     std::int32_t n = cat;
-    const bool strong = StrongVsBoard(pv, seat);
+    const bool strong = w.StrongHand;
     const int bfc = w.BoardFlushCount, bsc = w.BoardStraightCount;
     switch (cat) {
         case kHighCard: return BeatsBoard(pv, seat) ? 1 : 0;
@@ -188,8 +188,8 @@ void StopRaising(PokerVar& pv) {
         return;
     }
     const std::int32_t limit = RaiseLimit(pv);
-    const bool keep = raises <= limit || (StrongVsBoard(pv, pv.CurrentSeat) &&
-                                          raises <= limit + pv.ComputerWork.Betting - 1);
+    const bool keep = raises <= limit ||
+                      (pv.ComputerWork.StrongHand && raises <= limit + pv.ComputerWork.Betting - 1);
     if (!keep) pv.Decision = 1;
 }
 
@@ -226,8 +226,8 @@ void BetOrRaise(Table& t) {
     if (w.AlertNoticed && !w.Reconsidered && (w.StrengthClass == 1 || w.StrengthClass == 2) &&
         w.ReadVerdict != 3) {
         if (seat == pv.FirstToAct || owesNothing) {
-            const bool holdOn = (w.Betting == 2 || w.Betting == 3) && StrongVsBoard(pv, seat) &&
-                                !StayingOnDraw(pv, s);
+            const bool holdOn =
+                (w.Betting == 2 || w.Betting == 3) && w.StrongHand && !StayingOnDraw(pv, s);
             if (!holdOn) pv.Decision = 0;
         } else {
             const Money limit = pv.BetLimits.limit(pv.Street);
@@ -265,7 +265,7 @@ void BetOrRaise(Table& t) {
     if (pv.Decision == 1 && WantsToRaise(pv)) pv.Decision = 2;
     bool measured = false;
     if (pv.Decision == 2 && !ConfirmRaise(t, measured)) pv.Decision = 1;
-    if (pv.Decision == 2 && pv.RaiseMade && w.ReadVerdict != 3 && !StrongVsBoard(pv, seat) &&
+    if (pv.Decision == 2 && pv.RaiseMade && w.ReadVerdict != 3 && !w.StrongHand &&
         ((s <= MakeScore(kFlush, 13) && pv.RaisesThisRound >= 2) ||
          (s > MakeScore(kFlush, 13) && s <= MakeScore(kFullHouse, 12) && pv.RaisesThisRound >= 3)))
         pv.Decision = 1;
