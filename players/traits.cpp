@@ -53,22 +53,25 @@ void ReadOpponents(Table& t) {
     }
 
     r = RandomPercent(t);
+    if (pv.BoardScore.Score > MakeScore(kOnePair) && pv.RaisesThisRound >= 4 - w.Reading)
+        look = true;
     // A board three or four cards towards a flush or a straight (the longer
     // of such draws) makes the seat look when an opponent is in, or when one
     // acting before it has bet up the pot.
     int draw = 0;
     for (int k = 3; k <= 4; ++k)
         if (w.BoardFlushCount == k || w.BoardStraightCount == k) draw = k;
-    if (draw != 0) {
+    if (!look && draw != 0) {
         const bool anyway = w.Reading == 3 || 20 + 10 * draw + 10 * w.Reading >= r;
         const bool betUp = pv.ToCall[seat] > pv.BetLimits.limit(pv.Street) || pv.RaiseMade;
         for (int s : AllSeats()) {
             if (!pv.InHand[s] || s == seat) continue;
-            if (anyway || (betUp && pv.OrderFromFirst[s] < pv.OrderFromFirst[seat])) look = true;
+            if (anyway || (betUp && pv.OrderFromFirst[s] < pv.OrderFromFirst[seat])) {
+                look = true;
+                break;
+            }
         }
     }
-    if (pv.BoardScore.Score > MakeScore(kOnePair) && pv.RaisesThisRound >= 4 - w.Reading)
-        look = true;
     if (!look) return;
 
     const int own = pv.Score[seat].Score;
