@@ -217,8 +217,7 @@ void PromoteClassOne(PokerVar& pv) {
     }
     if (!promote && pv.Street < 4) {
         const int n = pv.Street == 1 ? 2 : 4;
-        if (OwnStraightDraw(pv, seat, n)) promote = true;
-        if (OwnFlushDraw(pv, seat, n)) promote = true;
+        promote = OwnStraightDraw(pv, seat, n) || OwnFlushDraw(pv, seat, n);
     }
     if (promote) Lift(w.StrengthClass);
 }

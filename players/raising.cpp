@@ -210,7 +210,8 @@ void BetOrRaise(Table& t) {
         BluffAmount(pv);
         return;
     }
-    if (StayingOnDraw(pv, s) && owesNothing && !w.Reconsidered) {
+    const bool onDraw = StayingOnDraw(pv, s);
+    if (onDraw && owesNothing && !w.Reconsidered) {
         // Playing a draw cheaply: keep the decision and put nothing in.
         const int r = t.Random(100) + 1;
         const int n = pv.NumInHand;
@@ -221,13 +222,12 @@ void BetOrRaise(Table& t) {
     if (pv.Decision == 2 && !w.Reconsidered && w.ReadVerdict != 3 &&
         RaiseLimit(pv) <= pv.RaisesThisRound)
         pv.Decision = 1;
-    if (w.Betting == 1 && StayingOnDraw(pv, s)) pv.Decision = 1;
+    if (w.Betting == 1 && onDraw) pv.Decision = 1;
 
     if (w.AlertNoticed && !w.Reconsidered && (w.StrengthClass == 1 || w.StrengthClass == 2) &&
         w.ReadVerdict != 3) {
         if (seat == pv.FirstToAct || owesNothing) {
-            const bool holdOn =
-                (w.Betting == 2 || w.Betting == 3) && w.StrongHand && !StayingOnDraw(pv, s);
+            const bool holdOn = (w.Betting == 2 || w.Betting == 3) && w.StrongHand && !onDraw;
             if (!holdOn) pv.Decision = 0;
         } else {
             const Money limit = pv.BetLimits.limit(pv.Street);
