@@ -128,37 +128,24 @@ void BoardDrawsAgainst(PokerVar& pv, int s) {
 
 }  // namespace
 
-bool IsHoleGroup12(PokerVar& pv) {
+bool GradeHoleCards(PokerVar& pv) {
     const HoleView h = Hole(pv);
     if (h.low >= 13 || h.score >= MakeScore(kOnePair, 12) || (h.suited && h.low >= 12) ||
         (h.suited && h.high == 14 && h.low == 11))
         return SetGroup(pv, 12, 4);
-    return false;
-}
-
-bool IsHoleGroup34(PokerVar& pv) {
-    const HoleView h = Hole(pv);
     if (h.score >= MakeScore(kOnePair, 9) || h.low >= 11 ||
         (h.suited && h.connected && h.top >= 7) || (h.suited && h.low >= 10))
         return SetGroup(pv, 34, 3);
-    return false;
-}
-
-bool IsHoleGroup56(PokerVar& pv) {
-    const HoleView h = Hole(pv);
     if (h.score >= MakeScore(kOnePair, 6) ||
         (h.high >= 11 && (h.low >= 10 || (h.low >= 9 && h.suited))) || (h.suited && h.high == 14) ||
         (h.suited && h.connected && h.top >= 5) || (h.suited && h.high == 10 && h.low == 8) ||
         (h.high == 10 && h.low == 9))
         return SetGroup(pv, 56, 2);
-    return false;
-}
-
-bool IsHoleGroup78(PokerVar& pv) {
-    const HoleView h = Hole(pv);
     if (!(h.score > MakeScore(kOnePair) || h.suited || h.connected || h.high == 14 ||
           (h.high == 13 && h.low >= 9)))
         return false;
+
+    // Group 78 plays by Math and position.
     auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     pv.ComputerWork.HoleGroup = 78;
@@ -269,9 +256,7 @@ void AssessStrength(Table& t) {
 
     const int s = pv.Score[seat].Score, b = pv.BoardScore.Score;
     if (pv.CardsDealt <= 2) {
-        if (!IsHoleGroup12(pv) && !IsHoleGroup34(pv) && !IsHoleGroup56(pv) && !IsHoleGroup78(pv) &&
-            w.StayFlag[seat])
-            w.StrengthClass = 2;
+        if (!GradeHoleCards(pv) && w.StayFlag[seat]) w.StrengthClass = 2;
     } else {
         if (w.UsesHoleCard && b <= s) GradeMadeHand(pv, s, b);
         PotOddsOnce(pv);

@@ -64,8 +64,7 @@ TEST(PlayersAssess, HoleCardGroups) {
         sc.decider(1, Traits(1, 1, 1, 1, 1, 1, 1));
         sc.w.StrengthClass = 1;
         sc.w.HoleGroup = 0;
-        const bool in = IsHoleGroup12(sc.pv) || IsHoleGroup34(sc.pv) || IsHoleGroup56(sc.pv) ||
-                        IsHoleGroup78(sc.pv);
+        const bool in = GradeHoleCards(sc.pv);
         EXPECT_EQ(in, c.group != 0) << c.hole;
         EXPECT_EQ(sc.w.HoleGroup, c.group) << c.hole;
         if (c.group && c.group < 78) {
