@@ -120,7 +120,7 @@ void DealHoleCard(Table& t, int k) {
 
 void DealBoardCard(Table& t, int k) {
     PokerVar& pv = t.pv;
-    const auto b = static_cast<std::size_t>(k - 2);
+    const int b = k - 2;
     const TCardRec& rigged = pv.RigBoard[b];
     pv.Board[b] = (pv.RiggedGame && rigged.Rank) ? rigged : takeDeckCard(pv);
     pv.Board[b].OnBoard = 1;

@@ -47,7 +47,7 @@ bool FirstFacingBet(const PokerVar& pv) {
 }
 
 bool HasHoleCard(const PokerVar& pv, int seat, int rank, int suit) {
-    for (std::size_t k = 1; k <= 2; ++k) {
+    for (int k = 1; k <= 2; ++k) {
         const TCardRec& c = pv.SeatCards[seat][k];
         if (c.Rank == rank && (anySuit(suit) || c.Suit == suit)) return true;
     }

@@ -131,7 +131,7 @@ u8 TieBreakTrips(const PokerVar& pv, int a, int b) {
 u8 TieBreakStraight(const PokerVar&, int, int) { return 0; }
 
 u8 TieBreakFlush(const PokerVar& pv, int a, int b) {
-    for (std::size_t i = 2; i <= 5; ++i) {
+    for (int i = 2; i <= 5; ++i) {
         const int ra = pv.SeatEval[a].FlushCards[i].Rank, rb = pv.SeatEval[b].FlushCards[i].Rank;
         if (ra != rb) return static_cast<u8>(ra > rb ? a : b);
     }
