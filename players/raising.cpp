@@ -21,16 +21,16 @@ bool GoodUnpairedHole(const PokerVar& pv) {
 }
 
 // Confirms a raise (true) or cuts it back (false) for an alert Betting 2 or
-// 3 player; sets measured when the raise is weighed by position.
-bool ConfirmRaise(Table& t, bool& measured) {
+// 3 player; sets measured when the raise is weighed by position. wants:
+// WantsToRaise.
+bool ConfirmRaise(Table& t, bool wants, bool& measured) {
     PokerVar& pv = t.pv;
     const auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     const int s = OwnScore(pv), cat = ScoreCategory(s);
     const int N = pv.NumInHand;
 
-    if ((!w.UsesHoleCard && !StayingOnDraw(pv, s) && w.ReadVerdict != 3) || !WantsToRaise(pv))
-        return false;
+    if ((!w.UsesHoleCard && !StayingOnDraw(pv, s) && w.ReadVerdict != 3) || !wants) return false;
     if (pv.Street == 4) return true;
     if (w.Betting == 2 && pv.Street == 1 && CoinFlip(t) && CoinFlip(t)) return true;
     if (w.Betting == 2 && (pv.Street == 2 || pv.Street == 3) && CoinFlip(t)) return true;
@@ -262,9 +262,10 @@ void BetOrRaise(Table& t) {
         return;
     }
 
-    if (pv.Decision == 1 && WantsToRaise(pv)) pv.Decision = 2;
+    const bool wants = WantsToRaise(pv);
+    if (pv.Decision == 1 && wants) pv.Decision = 2;
     bool measured = false;
-    if (pv.Decision == 2 && !ConfirmRaise(t, measured)) pv.Decision = 1;
+    if (pv.Decision == 2 && !ConfirmRaise(t, wants, measured)) pv.Decision = 1;
     if (pv.Decision == 2 && pv.RaiseMade && w.ReadVerdict != 3 && !w.StrongHand &&
         ((s <= MakeScore(kFlush, 13) && pv.RaisesThisRound >= 2) ||
          (s > MakeScore(kFlush, 13) && s <= MakeScore(kFullHouse, 12) && pv.RaisesThisRound >= 3)))
