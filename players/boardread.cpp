@@ -77,39 +77,6 @@ bool PreflopThreat(const PokerVar& pv) {
 
 }  // namespace
 
-bool BoardCardPaired(const PokerVar& pv, int seat, int k) {
-    if (k < 1 || k > BoardCards(pv)) return false;
-    const int r = pv.SortedBoard[k].Rank;
-    return r != 0 && (pv.SeatCards[seat][1].Rank == r || pv.SeatCards[seat][2].Rank == r);
-}
-bool TopBoardCardPaired(const PokerVar& pv, int seat) { return BoardCardPaired(pv, seat, 1); }
-bool SecondBoardCardPaired(const PokerVar& pv, int seat) { return BoardCardPaired(pv, seat, 2); }
-bool ThirdBoardCardPaired(const PokerVar& pv, int seat) { return BoardCardPaired(pv, seat, 3); }
-
-bool HasOverpair(const PokerVar& pv, int seat) { return OverpairRank(pv, seat) != 0; }
-
-bool AnyBoardCardAbove(const PokerVar& pv, int rank, int suit) {
-    return FirstBoardCardAbove(pv, rank, suit) != 0;
-}
-
-bool TwoPairsUseHole(const PokerVar& pv, int seat) { return HoleTwoPairsRank(pv, seat) != 0; }
-bool TripsUseHole(const PokerVar& pv, int seat) { return HoleTripsRank(pv, seat) != 0; }
-
-bool OwnFlushDraw(const PokerVar& pv, int seat, int n, std::uint8_t& rank) {
-    return HoleCardsInFlush(pv, seat, n, rank) != 0;
-}
-bool OwnFlushDraw(const PokerVar& pv, int seat, int n) {
-    std::uint8_t rank = 0;
-    return OwnFlushDraw(pv, seat, n, rank);
-}
-bool OwnStraightDraw(const PokerVar& pv, int seat, int n, std::uint8_t& rank) {
-    return HoleCardsInStraight(pv, seat, n, rank) != 0;
-}
-bool OwnStraightDraw(const PokerVar& pv, int seat, int n) {
-    std::uint8_t rank = 0;
-    return OwnStraightDraw(pv, seat, n, rank);
-}
-
 bool StrongVsBoard(const PokerVar& pv, int seat) {
     if (!BeatsBoard(pv, seat)) return false;
     const auto& w = pv.ComputerWork;
@@ -143,8 +110,6 @@ bool StrongVsBoard(const PokerVar& pv, int seat) {
         default: return false;
     }
 }
-
-bool CoinFlip(Table& t) { return t.Random(1000) + 1 < 501; }
 
 void PotOdds(PokerVar& pv) {
     const int seat = pv.CurrentSeat;
