@@ -109,9 +109,3 @@ void StayRulesSatisfied(PokerVar& pv) {
     }
     flagOut = 0;
 }
-
-bool StayingOnDraw(const PokerVar& pv, int score) {
-    const auto& w = pv.ComputerWork;
-    return score < MakeScore(kOnePair, 10 + w.Math) && w.StrengthClass >= 2 && pv.Street >= 1 &&
-           pv.Street <= 3;
-}

@@ -10,14 +10,6 @@ int RandomPercent(Table& t) { return t.Random(100) + 1; }
 
 }  // namespace
 
-void AlertCheck(Table& t) {
-    auto& w = t.pv.ComputerWork;
-    w.AlertNoticed = 1;
-    if (w.Alert == 0 || w.Alert == 3) return;
-    const int r = t.Random(1000) + 1;
-    if (r <= 250 - (w.Alert - 1) * 130) w.AlertNoticed = 0;
-}
-
 void TightFold(Table& t) {
     PokerVar& pv = t.pv;
     auto& w = pv.ComputerWork;
