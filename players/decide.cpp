@@ -9,11 +9,10 @@
 
 namespace {
 
+const Money kWholeUnit(1.0), kHalfUnit(0.5);
+
 // 1.0 with fixed limits, else 0.5.
-Money BetUnitOf(const PokerVar& pv) {
-    static const Money kWhole(1.0), kHalf(0.5);
-    return pv.FixedLimits ? kWhole : kHalf;
-}
+Money BetUnitOf(const PokerVar& pv) { return pv.FixedLimits ? kWholeUnit : kHalfUnit; }
 
 void CopyTraits(PokerVar& pv) {
     const TStyleRec& st = pv.Styles[pv.CurrentSeat];
