@@ -117,6 +117,16 @@ struct Scene {
         return *this;
     }
 
+    // Pot odds last weighed at a ratio of r: on the river, 1 owed, nobody
+    // left to call.
+    Scene& potOdds(Money r) {
+        w.PotOddsBasis = TPotOddsBasis{};
+        w.PotOddsBasis.Pot = r;
+        w.PotOddsBasis.Owed = 1;
+        w.PotOddsBasis.Street = 4;
+        return *this;
+    }
+
     void nextDraw(std::uint32_t n, std::uint32_t v) { ForceNextDraw(ft.table.rng, n, v); }
     Table& table() { return ft.table; }
 };
