@@ -358,11 +358,7 @@ int SearchClasses(const PokerVar& pv, const TCardRec* cards, int classIndex) {
 
 }  // namespace
 
-int MatchClass(const PokerVar& pv, int seat, int classIndex) {
-    if (classIndex < 1) classIndex = 1;
-    const TCardRec* cards = pv.HoleCards[seat].items.data();
-    const int a = DeckIndex(cards[0]), b = DeckIndex(cards[1]);
-    if (classIndex != 1 || a < 0 || b < 0) return SearchClasses(pv, cards, classIndex);
+THoleClassMemo& CurrentClassMemo(const PokerVar& pv) {
     // The first class matched from the top of the table is the search every
     // seat makes at the end of a hand. It depends only on the two cards and
     // the class table, so the table keeps it for every pair of cards until
@@ -375,9 +371,21 @@ int MatchClass(const PokerVar& pv, int seat, int classIndex) {
         memo.first.fill(-1);
         memo.valid = true;
     }
+    return memo;
+}
+
+int MatchClass(THoleClassMemo& memo, const PokerVar& pv, int seat, int classIndex) {
+    if (classIndex < 1) classIndex = 1;
+    const TCardRec* cards = pv.HoleCards[seat].items.data();
+    const int a = DeckIndex(cards[0]), b = DeckIndex(cards[1]);
+    if (classIndex != 1 || a < 0 || b < 0) return SearchClasses(pv, cards, classIndex);
     std::int16_t& found = memo.first[static_cast<std::size_t>(a * 52 + b)];
     if (found < 0) found = static_cast<std::int16_t>(SearchClasses(pv, cards, 1));
     return found;
+}
+
+int MatchClass(const PokerVar& pv, int seat, int classIndex) {
+    return MatchClass(CurrentClassMemo(pv), pv, seat, classIndex);
 }
 
 void BuildDefaultClasses(PokerVar& pv) {

@@ -51,6 +51,11 @@ inline bool MatchPattern(std::string_view pattern, const TCardRec* cards, int n)
 // The first class from classIndex up to 169 whose pattern the seat's hole
 // cards match, 0 when none. An empty class entry ends the table.
 int MatchClass(const PokerVar& pv, int seat, int classIndex);
+// The table's memo of first classes, brought up to date with the class
+// table; a search over many seats checks it once and passes it on.
+THoleClassMemo& CurrentClassMemo(const PokerVar& pv);
+// MatchClass with the memo CurrentClassMemo returned.
+int MatchClass(THoleClassMemo& memo, const PokerVar& pv, int seat, int classIndex);
 
 // HoleClasses := the 169 default classes (A~K .. 3~2, AA .. 22, $AK .. $32);
 // MultiClassLimit := 0.

@@ -129,13 +129,14 @@ void TallyExtended(PokerVar& pv) {
 
 void TallyHoleClasses(PokerVar& pv) {
     if (!pv.HoleTallyAll || !pv.HoleTallyWins) return;
+    THoleClassMemo& memo = CurrentClassMemo(pv);
     for (int s : AllSeats()) {
         if (!pv.Playing[s] || !HoldsCard(pv, s, 7)) continue;
         const int c = SeatCategory(pv, s);
         if (c == 0) continue;
         int k = 0;
         while (true) {
-            k = MatchClass(pv, s, k + 1);
+            k = MatchClass(memo, pv, s, k + 1);
             if (k == 0) break;
             CountUp((*pv.HoleTallyAll)[k][s][c]);
             if (pv.Winner[s]) CountUp((*pv.HoleTallyWins)[k][s][c]);
