@@ -21,19 +21,29 @@ void ShuffleOnce(Table& t) {
     PokerVar& pv = t.pv;
     const int n = pv.DeckCount;
     if (n >= 2) {
-        // The generator is worked in a local copy (the card writes could
-        // otherwise touch it, so it would be reloaded at every draw) and put
-        // back: the same draws in the same order.
-        RandomGenerator rng = t.rng;
+        // The generator is worked on a local seed (the card writes could
+        // otherwise touch it, so it would be reloaded at every draw), two
+        // draws at a time: the same draws in the same order. A draw of the
+        // card's own place is turned down and drawn again.
+        using Rng = RandomGenerator;
+        const auto count = static_cast<std::uint32_t>(n);
+        std::uint32_t seed = t.rng.seed();
         TCardRec* deck = pv.Deck.items.data();  // deck[i - 1] is card i
-        for (int i = 1; i <= n; ++i) {
-            int j;
-            do {
-                j = static_cast<int>(rng.Draw(static_cast<std::uint32_t>(n))) + 1;
-            } while (j == i);
+        int i = 1;
+        while (i <= n) {
+            const std::uint32_t first = Rng::Next(seed), second = Rng::NextButOne(seed);
+            seed = first;
+            int j = static_cast<int>(Rng::Scaled(first, count)) + 1;
+            if (j == i) continue;
             std::swap(deck[i - 1], deck[j - 1]);
+            if (++i > n) break;
+            seed = second;
+            j = static_cast<int>(Rng::Scaled(second, count)) + 1;
+            if (j == i) continue;
+            std::swap(deck[i - 1], deck[j - 1]);
+            ++i;
         }
-        t.rng = rng;
+        t.rng.RunOnTo(seed);
     }
     pv.NextCard = 1;
 }

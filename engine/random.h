@@ -43,9 +43,22 @@ public:
     // seed := seed * 134775813 + 1 (mod 2^32), then the high 32 bits of n * seed:
     // a value 0..n-1 (0 when n is 0).
     std::uint32_t Draw(std::uint32_t n) {
-        seed_ = seed_ * 134775813u + 1u;
-        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(n) * seed_) >> 32);
+        seed_ = Next(seed_);
+        return Scaled(seed_, n);
     }
+    // The seed one step and two steps on from s. The second does not wait
+    // for the first, so a loop can work two draws at once.
+    static constexpr std::uint32_t Next(std::uint32_t s) { return s * kMultiplier + 1u; }
+    static constexpr std::uint32_t NextButOne(std::uint32_t s) {
+        return s * (kMultiplier * kMultiplier) + (kMultiplier + 1u);
+    }
+    // The value 0..n-1 that seed s draws.
+    static std::uint32_t Scaled(std::uint32_t s, std::uint32_t n) {
+        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(n) * s) >> 32);
+    }
+    // Runs on to seed s, some steps on from seed() (the draws taken with
+    // Next and Scaled).
+    void RunOnTo(std::uint32_t s) { seed_ = s; }
     // Seed := ((hour * 60 + minute) * 60 + second) * 1000 + millisecond,
     // unless the clock reads as it did at the last seeding from it: then
     // the generator runs on, so that hands started within one millisecond
@@ -59,6 +72,7 @@ public:
     }
 
 private:
+    static constexpr std::uint32_t kMultiplier = 134775813u;
     std::uint32_t seed_ = 0;
     bool clockSeeded_ = false;  // clockSeed_ holds the clock of the last seeding
     std::uint32_t clockSeed_ = 0;
