@@ -149,9 +149,9 @@ bool GradeHoleCards(PokerVar& pv) {
     auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     pv.ComputerWork.HoleGroup = 78;
-    const long double cheap =
-        pv.BetLimits.limit(pv.Street).ext() * w.BetUnit.ext();  // one limit fixed, half otherwise
-    const bool cheapCall = pv.ToCall[seat].ext() <= cheap;
+    const double cheap = pv.BetLimits.limit(pv.Street).value() *
+                         w.BetUnit.value();  // one limit fixed, half otherwise
+    const bool cheapCall = pv.ToCall[seat].value() <= cheap;
     if (w.Math == 1) {
         if (!pv.RaiseMade || cheapCall) w.StrengthClass = 2;
     } else if (w.Math == 2 || w.Math == 3) {

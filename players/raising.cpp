@@ -231,8 +231,8 @@ void BetOrRaise(Table& t) {
             if (!holdOn) pv.Decision = 0;
         } else {
             const Money limit = pv.BetLimits.limit(pv.Street);
-            if (w.StrengthClass == 1 &&
-                (owed.ext() > limit.ext() * w.BetUnit.ext() || (pv.FixedLimits && owed >= limit)))
+            if (w.StrengthClass == 1 && (owed.value() > limit.value() * w.BetUnit.value() ||
+                                         (pv.FixedLimits && owed >= limit)))
                 pv.Decision = 0;
             if ((pv.Street == 1 || pv.Street == 2) && pv.RaisesThisRound >= 2) pv.Decision = 0;
         }

@@ -1,6 +1,7 @@
 #include "players/traits.h"
 
 #include "engine/queries.h"
+#include "engine/seats.h"
 #include "players/boardread.h"
 #include "players/strategy.h"
 
@@ -18,7 +19,8 @@ void TightFold(Table& t) {
     if (w.AlertNoticed == 0) return;
     if (w.ReadVerdict == 255) return;
     const int seat = pv.CurrentSeat;
-    if (w.Tight < 3 && pv.ToCall[seat].ext() <= 0.5L * pv.BetLimits.limit(pv.Street).ext()) return;
+    if (w.Tight < 3 && pv.ToCall[seat].value() <= 0.5 * pv.BetLimits.limit(pv.Street).value())
+        return;
     if (BoardThreat(pv, pv.BoardScore.Score)) pv.Decision = 0;
 }
 
@@ -45,6 +47,7 @@ void ReadOpponents(Table& t) {
     }
 
     r = RandomPercent(t);
+    const unsigned others = SeatBits(pv.InHand) & ~(1u << seat);
     if (pv.BoardScore.Score > MakeScore(kOnePair) && pv.RaisesThisRound >= 4 - w.Reading)
         look = true;
     // A board three or four cards towards a flush or a straight (the longer
@@ -56,19 +59,21 @@ void ReadOpponents(Table& t) {
     if (!look && draw != 0) {
         const bool anyway = w.Reading == 3 || 20 + 10 * draw + 10 * w.Reading >= r;
         const bool betUp = pv.ToCall[seat] > pv.BetLimits.limit(pv.Street) || pv.RaiseMade;
-        for (int s : AllSeats()) {
-            if (!pv.InHand[s] || s == seat) continue;
-            if (anyway || (betUp && pv.OrderFromFirst[s] < pv.OrderFromFirst[seat])) {
-                look = true;
-                break;
+        if (anyway) {
+            look = others != 0;
+        } else if (betUp) {
+            for (int s : SeatsOf(others)) {
+                if (pv.OrderFromFirst[s] < pv.OrderFromFirst[seat]) {
+                    look = true;
+                    break;
+                }
             }
         }
     }
     if (!look) return;
 
     const int own = pv.Score[seat].Score;
-    for (int s : AllSeats()) {
-        if (!pv.InHand[s] || s == seat) continue;
+    for (int s : SeatsOf(others)) {
         if (pv.Score[s].Score <= own || !HandUsesHoleCard(pv, s)) continue;
         // Scores compare category and primary rank only: the same pair is not ahead.
         if (pv.Street == 4 || BoardThreat(pv, pv.Score[s].Score)) {
