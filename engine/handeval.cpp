@@ -54,11 +54,12 @@ constexpr std::array<u32, 16> kWindow = [] {
 
 // What a rank mask holds, packed in 32 bits: the best ace-high window
 // (the highest start rank among those whose window holds the most ranks)
-// with its count, top and gaps, the ace-low window's count (the ace and the
-// ranks 5..2 held) and top, the number of ranks and the highest rank.
+// with its count, top and gaps; the ace-low window (the ace and the ranks
+// 5..2 held) with its count, top and gaps; the number of ranks and the
+// highest rank. Each window is 12 bits, as a Window holds it.
 struct RankInfo {
-    static constexpr int kCount = 0, kTop = 4, kGaps = 8, kLowCount = 12, kLowTop = 16, kRanks = 20,
-                         kHighest = 24;
+    static constexpr int kCount = 0, kTop = 4, kGaps = 8, kLowCount = 12, kLowTop = 16,
+                         kLowGaps = 20, kRanks = 24, kHighest = 28;
     static constexpr int field(u32 info, int at) { return static_cast<int>((info >> at) & 15); }
 };
 constexpr std::array<u32, 8192> kRankInfo = [] {
@@ -81,10 +82,13 @@ constexpr std::array<u32, 8192> kRankInfo = [] {
         const int lowest =
             std::countr_zero((mask & kWindow[static_cast<std::size_t>(top)]) | 0x8000);
         const int gaps = best ? top - lowest - (best - 1) : 0;
+        // An ace-low window of the ace alone is never chosen: its gaps do
+        // not matter.
+        const int lowGaps = (lowTop - lowCount) & 15;
         t[m] = static_cast<u32>(best << RankInfo::kCount | top << RankInfo::kTop |
                                 gaps << RankInfo::kGaps | lowCount << RankInfo::kLowCount |
-                                lowTop << RankInfo::kLowTop | ranks << RankInfo::kRanks |
-                                highest << RankInfo::kHighest);
+                                lowTop << RankInfo::kLowTop | lowGaps << RankInfo::kLowGaps |
+                                ranks << RankInfo::kRanks | highest << RankInfo::kHighest);
     }
     return t;
 }();
@@ -121,9 +125,8 @@ constexpr std::array<std::array<u8, 8>, 256> kLowestFive = [] {
 // lists are read from bit masks of sorted positions: position 7 is an empty
 // card, so a list that runs out fills with empty entries.
 struct Work {
-    std::array<u32, 8> listed;          // sorted cards as 32 bits with the Marked byte set
-    alignas(16) std::array<u8, 64> at;  // position of a suit's card of a rank, at suit * 16 + rank
-    u64 firsts;                         // cards ranking above each rank, 4 bits each
+    std::array<u32, 8> listed;  // sorted cards as 32 bits with the Marked byte set
+    u64 firsts;                 // cards ranking above each rank, 4 bits each
 
     // Cards ranking above r (0..14), which is also the position of the
     // first card of rank r.
@@ -172,36 +175,45 @@ inline void clearRecord(THandEvalRec& rec) {
 #endif
 }
 
+// A straight or straight flush window: count, top and gaps in 4 bits each,
+// as the rank mask table holds them.
 struct Window {
-    int count = 0, top = 0, gaps = 0;
-    bool aceLow = false;
+    u32 bits = 0;
+    int count() const { return static_cast<int>(bits & 15); }
+    int top() const { return static_cast<int>((bits >> 4) & 15); }
+    int gaps() const { return static_cast<int>((bits >> 8) & 15); }
 };
 
 // The best ace-high window of a rank mask.
-inline Window highWindow(u32 info) {
-    Window win;
-    win.count = RankInfo::field(info, RankInfo::kCount);
-    win.top = RankInfo::field(info, RankInfo::kTop);
-    win.gaps = RankInfo::field(info, RankInfo::kGaps);
-    return win;
-}
+inline Window highWindow(u32 info) { return {info & 0xFFF}; }
 // The ace-low window of a rank mask holding an ace: the ace and the ranks
 // 5..2 present; the gaps count the ranks missing from the highest low card
 // down to the ace as one.
-inline Window lowWindow(u32 info) {
-    Window win;
-    win.count = RankInfo::field(info, RankInfo::kLowCount);
-    win.top = RankInfo::field(info, RankInfo::kLowTop);
-    win.gaps = win.top - win.count;
-    win.aceLow = true;
-    return win;
-}
+inline Window lowWindow(u32 info) { return {(info >> RankInfo::kLowCount) & 0xFFF}; }
 // Lowest rank an ace-high window topped by top covers.
 inline int windowFloor(int top) { return top - 4 < 2 ? 2 : top - 4; }
 
 }  // namespace
 
 namespace {
+
+// What one card adds to the counts and masks, by its rank and the low two
+// bits of its suit (the card's 32 bits masked with 0x30F): one in its
+// rank's count field, its bit in its suit's 16 bits of rank mask (hearts
+// lowest), and where its suit's 8 bits of positions start.
+struct CardBits {
+    u64 unit;
+    u64 suitRank;
+    u32 suitShift;
+};
+constexpr std::array<CardBits, 0x310> kCardBits = [] {
+    std::array<CardBits, 0x310> t{};
+    for (u32 i = 0; i < 0x310; ++i) {
+        const u32 rank = i & 15, suit = ((i >> 8) - kHearts) & 3;
+        t[i] = {u64{1} << (4 * rank), u64{1} << (16 * suit + rank), 8 * suit};
+    }
+    return t;
+}();
 
 // What one pass over the cards finds: the sorted cards and where each one
 // stands, the rank counts and the rank masks and sorted positions of each
@@ -214,6 +226,12 @@ struct Hand : Work {
     u32 rankMask;          // ranks held in any suit
     u32 firstPos;          // sorted positions of the first card of each rank
     bool hasAce() const { return rankMask & (1u << kAce); }
+    // Position of the suit's card of rank r (which the suit holds); the
+    // suit's first card is also its highest.
+    int positionOf(int s, int r) const {
+        return std::countr_zero((suitPositions[s] & (~0u << above(r))) | 0x80);
+    }
+    int firstOfSuit(int s) const { return std::countr_zero(suitPositions[s] | 0x80); }
 };
 
 // A stable sort by rank without comparisons: a card goes after every card
@@ -222,36 +240,32 @@ struct Hand : Work {
 // multiplication for all ranks (seven cards fit a field).
 template <int n>
 ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) {
-    u64 counts = 0;
+    u32 c[n];
+    u64 counts = 0, suitBits = 0;
     UNROLL
-    for (int i = 0; i < n; ++i) counts += kRankUnit[source[i].Rank & 15];
+    for (int i = 0; i < n; ++i) {
+        std::memcpy(&c[i], &source[i], 4);
+        const CardBits& bits = kCardBits[c[i] & 0x30F];
+        counts += bits.unit;
+        suitBits |= bits.suitRank;
+    }
     constexpr u64 kOnes = 0x1111111111111111ull;
     h.counts = counts;
     h.firsts = u64{n} * kOnes - counts * kOnes;
     h.listed[7] = 0;
-    // No card of a suit: rank 0 at position 0, the ace at 7 (an empty card).
-    static constexpr std::array<u8, 16> kNoCards = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0};
-    UNROLL
-    for (std::size_t s = 0; s < 4; ++s) std::memcpy(&h.at[16 * s], kNoCards.data(), 16);
     u64 next = h.firsts;  // the next free position of each rank
-    u64 suitBits = 0;     // 16 bits of rank mask per suit, hearts lowest
     u32 suitPos = 0;      // 8 bits of positions per suit
     u32 firstPos = 0;
     UNROLL
     for (int i = 0; i < n; ++i) {
-        u32 c;
-        std::memcpy(&c, &source[i], 4);
-        const int r = static_cast<int>(c & 15);
-        const int suitRank =
-            static_cast<int>((((c >> 4) - 16 * kHearts) & 0x30) | (c & 15));  // suit * 16 + rank
-        const int pos = static_cast<int>((next >> (4 * r)) & 15);
-        next += u64{1} << (4 * r);
-        std::memcpy(static_cast<void*>(&sorted[pos]), &c, 4);
-        h.listed[static_cast<std::size_t>(pos)] = c | kMarkBit;
-        h.at[static_cast<std::size_t>(suitRank)] = static_cast<u8>(pos);
-        suitBits |= u64{1} << suitRank;
-        suitPos |= 1u << ((suitRank >> 1 & 0x18) + pos);
-        firstPos |= 1u << h.above(r);
+        const int r4 = static_cast<int>(c[i] & 15) * 4;
+        const CardBits& bits = kCardBits[c[i] & 0x30F];
+        const int pos = static_cast<int>((next >> r4) & 15);
+        next += bits.unit;
+        std::memcpy(static_cast<void*>(&sorted[pos]), &c[i], 4);
+        h.listed[static_cast<std::size_t>(pos)] = c[i] | kMarkBit;
+        suitPos |= 1u << (bits.suitShift + static_cast<u32>(pos));
+        firstPos |= 1u << ((h.firsts >> r4) & 15);
     }
     UNROLL
     for (int s = 0; s < 4; ++s) {
@@ -263,54 +277,56 @@ ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) 
     h.firstPos = firstPos;
 }
 
+// v when cond holds, else 0. The choices of the evaluator depend on the
+// cards in ways no branch predictor guesses, so they are made with masks;
+// a plain conditional would often be compiled back into a branch.
+ALWAYS_INLINE int when(bool cond, int v) { return -static_cast<int>(cond) & v; }
+ALWAYS_INLINE u32 when(bool cond, u32 v) { return -static_cast<u32>(cond) & v; }
+// a when cond holds, else b.
+ALWAYS_INLINE int pick(bool cond, int a, int b) { return cond ? a : b; }
+ALWAYS_INLINE u32 pick(bool cond, u32 a, u32 b) { return cond ? a : b; }
+ALWAYS_INLINE int larger(int a, int b) { return std::max(a, b); }
+ALWAYS_INLINE Window pick(bool cond, Window a, Window b) { return {pick(cond, a.bits, b.bits)}; }
+// The suit with the highest of four keys (each at least 0), the lowest suit
+// on a tie, and that key: the suit goes into the low bits of the key, so one
+// maximum finds both.
+struct BestSuit {
+    int key, suit;
+};
+ALWAYS_INLINE BestSuit bestSuit(const int (&keys)[4]) {
+    int best = 0;
+    UNROLL
+    for (int s = 0; s < 4; ++s) best = larger(best, keys[s] * 4 + 3 - s);
+    return {best >> 2, 3 - (best & 3)};
+}
+
 // Straight flush: the best ace-high window of any suit, the earliest start
-// card winning ties; then the aces, each only with more cards. The choices
-// are made without branches: which suit wins is anybody's guess, and a
-// mispredicted branch costs more than the arithmetic. Returns the window.
+// card winning ties; then the aces (an ace before the last card), each only
+// with more cards. Returns the window.
 template <int n>
 ALWAYS_INLINE Window StraightFlushStage(const Hand& h, THandEvalRec& rec) {
-    int keys4[4];
+    int highKeys[4], lowKeys[4];
     UNROLL
     for (int s = 0; s < 4; ++s) {
         const u32 info = h.suitInfo[s];
-        keys4[s] = RankInfo::field(info, RankInfo::kCount) * 16 + 15 -
-                   h.at[static_cast<std::size_t>(16 * s + RankInfo::field(info, RankInfo::kTop))];
+        highKeys[s] = RankInfo::field(info, RankInfo::kCount) * 16 + 15 -
+                      h.positionOf(s, RankInfo::field(info, RankInfo::kTop));
+        const int ace = h.firstOfSuit(s);
+        lowKeys[s] = when(((h.suitMask[s] >> kAce) & 1) && ace <= n - 2,
+                          RankInfo::field(info, RankInfo::kLowCount) * 16 + 15 - ace);
     }
-    int bestKey = keys4[0], sfSuit = 0;
-    UNROLL
-    for (int s = 1; s < 4; ++s) {
-        const bool better = keys4[s] > bestKey;
-        bestKey = better ? keys4[s] : bestKey;
-        sfSuit = better ? s : sfSuit;
-    }
-    Window sf = highWindow(h.suitInfo[sfSuit]);
-    if (h.hasAce() && sf.count < 5) {
-        int lowKey = -1, lowSuit = 0;
-        UNROLL
-        for (int s = 0; s < 4; ++s) {
-            const int pos = h.at[static_cast<std::size_t>(16 * s + kAce)];
-            const bool ace = (h.suitMask[s] >> kAce) & 1;
-            const int key =
-                ace && pos <= n - 2
-                    ? RankInfo::field(h.suitInfo[s], RankInfo::kLowCount) * 16 + 15 - pos
-                    : -1;
-            const bool better = key > lowKey;
-            lowKey = better ? key : lowKey;
-            lowSuit = better ? s : lowSuit;
-        }
-        if (lowKey >= 0 && (lowKey >> 4) > sf.count) {
-            sf = lowWindow(h.suitInfo[lowSuit]);
-            sfSuit = lowSuit;
-        }
-    }
+    const BestSuit high = bestSuit(highKeys), low = bestSuit(lowKeys);
+    const Window highSf = highWindow(h.suitInfo[high.suit]);
+    const bool aceLow = (low.key >> 4) > highSf.count();
+    const Window sf = pick(aceLow, lowWindow(h.suitInfo[low.suit]), highSf);
+    const int sfSuit = pick(aceLow, low.suit, high.suit);
     const u32 inSuit = h.suitPositions[sfSuit];
-    const u32 cards = sf.aceLow ? (1u << h.at[static_cast<std::size_t>(16 * sfSuit + kAce)]) |
-                                      (inSuit & h.positions(2, 5))
-                                : inSuit & h.positions(windowFloor(sf.top), sf.top);
-    h.putLowest(sf.count ? cards : 0, rec.StrFlushCards);
-    rec.StrFlushCount = static_cast<u8>(sf.count);
-    rec.StrFlushTop = static_cast<u8>(sf.top);
-    rec.StrFlushGaps = static_cast<u8>(sf.gaps);
+    const u32 cards = pick(aceLow, (inSuit & -inSuit) | (inSuit & h.positions(2, 5)),
+                           inSuit & h.positions(windowFloor(sf.top()), sf.top()));
+    h.putLowest(when(sf.count() != 0, cards), rec.StrFlushCards);
+    rec.StrFlushCount = static_cast<u8>(sf.count());
+    rec.StrFlushTop = static_cast<u8>(sf.top());
+    rec.StrFlushGaps = static_cast<u8>(sf.gaps());
     return sf;
 }
 
@@ -332,18 +348,16 @@ ALWAYS_INLINE Sets FindSets(const Hand& h) {
     Sets sets;
     sets.fours = topCount(quads);
     sets.triple = topCount(triples & ~countBit(sets.fours));
-    sets.fullPair = n >= 5 && sets.triple
-                        ? topCount(pairs & ~countBit(sets.fours) & ~countBit(sets.triple))
-                        : 0;
-    sets.high = sets.triple ? 0 : topCount(pairs);
-    sets.low = sets.high == 0
-                   ? 0
-                   : (sets.high == sets.fours ? sets.high : topCount(pairs & ~countBit(sets.high)));
+    sets.fullPair = when(n >= 5 && sets.triple != 0,
+                         topCount(pairs & ~countBit(sets.fours) & ~countBit(sets.triple)));
+    sets.high = when(sets.triple == 0, topCount(pairs));
+    // The next pair below the first; a quad is both.
+    sets.low = when(sets.high != 0, topCount(pairs & ~(countBit(sets.high) & ~quads)));
     return sets;
 }
 
-// The fours, full house, trips and pairs with their cards; these are rare,
-// so the branches around them are well predicted.
+// The fours, full house, trips and pairs with their cards; the first three
+// are rare, so the branches around them are well predicted.
 ALWAYS_INLINE void ListSets(const Hand& h, const Sets& sets, THandEvalRec& rec) {
     if (sets.fours) {
         const int p = h.firstOfRank(sets.fours);
@@ -368,38 +382,36 @@ ALWAYS_INLINE void ListSets(const Hand& h, const Sets& sets, THandEvalRec& rec) 
             h.put(rec.TripsCards.items[static_cast<std::size_t>(k)], triplePos + k);
     }
     // Pairs are common and which of them a hand holds is unpredictable:
-    // both lists are filled without branches.
+    // both lists are filled without branches. A quad as both pairs lists
+    // its second two cards as the low pair.
     const int p = h.firstOfRank(sets.high);
-    const int q = sets.low == sets.high ? p + 2 : h.firstOfRank(sets.low);
-    rec.TwoPairHigh = static_cast<u8>(sets.low ? sets.high : 0);
+    const int q = h.firstOfRank(sets.low) + when(sets.low == sets.high, 2);
+    rec.TwoPairHigh = static_cast<u8>(when(sets.low != 0, sets.high));
     rec.TwoPairLow = static_cast<u8>(sets.low);
-    h.putLowest(sets.low ? (3u << p) | (3u << q) : 0, rec.TwoPairCards);
-    rec.PairRank = static_cast<u8>(sets.low ? 0 : sets.high);
-    h.putLowest(sets.high && !sets.low ? 3u << p : 0, rec.PairCards);
+    h.putLowest(when(sets.low != 0, (3u << p) | (3u << q)), rec.TwoPairCards);
+    rec.PairRank = static_cast<u8>(when(sets.low == 0, sets.high));
+    h.putLowest(when(sets.high != 0 && sets.low == 0, 3u << p), rec.PairCards);
 }
 
 // Flush: the suit with the most cards, on a tie the one met first; a suit
 // first met on the last card is never counted. Returns the cards of that suit.
 template <int n>
 ALWAYS_INLINE int FlushStage(const Hand& h, THandEvalRec& rec) {
-    int bestKey = -1, bestSuit = 0;
+    int keys[4];
     UNROLL
     for (int s = 0; s < 4; ++s) {
-        const int first = std::countr_zero(h.suitPositions[s] | 0x80);
-        const int key = first <= n - 2
-                            ? RankInfo::field(h.suitInfo[s], RankInfo::kRanks) * 16 + 15 - first
-                            : -1;
-        const bool better = key > bestKey;
-        bestKey = better ? key : bestKey;
-        bestSuit = better ? s : bestSuit;
+        const int first = h.firstOfSuit(s);
+        keys[s] = when(first <= n - 2,
+                       RankInfo::field(h.suitInfo[s], RankInfo::kRanks) * 16 + 15 - first);
     }
-    const bool any = bestKey >= 0;
-    const u32 info = any ? h.suitInfo[bestSuit] : 0;
-    h.putLowest(any ? h.suitPositions[bestSuit] : 0, rec.FlushCards);
+    const BestSuit best = bestSuit(keys);
+    const bool any = best.key != 0;
+    const u32 info = when(any, h.suitInfo[best.suit]);
+    h.putLowest(when(any, h.suitPositions[best.suit]), rec.FlushCards);
     const int flushCount = RankInfo::field(info, RankInfo::kRanks);
-    rec.FlushCount = static_cast<u8>(flushCount < 5 ? flushCount : 5);
+    rec.FlushCount = static_cast<u8>(std::min(flushCount, 5));
     rec.FlushTop = static_cast<u8>(RankInfo::field(info, RankInfo::kHighest));
-    rec.FlushSuit = static_cast<u8>(any ? bestSuit + kHearts : 0);
+    rec.FlushSuit = static_cast<u8>(when(any, best.suit + kHearts));
     return flushCount;
 }
 
@@ -408,39 +420,45 @@ ALWAYS_INLINE int FlushStage(const Hand& h, THandEvalRec& rec) {
 template <int n>
 ALWAYS_INLINE Window StraightStage(const Hand& h, THandEvalRec& rec) {
     const u32 info = rankInfo(h.rankMask);
-    Window st = highWindow(info);
-    if (h.hasAce() && n >= 2) {
-        const Window low = lowWindow(info);
-        if (low.count > st.count) st = low;
-    }
-    h.putLowest(h.firstPos &
-                    (st.aceLow ? 1u | h.positions(2, 5) : h.positions(windowFloor(st.top), st.top)),
+    const Window high = highWindow(info), low = lowWindow(info);
+    // All ones when the ace-low window holds more (a mask, not a branch:
+    // whether it does is anybody's guess).
+    const u32 aceLow =
+        n >= 2 ? 0u - ((h.rankMask >> kAce) & static_cast<u32>(high.count() - low.count()) >> 31)
+               : 0u;
+    const Window st = {high.bits ^ ((high.bits ^ low.bits) & aceLow)};
+    const u32 highCards = h.positions(windowFloor(st.top()), st.top());
+    h.putLowest(h.firstPos & (highCards ^ ((highCards ^ (1u | h.positions(2, 5))) & aceLow)),
                 rec.StraightCards);
-    rec.StraightCount = static_cast<u8>(st.count);
-    rec.StraightTop = static_cast<u8>(st.top);
-    rec.StraightGaps = static_cast<u8>(st.gaps);
+    rec.StraightCount = static_cast<u8>(st.count());
+    rec.StraightTop = static_cast<u8>(st.top());
+    rec.StraightGaps = static_cast<u8>(st.gaps());
     return st;
 }
 
-// Each category scores in its own hundred, so the first that applies in
-// the order of the rules is also the highest.
+// The score is that of the highest category the hand makes: a bit for
+// each category found, the highest bit chosen, and its ranks looked up.
 ALWAYS_INLINE THandScore Score(const Window& sf, const Sets& sets, int flushCount, int flushTop,
                                const Window& st, int topRank) {
-    const bool tripsOnly = sets.triple && !sets.fullPair;
-    int best = sf.count >= 5 ? 900 + sf.top : 0;
-    best = std::max(best, sets.fours ? 800 + sets.fours : 0);
-    best = std::max(best, sets.fullPair ? 700 + sets.triple : 0);
-    best = std::max(best, flushCount >= 5 ? 600 + flushTop : 0);
-    best = std::max(best, st.count >= 5 ? 500 + st.top : 0);
-    best = std::max(best, tripsOnly ? 400 + sets.triple : 0);
-    best = std::max(best, sets.low ? 300 + sets.high : 0);
-    best = std::max(best, sets.high && !sets.low ? 200 + sets.high : 0);
-    best = std::max(best, !sets.triple && !sets.high ? 100 + topRank : 0);
-    const int category = best / 100;
-    return {static_cast<std::uint16_t>(best),
-            static_cast<std::uint16_t>(category == kFullHouse  ? sets.fullPair
-                                       : category == kTwoPairs ? sets.low
-                                                               : 0)};
+    const u32 found = 1u << kHighCard | u32{sets.high != 0} << kOnePair |
+                      u32{sets.low != 0} << kTwoPairs | u32{sets.triple != 0} << kTrips |
+                      u32{st.count() >= 5} << kStraight | u32{flushCount >= 5} << kFlush |
+                      u32{sets.fullPair != 0} << kFullHouse | u32{sets.fours != 0} << kFours |
+                      u32{sf.count() >= 5} << kStraightFlush;
+    const int category = std::bit_width(found) - 1;
+    int rank[16] = {};
+    rank[kHighCard] = topRank;
+    rank[kOnePair] = rank[kTwoPairs] = sets.high;
+    rank[kTrips] = rank[kFullHouse] = sets.triple;
+    rank[kStraight] = st.top();
+    rank[kFlush] = flushTop;
+    rank[kFours] = sets.fours;
+    rank[kStraightFlush] = sf.top();
+    int second[16] = {};
+    second[kTwoPairs] = sets.low;
+    second[kFullHouse] = sets.fullPair;
+    return {static_cast<std::uint16_t>(MakeScore(category, rank[category])),
+            static_cast<std::uint16_t>(second[category])};
 }
 
 // The evaluation of exactly n cards; n is fixed at compile time so that the
