@@ -232,6 +232,10 @@ struct Hand : Work {
         return std::countr_zero((suitPositions[s] & (~0u << above(r))) | 0x80);
     }
     int firstOfSuit(int s) const { return std::countr_zero(suitPositions[s] | 0x80); }
+    // The suit (0 hearts .. 3 spades) of the card at a position.
+    int suitAt(int pos) const {
+        return static_cast<int>(((listed[static_cast<std::size_t>(pos)] >> 8) - kHearts) & 3);
+    }
 };
 
 // A stable sort by rank without comparisons: a card goes after every card
@@ -287,18 +291,14 @@ ALWAYS_INLINE int pick(bool cond, int a, int b) { return cond ? a : b; }
 ALWAYS_INLINE u32 pick(bool cond, u32 a, u32 b) { return cond ? a : b; }
 ALWAYS_INLINE int larger(int a, int b) { return std::max(a, b); }
 ALWAYS_INLINE Window pick(bool cond, Window a, Window b) { return {pick(cond, a.bits, b.bits)}; }
-// The suit with the highest of four keys (each at least 0), the lowest suit
-// on a tie, and that key: the suit goes into the low bits of the key, so one
-// maximum finds both.
-struct BestSuit {
-    int key, suit;
-};
-ALWAYS_INLINE BestSuit bestSuit(const int (&keys)[4]) {
-    int best = 0;
-    UNROLL
-    for (int s = 0; s < 4; ++s) best = larger(best, keys[s] * 4 + 3 - s);
-    return {best >> 2, 3 - (best & 3)};
+// The highest of four keys, each made of a count above 4 bits holding 15
+// less the position of a card that decides ties (so the earlier card wins
+// a tie); 0 for no key.
+ALWAYS_INLINE int bestKey(const int (&keys)[4]) {
+    return larger(larger(keys[0], keys[1]), larger(keys[2], keys[3]));
 }
+// The position of the card that decided a key.
+ALWAYS_INLINE int keyCard(int key) { return ~key & 7; }
 
 // Straight flush: the best ace-high window of any suit, the earliest start
 // card winning ties; then the aces (an ace before the last card), each only
@@ -311,16 +311,19 @@ ALWAYS_INLINE Window StraightFlushStage(const Hand& h, THandEvalRec& rec) {
         const u32 info = h.suitInfo[s];
         highKeys[s] = RankInfo::field(info, RankInfo::kCount) * 16 + 15 -
                       h.positionOf(s, RankInfo::field(info, RankInfo::kTop));
+        // The suit's ace is its first card; it starts a window only with a
+        // card after it, which from five cards on there always is.
         const int ace = h.firstOfSuit(s);
-        lowKeys[s] = when(((h.suitMask[s] >> kAce) & 1) && ace <= n - 2,
+        const bool hasAce = (h.suitMask[s] >> kAce) & 1;
+        lowKeys[s] = when(n >= 5 ? hasAce : hasAce & (ace <= n - 2),
                           RankInfo::field(info, RankInfo::kLowCount) * 16 + 15 - ace);
     }
-    const BestSuit high = bestSuit(highKeys), low = bestSuit(lowKeys);
-    const Window highSf = highWindow(h.suitInfo[high.suit]);
-    const bool aceLow = (low.key >> 4) > highSf.count();
-    const Window sf = pick(aceLow, lowWindow(h.suitInfo[low.suit]), highSf);
-    const int sfSuit = pick(aceLow, low.suit, high.suit);
-    const u32 inSuit = h.suitPositions[sfSuit];
+    const int high = bestKey(highKeys), low = bestKey(lowKeys);
+    const int highSuit = h.suitAt(keyCard(high)), lowSuit = h.suitAt(keyCard(low));
+    const Window highSf = highWindow(h.suitInfo[highSuit]);
+    const bool aceLow = (low >> 4) > highSf.count();
+    const Window sf = pick(aceLow, lowWindow(h.suitInfo[lowSuit]), highSf);
+    const u32 inSuit = h.suitPositions[pick(aceLow, lowSuit, highSuit)];
     const u32 cards = pick(aceLow, (inSuit & -inSuit) | (inSuit & h.positions(2, 5)),
                            inSuit & h.positions(windowFloor(sf.top()), sf.top()));
     h.putLowest(when(sf.count() != 0, cards), rec.StrFlushCards);
@@ -401,17 +404,20 @@ ALWAYS_INLINE int FlushStage(const Hand& h, THandEvalRec& rec) {
     UNROLL
     for (int s = 0; s < 4; ++s) {
         const int first = h.firstOfSuit(s);
-        keys[s] = when(first <= n - 2,
+        // From five cards on some suit has two, and a suit of the last card
+        // alone never comes first.
+        keys[s] = when(n >= 5 || first <= n - 2,
                        RankInfo::field(h.suitInfo[s], RankInfo::kRanks) * 16 + 15 - first);
     }
-    const BestSuit best = bestSuit(keys);
-    const bool any = best.key != 0;
-    const u32 info = when(any, h.suitInfo[best.suit]);
-    h.putLowest(when(any, h.suitPositions[best.suit]), rec.FlushCards);
+    const int best = bestKey(keys);
+    const int suit = h.suitAt(keyCard(best));
+    const bool any = best != 0;
+    const u32 info = when(any, h.suitInfo[suit]);
+    h.putLowest(when(any, h.suitPositions[suit]), rec.FlushCards);
     const int flushCount = RankInfo::field(info, RankInfo::kRanks);
     rec.FlushCount = static_cast<u8>(std::min(flushCount, 5));
     rec.FlushTop = static_cast<u8>(RankInfo::field(info, RankInfo::kHighest));
-    rec.FlushSuit = static_cast<u8>(when(any, best.suit + kHearts));
+    rec.FlushSuit = static_cast<u8>(when(any, suit + kHearts));
     return flushCount;
 }
 
@@ -438,27 +444,28 @@ ALWAYS_INLINE Window StraightStage(const Hand& h, THandEvalRec& rec) {
 
 // The score is that of the highest category the hand makes: a bit for
 // each category found, the highest bit chosen, and its ranks looked up.
+// The bits are sums and shifts (1 for a rank, 1 for a count of five or
+// more), which the compiler keeps free of branches.
+ALWAYS_INLINE u32 held(int rank) { return static_cast<u32>(rank + 15) >> 4; }
+ALWAYS_INLINE u32 fiveOrMore(int count) { return static_cast<u32>(count + 3) >> 3; }
 ALWAYS_INLINE THandScore Score(const Window& sf, const Sets& sets, int flushCount, int flushTop,
                                const Window& st, int topRank) {
-    const u32 found = 1u << kHighCard | u32{sets.high != 0} << kOnePair |
-                      u32{sets.low != 0} << kTwoPairs | u32{sets.triple != 0} << kTrips |
-                      u32{st.count() >= 5} << kStraight | u32{flushCount >= 5} << kFlush |
-                      u32{sets.fullPair != 0} << kFullHouse | u32{sets.fours != 0} << kFours |
-                      u32{sf.count() >= 5} << kStraightFlush;
+    const u32 found = 1u << kHighCard | held(sets.high) << kOnePair | held(sets.low) << kTwoPairs |
+                      held(sets.triple) << kTrips | fiveOrMore(st.count()) << kStraight |
+                      fiveOrMore(flushCount) << kFlush | held(sets.fullPair) << kFullHouse |
+                      held(sets.fours) << kFours | fiveOrMore(sf.count()) << kStraightFlush;
     const int category = std::bit_width(found) - 1;
-    int rank[16] = {};
-    rank[kHighCard] = topRank;
-    rank[kOnePair] = rank[kTwoPairs] = sets.high;
-    rank[kTrips] = rank[kFullHouse] = sets.triple;
-    rank[kStraight] = st.top();
-    rank[kFlush] = flushTop;
-    rank[kFours] = sets.fours;
-    rank[kStraightFlush] = sf.top();
-    int second[16] = {};
-    second[kTwoPairs] = sets.low;
-    second[kFullHouse] = sets.fullPair;
+    u8 rank[16];
+    rank[kHighCard] = static_cast<u8>(topRank);
+    rank[kOnePair] = rank[kTwoPairs] = static_cast<u8>(sets.high);
+    rank[kTrips] = rank[kFullHouse] = static_cast<u8>(sets.triple);
+    rank[kStraight] = static_cast<u8>(st.top());
+    rank[kFlush] = static_cast<u8>(flushTop);
+    rank[kFours] = static_cast<u8>(sets.fours);
+    rank[kStraightFlush] = static_cast<u8>(sf.top());
     return {static_cast<std::uint16_t>(MakeScore(category, rank[category])),
-            static_cast<std::uint16_t>(second[category])};
+            static_cast<std::uint16_t>(when(category == kFullHouse, sets.fullPair) |
+                                       when(category == kTwoPairs, sets.low))};
 }
 
 // The evaluation of exactly n cards; n is fixed at compile time so that the
