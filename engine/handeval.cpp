@@ -52,18 +52,23 @@ constexpr std::array<u32, 16> kWindow = [] {
     return w;
 }();
 
-// What a rank mask holds, packed in 32 bits: the best ace-high window
+// What a rank mask holds, packed in 64 bits: the best ace-high window
 // (the highest start rank among those whose window holds the most ranks)
 // with its count, top and gaps; the ace-low window (the ace and the ranks
 // 5..2 held) with its count, top and gaps; the number of ranks and the
-// highest rank. Each window is 12 bits, as a Window holds it.
+// highest rank (4 bits each; a window is 12 bits, as a Window holds it).
+// Then, a byte each, the heads of the keys a suit is chosen by: the count
+// of the best ace-high window, the count of the ace-low window (0 without
+// an ace) and the number of ranks, each times 16 plus 15.
 struct RankInfo {
     static constexpr int kCount = 0, kTop = 4, kGaps = 8, kLowCount = 12, kLowTop = 16,
-                         kLowGaps = 20, kRanks = 24, kHighest = 28;
-    static constexpr int field(u32 info, int at) { return static_cast<int>((info >> at) & 15); }
+                         kLowGaps = 20, kRanks = 24, kHighest = 28, kHighKey = 32, kLowKey = 40,
+                         kRanksKey = 48;
+    static constexpr int field(u64 info, int at) { return static_cast<int>((info >> at) & 15); }
+    static constexpr int key(u64 info, int at) { return static_cast<int>((info >> at) & 255); }
 };
-constexpr std::array<u32, 8192> kRankInfo = [] {
-    std::array<u32, 8192> t{};
+constexpr std::array<u64, 8192> kRankInfo = [] {
+    std::array<u64, 8192> t{};
     for (u32 m = 1; m < 8192; ++m) {
         const u32 mask = m << 2;
         int best = 0, top = 0, ranks = 0, highest = 0, lowCount = 1, lowTop = 0;
@@ -85,14 +90,21 @@ constexpr std::array<u32, 8192> kRankInfo = [] {
         // An ace-low window of the ace alone is never chosen: its gaps do
         // not matter.
         const int lowGaps = (lowTop - lowCount) & 15;
-        t[m] = static_cast<u32>(best << RankInfo::kCount | top << RankInfo::kTop |
-                                gaps << RankInfo::kGaps | lowCount << RankInfo::kLowCount |
-                                lowTop << RankInfo::kLowTop | lowGaps << RankInfo::kLowGaps |
-                                ranks << RankInfo::kRanks | highest << RankInfo::kHighest);
+        const bool ace = mask & (1u << kAce);
+        t[m] = static_cast<u64>(best) << RankInfo::kCount |
+               static_cast<u64>(top) << RankInfo::kTop | static_cast<u64>(gaps) << RankInfo::kGaps |
+               static_cast<u64>(lowCount) << RankInfo::kLowCount |
+               static_cast<u64>(lowTop) << RankInfo::kLowTop |
+               static_cast<u64>(lowGaps) << RankInfo::kLowGaps |
+               static_cast<u64>(ranks) << RankInfo::kRanks |
+               static_cast<u64>(highest) << RankInfo::kHighest |
+               static_cast<u64>(best * 16 + 15) << RankInfo::kHighKey |
+               static_cast<u64>(ace ? lowCount * 16 + 15 : 0) << RankInfo::kLowKey |
+               static_cast<u64>(ranks * 16 + 15) << RankInfo::kRanksKey;
     }
     return t;
 }();
-inline u32 rankInfo(u32 mask) { return kRankInfo[(mask >> 2) & 8191]; }
+inline u64 rankInfo(u32 mask) { return kRankInfo[(mask >> 2) & 8191]; }
 
 constexpr u32 kMarkBit = 1u << 16;
 // One card of rank r in the count fields.
@@ -185,11 +197,13 @@ struct Window {
 };
 
 // The best ace-high window of a rank mask.
-inline Window highWindow(u32 info) { return {info & 0xFFF}; }
+inline Window highWindow(u64 info) { return {static_cast<u32>(info) & 0xFFF}; }
 // The ace-low window of a rank mask holding an ace: the ace and the ranks
 // 5..2 present; the gaps count the ranks missing from the highest low card
 // down to the ace as one.
-inline Window lowWindow(u32 info) { return {(info >> RankInfo::kLowCount) & 0xFFF}; }
+inline Window lowWindow(u64 info) {
+    return {static_cast<u32>(info >> RankInfo::kLowCount) & 0xFFF};
+}
 // Lowest rank an ace-high window topped by top covers.
 inline int windowFloor(int top) { return top - 4 < 2 ? 2 : top - 4; }
 
@@ -222,7 +236,7 @@ struct Hand : Work {
     u64 counts;            // cards of each rank, 4 bits per rank
     u32 suitMask[4];       // ranks held in each suit, hearts first
     u32 suitPositions[4];  // sorted positions of each suit's cards
-    u32 suitInfo[4];       // what each suit's rank mask holds
+    u64 suitInfo[4];       // what each suit's rank mask holds
     u32 rankMask;          // ranks held in any suit
     u32 firstPos;          // sorted positions of the first card of each rank
     bool hasAce() const { return rankMask & (1u << kAce); }
@@ -293,7 +307,7 @@ ALWAYS_INLINE int larger(int a, int b) { return std::max(a, b); }
 ALWAYS_INLINE Window pick(bool cond, Window a, Window b) { return {pick(cond, a.bits, b.bits)}; }
 // The highest of four keys, each made of a count above 4 bits holding 15
 // less the position of a card that decides ties (so the earlier card wins
-// a tie); 0 for no key.
+// a tie); a key of at most 0 is none.
 ALWAYS_INLINE int bestKey(const int (&keys)[4]) {
     return larger(larger(keys[0], keys[1]), larger(keys[2], keys[3]));
 }
@@ -308,15 +322,15 @@ ALWAYS_INLINE Window StraightFlushStage(const Hand& h, THandEvalRec& rec) {
     int highKeys[4], lowKeys[4];
     UNROLL
     for (int s = 0; s < 4; ++s) {
-        const u32 info = h.suitInfo[s];
-        highKeys[s] = RankInfo::field(info, RankInfo::kCount) * 16 + 15 -
+        const u64 info = h.suitInfo[s];
+        highKeys[s] = RankInfo::key(info, RankInfo::kHighKey) -
                       h.positionOf(s, RankInfo::field(info, RankInfo::kTop));
         // The suit's ace is its first card; it starts a window only with a
         // card after it, which from five cards on there always is.
+        // Without an ace the key is at most 0.
         const int ace = h.firstOfSuit(s);
-        const bool hasAce = (h.suitMask[s] >> kAce) & 1;
-        lowKeys[s] = when(n >= 5 ? hasAce : hasAce & (ace <= n - 2),
-                          RankInfo::field(info, RankInfo::kLowCount) * 16 + 15 - ace);
+        const int lowKey = RankInfo::key(info, RankInfo::kLowKey) - ace;
+        lowKeys[s] = n >= 5 ? lowKey : when(ace <= n - 2, lowKey);
     }
     const int high = bestKey(highKeys), low = bestKey(lowKeys);
     const int highSuit = h.suitAt(keyCard(high)), lowSuit = h.suitAt(keyCard(low));
@@ -406,13 +420,13 @@ ALWAYS_INLINE int FlushStage(const Hand& h, THandEvalRec& rec) {
         const int first = h.firstOfSuit(s);
         // From five cards on some suit has two, and a suit of the last card
         // alone never comes first.
-        keys[s] = when(n >= 5 || first <= n - 2,
-                       RankInfo::field(h.suitInfo[s], RankInfo::kRanks) * 16 + 15 - first);
+        const int key = RankInfo::key(h.suitInfo[s], RankInfo::kRanksKey) - first;
+        keys[s] = n >= 5 ? key : when(first <= n - 2, key);
     }
     const int best = bestKey(keys);
     const int suit = h.suitAt(keyCard(best));
     const bool any = best != 0;
-    const u32 info = when(any, h.suitInfo[suit]);
+    const u32 info = when(any, static_cast<u32>(h.suitInfo[suit]));
     h.putLowest(when(any, h.suitPositions[suit]), rec.FlushCards);
     const int flushCount = RankInfo::field(info, RankInfo::kRanks);
     rec.FlushCount = static_cast<u8>(std::min(flushCount, 5));
@@ -425,7 +439,7 @@ ALWAYS_INLINE int FlushStage(const Hand& h, THandEvalRec& rec) {
 // in it.
 template <int n>
 ALWAYS_INLINE Window StraightStage(const Hand& h, THandEvalRec& rec) {
-    const u32 info = rankInfo(h.rankMask);
+    const u64 info = rankInfo(h.rankMask);
     const Window high = highWindow(info), low = lowWindow(info);
     // All ones when the ace-low window holds more (a mask, not a branch:
     // whether it does is anybody's guess).
