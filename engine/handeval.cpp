@@ -106,13 +106,7 @@ constexpr std::array<u64, 8192> kRankInfo = [] {
 }();
 inline u64 rankInfo(u32 mask) { return kRankInfo[(mask >> 2) & 8191]; }
 
-constexpr u32 kMarkBit = 1u << 16;
-// One card of rank r in the count fields.
-constexpr std::array<u64, 16> kRankUnit = [] {
-    std::array<u64, 16> t{};
-    for (int r = 0; r < 16; ++r) t[static_cast<std::size_t>(r)] = u64{1} << (4 * r);
-    return t;
-}();                                                // the Marked byte of a card held as 32 bits
+constexpr u32 kMarkBit = 1u << 16;                  // the Marked byte of a card held as 32 bits
 constexpr u64 kNibbleTops = 0x0888888888888880ull;  // top bit of the count fields of ranks 2..14
 
 // Highest rank of a mask of rank-count fields (4 bits per rank); 0 when empty.
@@ -239,7 +233,6 @@ struct Hand : Work {
     u64 suitInfo[4];       // what each suit's rank mask holds
     u32 rankMask;          // ranks held in any suit
     u32 firstPos;          // sorted positions of the first card of each rank
-    bool hasAce() const { return rankMask & (1u << kAce); }
     // Position of the suit's card of rank r (which the suit holds); the
     // suit's first card is also its highest.
     int positionOf(int s, int r) const {
@@ -300,16 +293,16 @@ ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) 
 // a plain conditional would often be compiled back into a branch.
 ALWAYS_INLINE int when(bool cond, int v) { return -static_cast<int>(cond) & v; }
 ALWAYS_INLINE u32 when(bool cond, u32 v) { return -static_cast<u32>(cond) & v; }
-// a when cond holds, else b.
+// a when cond holds, else b: for the rare choices (an ace-low straight
+// flush window), where a branch is well predicted.
 ALWAYS_INLINE int pick(bool cond, int a, int b) { return cond ? a : b; }
 ALWAYS_INLINE u32 pick(bool cond, u32 a, u32 b) { return cond ? a : b; }
-ALWAYS_INLINE int larger(int a, int b) { return std::max(a, b); }
 ALWAYS_INLINE Window pick(bool cond, Window a, Window b) { return {pick(cond, a.bits, b.bits)}; }
 // The highest of four keys, each made of a count above 4 bits holding 15
 // less the position of a card that decides ties (so the earlier card wins
 // a tie); a key of at most 0 is none.
 ALWAYS_INLINE int bestKey(const int (&keys)[4]) {
-    return larger(larger(keys[0], keys[1]), larger(keys[2], keys[3]));
+    return std::max(std::max(keys[0], keys[1]), std::max(keys[2], keys[3]));
 }
 // The position of the card that decided a key.
 ALWAYS_INLINE int keyCard(int key) { return ~key & 7; }
