@@ -212,13 +212,14 @@ namespace {
 struct CardBits {
     u64 unit;
     u64 suitRank;
+    u32 rankShift;  // where its rank's count field starts
     u32 suitShift;
 };
 constexpr std::array<CardBits, 0x310> kCardBits = [] {
     std::array<CardBits, 0x310> t{};
     for (u32 i = 0; i < 0x310; ++i) {
         const u32 rank = i & 15, suit = ((i >> 8) - kHearts) & 3;
-        t[i] = {u64{1} << (4 * rank), u64{1} << (16 * suit + rank), 8 * suit};
+        t[i] = {u64{1} << (4 * rank), u64{1} << (16 * suit + rank), 4 * rank, 8 * suit};
     }
     return t;
 }();
@@ -251,12 +252,13 @@ struct Hand : Work {
 // multiplication for all ranks (seven cards fit a field).
 template <int n>
 ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) {
-    u32 c[n];
+    u32 c[n], same[n];  // the cards, and how many of each one's rank came before it
     u64 counts = 0, suitBits = 0;
     UNROLL
     for (int i = 0; i < n; ++i) {
         std::memcpy(&c[i], &source[i], 4);
         const CardBits& bits = kCardBits[c[i] & 0x30F];
+        same[i] = static_cast<u32>(counts >> bits.rankShift) & 15;
         counts += bits.unit;
         suitBits |= bits.suitRank;
     }
@@ -264,19 +266,17 @@ ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) 
     h.counts = counts;
     h.firsts = u64{n} * kOnes - counts * kOnes;
     h.listed[7] = 0;
-    u64 next = h.firsts;  // the next free position of each rank
-    u32 suitPos = 0;      // 8 bits of positions per suit
+    u32 suitPos = 0;  // 8 bits of positions per suit
     u32 firstPos = 0;
     UNROLL
     for (int i = 0; i < n; ++i) {
-        const int r4 = static_cast<int>(c[i] & 15) * 4;
         const CardBits& bits = kCardBits[c[i] & 0x30F];
-        const int pos = static_cast<int>((next >> r4) & 15);
-        next += bits.unit;
+        const u32 first = static_cast<u32>(h.firsts >> bits.rankShift) & 15;
+        const u32 pos = first + same[i];
         std::memcpy(static_cast<void*>(&sorted[pos]), &c[i], 4);
-        h.listed[static_cast<std::size_t>(pos)] = c[i] | kMarkBit;
-        suitPos |= 1u << (bits.suitShift + static_cast<u32>(pos));
-        firstPos |= 1u << ((h.firsts >> r4) & 15);
+        h.listed[pos] = c[i] | kMarkBit;
+        suitPos |= 1u << (bits.suitShift + pos);
+        firstPos |= 1u << first;
     }
     UNROLL
     for (int s = 0; s < 4; ++s) {
