@@ -69,7 +69,7 @@ struct RankInfo {
 };
 constexpr std::array<u64, 8192> kRankInfo = [] {
     std::array<u64, 8192> t{};
-    for (u32 m = 1; m < 8192; ++m) {
+    for (u32 m = 0; m < 8192; ++m) {
         const u32 mask = m << 2;
         int best = 0, top = 0, ranks = 0, highest = 0, lowCount = 1, lowTop = 0;
         for (int r = 2; r <= 14; ++r) {
@@ -234,10 +234,11 @@ struct Hand : Work {
     u64 suitInfo[4];       // what each suit's rank mask holds
     u32 rankMask;          // ranks held in any suit
     u32 firstPos;          // sorted positions of the first card of each rank
-    // Position of the suit's card of rank r (which the suit holds); the
-    // suit's first card is also its highest.
+    // Position of the suit's card of rank r (which the suit holds; of two
+    // alike, the later one), -1 for none: the last of the suit's cards
+    // ranking r or above.
     int positionOf(int s, int r) const {
-        return std::countr_zero((suitPositions[s] & (~0u << above(r))) | 0x80);
+        return std::bit_width(suitPositions[s] & ((1u << above((r - 1) & 15)) - 1)) - 1;
     }
     int firstOfSuit(int s) const { return std::countr_zero(suitPositions[s] | 0x80); }
     // The suit (0 hearts .. 3 spades) of the card at a position.
@@ -300,7 +301,7 @@ ALWAYS_INLINE u32 pick(bool cond, u32 a, u32 b) { return cond ? a : b; }
 ALWAYS_INLINE Window pick(bool cond, Window a, Window b) { return {pick(cond, a.bits, b.bits)}; }
 // The highest of four keys, each made of a count above 4 bits holding 15
 // less the position of a card that decides ties (so the earlier card wins
-// a tie); a key of at most 0 is none.
+// a tie).
 ALWAYS_INLINE int bestKey(const int (&keys)[4]) {
     return std::max(std::max(keys[0], keys[1]), std::max(keys[2], keys[3]));
 }
@@ -318,10 +319,10 @@ ALWAYS_INLINE Window StraightFlushStage(const Hand& h, THandEvalRec& rec) {
         const u64 info = h.suitInfo[s];
         highKeys[s] = RankInfo::key(info, RankInfo::kHighKey) -
                       h.positionOf(s, RankInfo::field(info, RankInfo::kTop));
-        // The suit's ace is its first card; it starts a window only with a
-        // card after it, which from five cards on there always is.
-        // Without an ace the key is at most 0.
-        const int ace = h.firstOfSuit(s);
+        // The suit's ace starts a window only with a card after it, which
+        // from five cards on there always is. Without an ace the key is at
+        // most 1, less than any window's.
+        const int ace = h.positionOf(s, kAce);
         const int lowKey = RankInfo::key(info, RankInfo::kLowKey) - ace;
         lowKeys[s] = n >= 5 ? lowKey : when(ace <= n - 2, lowKey);
     }
@@ -330,9 +331,11 @@ ALWAYS_INLINE Window StraightFlushStage(const Hand& h, THandEvalRec& rec) {
     const Window highSf = highWindow(h.suitInfo[highSuit]);
     const bool aceLow = (low >> 4) > highSf.count();
     const Window sf = pick(aceLow, lowWindow(h.suitInfo[lowSuit]), highSf);
-    const u32 inSuit = h.suitPositions[pick(aceLow, lowSuit, highSuit)];
-    const u32 cards = pick(aceLow, (inSuit & -inSuit) | (inSuit & h.positions(2, 5)),
-                           inSuit & h.positions(windowFloor(sf.top()), sf.top()));
+    const int sfSuit = pick(aceLow, lowSuit, highSuit);
+    const u32 inSuit = h.suitPositions[sfSuit];
+    const u32 cards =
+        pick(aceLow, (1u << h.positionOf(sfSuit, kAce)) | (inSuit & h.positions(2, 5)),
+             inSuit & h.positions(windowFloor(sf.top()), sf.top()));
     h.putLowest(when(sf.count() != 0, cards), rec.StrFlushCards);
     rec.StrFlushCount = static_cast<u8>(sf.count());
     rec.StrFlushTop = static_cast<u8>(sf.top());
