@@ -533,10 +533,11 @@ void EveryHand(int n, Visit visit) {
     }
 }
 
-// Every hand of two to seven cards, and a million seeded deals of each size
-// in any order with any Marked and OnBoard bytes (every third from few ranks
-// and two suits): the digest of each size's outputs is pinned, so a change
-// of the evaluator must give the same bytes for each of them.
+// Every hand of two to seven cards, a million seeded deals of each size in
+// any order with any Marked and OnBoard bytes (every third from few ranks
+// and two suits), and seeded deals with empty or repeated cards: the digest
+// of each size's outputs is pinned, so a change of the evaluator must give
+// the same bytes for each of them.
 TEST(HandEvaluatorLong, EveryHandKeepsItsOutputs) {
     std::array<std::uint64_t, 8> every{}, seeded{};
     for (int n = 2; n <= 7; ++n) {
@@ -569,6 +570,29 @@ TEST(HandEvaluatorLong, EveryHandKeepsItsOutputs) {
         }
         seeded[static_cast<std::size_t>(n)] = d.hash;
     }
+    // Deals no table makes, which must still come out as before: empty
+    // cards among the cards, and a card given twice.
+    std::array<std::uint64_t, 8> odd{};
+    for (int n = 2; n <= 7; ++n) {
+        OutputDigest d;
+        for (int round = 0; round < 200000; ++round) {
+            TCardRec src[7];
+            for (int i = 0; i < n; ++i) {
+                const int c = static_cast<int>(rng() % 52);
+                src[i] = MakeCard(2 + c % 13, kHearts + c / 13);
+                const unsigned odds = rng() % 8;
+                if (odds == 0) src[i] = TCardRec{};
+                if (odds == 1 && i > 0) src[i] = src[rng() % static_cast<unsigned>(i)];
+                src[i].Marked = static_cast<std::uint8_t>(rng() % 2);
+            }
+            d.add(src, n);
+        }
+        odd[static_cast<std::size_t>(n)] = d.hash;
+    }
+    EXPECT_EQ(odd,
+              (std::array<std::uint64_t, 8>{0, 0, 11918842949784028152ull, 377371797494471514ull,
+                                            12994482637452541419ull, 10700475083286177642ull,
+                                            18046037262996457297ull, 13788908457991658894ull}));
     const std::array<std::uint64_t, 8> knownEvery{0,
                                                   0,
                                                   2927646370593225807ull,
