@@ -54,10 +54,10 @@ void BM_EvaluateAllTenSeats(benchmark::State& state) {
     for (auto _ : state) {
         for (int s : AllSeats()) {
             pv.InHand[s] = 1;
-            for (std::size_t k = 1; k <= 7; ++k) pv.SeatCards[s][k] = hands[i][k - 1];
+            for (int k = 1; k <= 7; ++k) pv.SeatCards[s][k] = hands[i][k - 1];
             i = (i + 1) & (hands.size() - 1);
         }
-        for (std::size_t k = 1; k <= 5; ++k) pv.Board[k] = pv.SeatCards[1][k + 2];
+        for (int k = 1; k <= 5; ++k) pv.Board[k] = pv.SeatCards[1][k + 2];
         EvaluateBoard(pv);
         EvaluateAllSeats(pv);
         benchmark::DoNotOptimize(pv.Score);

@@ -22,3 +22,9 @@ inline std::int32_t LoadedCount(std::int32_t fromFile) {
 inline void CountUp(std::int32_t& counter) {
     if (counter < kMaxCount) ++counter;
 }
+
+// One more when yes, but never past kMaxCount; without a branch, for
+// counters where yes is anybody's guess (which seats are in the hand).
+inline void CountUpIf(std::int32_t& counter, bool yes) {
+    counter += static_cast<std::int32_t>(yes) & static_cast<std::int32_t>(counter < kMaxCount);
+}

@@ -106,8 +106,9 @@ TCardRec takeDeckCard(PokerVar& pv) {
 void DealHoleCard(Table& t, int k) {
     PokerVar& pv = t.pv;
     pv.DealSeat = pv.Dealer;
+    const unsigned inHand = SeatBits(pv.InHand);
     for (int i = 0; i < pv.NumPlaying; ++i) {
-        const int s = NextInHand(pv, pv.DealSeat);
+        const int s = NextOf(inHand, pv.DealSeat);
         pv.DealSeat = static_cast<seat_t>(s);
         if (s == 0) return;
         pv.FaceUp = 1;
@@ -120,12 +121,11 @@ void DealHoleCard(Table& t, int k) {
 
 void DealBoardCard(Table& t, int k) {
     PokerVar& pv = t.pv;
-    const auto b = static_cast<std::size_t>(k - 2);
+    const int b = k - 2;
     const TCardRec& rigged = pv.RigBoard[b];
     pv.Board[b] = (pv.RiggedGame && rigged.Rank) ? rigged : takeDeckCard(pv);
     pv.Board[b].OnBoard = 1;
-    for (int s : AllSeats())
-        if (pv.InHand[s]) pv.SeatCards[s][k] = pv.Board[b];
+    for (int s : SeatsOf(SeatBits(pv.InHand))) pv.SeatCards[s][k] = pv.Board[b];
     if (pv.ShowTable) t.OnCardDealt(kBoardSeat, k);
 }
 

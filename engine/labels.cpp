@@ -54,7 +54,7 @@ void GetBestFive(const PokerVar& pv, int seat, TFiveCards& five) {
     const THandEvalRec& e = pv.SeatEval[seat];
     switch (category(pv, seat)) {
         case kHighCard:
-            for (std::size_t i = 1; i <= 5; ++i) five[i] = pv.SortedCards[seat][i];
+            for (int i = 1; i <= 5; ++i) five[i] = pv.SortedCards[seat][i];
             break;
         case kOnePair: AddKickers(pv, seat, e.PairCards.items.data(), 2, five); break;
         case kTwoPairs: AddKickers(pv, seat, e.TwoPairCards.items.data(), 4, five); break;
@@ -71,7 +71,7 @@ void GetBestFive(const PokerVar& pv, int seat, TFiveCards& five) {
 void AddKickers(const PokerVar& pv, int seat, const TCardRec* combo, int n, TFiveCards& five) {
     const int want = pv.CardsDealt < 5 ? pv.CardsDealt : 5;
     int placed = 0, kickers = 0;
-    for (std::size_t i = 1; i <= 7 && placed < want; ++i) {
+    for (int i = 1; i <= 7 && placed < want; ++i) {
         const TCardRec& c = pv.SortedCards[seat][i];
         if (c.Rank == 0) break;
         if (inList(combo, n, c)) {

@@ -21,7 +21,7 @@ double maxMagnitudeDouble() {
 // x is a cent amount: within a few thousand 6-byte steps of a whole number
 // of cents (values read from older files may lie a step or two off), and
 // not so large that the form no longer tells cents apart.
-bool centAmount(double x, long long& cents) {
+[[gnu::always_inline]] inline bool centAmount(double x, long long& cents) {
     const double h = x * 100.0;  // exact: 40 significant bits times 7
     if (!(h > -0x1p40 && h < 0x1p40)) return false;
     cents = static_cast<long long>(h < 0 ? h - 0.5 : h + 0.5);

@@ -46,13 +46,10 @@ public:
     long long cents() const {
         const double h = v_ * 100.0;  // exact: 40 significant bits times 7
         if (!(h < 0x1p61 && h > -0x1p61)) return h > 0 ? (1LL << 61) : h < 0 ? -(1LL << 61) : 0;
-        auto c = static_cast<long long>(h);
+        const auto c = static_cast<long long>(h);
         const double rest = h - static_cast<double>(c);  // exact
-        if (rest >= 0.5)
-            ++c;
-        else if (rest <= -0.5)
-            --c;
-        return c;
+        // Without a branch: a cent amount lies a hair either side of its cents.
+        return c + (rest >= 0.5) - (rest <= -0.5);
     }
     // The 6-byte value nearest to the given number of cents.
     static Money fromCents(long long cents);
@@ -74,14 +71,13 @@ public:
 private:
     // a + b: for two cent amounts the cent value nearest to their exact sum
     // of cents, for any other pair the sum rounded to the 6-byte form. Most
-    // sums of table amounts are of whole dollars or quarters and exact:
-    // they are taken as they are, which gives the same value either way.
+    // sums of table amounts are of whole quarters (0.25) below 2^36: their
+    // sum is exact and within the form, the same value either way, and is
+    // taken as it is.
     static Money sum(double a, double b) {
-        const double s = a + b;
-        const double bv = s - a;  // the rounding error of s is (a - (s - bv)) + (b - bv)
-        if ((a - (s - bv)) + (b - bv) == 0.0 && fitsForm(s) && quarters(a) && quarters(b)) {
+        if (smallQuarters(a) && smallQuarters(b)) {
             Money m;
-            m.v_ = s;
+            m.v_ = a + b;
             return m;
         }
         return sumOther(a, b);
@@ -95,12 +91,13 @@ private:
         return (bits & 0x1FFF) == 0 && exponent >= -128 && exponent <= 126;
     }
 
-    // x is a whole number of quarters (0.25), which binary holds exactly.
-    static bool quarters(double x) {
+    // x is a whole number of quarters below 2^36 in magnitude: no fraction
+    // bit below 2^-2 is set. (Two of them add exactly, within 40 bits.)
+    static bool smallQuarters(double x) {
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-        const std::uint64_t sig = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
-        const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1075;  // x = sig * 2^exponent
-        return (bits << 1) == 0 || exponent + std::countr_zero(sig) >= -2;
+        const unsigned k =
+            static_cast<unsigned>((bits >> 52) & 0x7FF) - 1021;  // x = 1.f * 2^(k - 2)
+        return k < 38 ? (bits << (k + 12)) == 0 : (bits << 1) == 0;
     }
 
     double v_ = 0.0;  // any 40-bit significand fits a double exactly

@@ -19,7 +19,11 @@ struct OneBased {
         assert(i >= 1 && i <= static_cast<int>(N));
         return items[static_cast<std::size_t>(i - 1)];
     }
-    static constexpr std::size_t size() { return N; }
+    // Entries are numbered with int like the seats and cards they hold; an
+    // unsigned index is a slip, refused at compile time.
+    T& operator[](std::size_t) = delete;
+    const T& operator[](std::size_t) const = delete;
+    static constexpr int size() { return static_cast<int>(N); }
     constexpr void fill(const T& v) { items.fill(v); }
     constexpr auto begin() { return items.begin(); }
     constexpr auto end() { return items.end(); }

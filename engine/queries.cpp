@@ -11,9 +11,9 @@ int boardCount(const PokerVar& pv) {
 
 template <std::size_t N>
 bool anyHoleCard(const OneBased<TCardRec, N>& cards, int count) {
-    for (int i = 1; i <= count && i <= static_cast<int>(N); ++i)
-        if (cards[i].OnBoard == 0) return true;
-    return false;
+    bool any = false;  // every card looked at, without a branch
+    for (int i = 1; i <= count && i <= static_cast<int>(N); ++i) any |= cards[i].OnBoard == 0;
+    return any;
 }
 
 // Hole cards in a window's card list; see HoleCardsInStraight.
@@ -22,22 +22,21 @@ int holeCardsInWindow(const OneBased<TCardRec, 5>& cards, int count, int top, in
     rank = 0;
     if (count < m) return 0;
     const bool wheel = top <= 5;
-    int holes = 0;
+    int holes = 0, first = 0;
+    // Without branches: which cards are hole cards is anybody's guess.
     for (int i = 1; i <= count && i <= 5; ++i) {
         const TCardRec& c = cards[i];
-        if (c.OnBoard != 0) continue;
-        ++holes;
+        const bool hole = c.OnBoard == 0;
         // In a wheel the ace stands first; the next hole card names the draw.
-        if (holes == 1 || (wheel && rank == kAce)) rank = c.Rank;
+        const bool names = hole & ((holes == 0) | (wheel & (first == kAce)));
+        first += (c.Rank - first) * names;
+        holes += hole;
     }
+    rank = static_cast<std::uint8_t>(first);
     return holes;
 }
 
 }  // namespace
-
-bool BothHoleCardsAbove(const PokerVar& pv, int seat, int rank) {
-    return pv.SeatCards[seat][1].Rank > rank && pv.SeatCards[seat][2].Rank > rank;
-}
 
 bool FirstFacingBet(const PokerVar& pv) {
     const int seat = pv.CurrentSeat;
@@ -47,7 +46,7 @@ bool FirstFacingBet(const PokerVar& pv) {
 }
 
 bool HasHoleCard(const PokerVar& pv, int seat, int rank, int suit) {
-    for (std::size_t k = 1; k <= 2; ++k) {
+    for (int k = 1; k <= 2; ++k) {
         const TCardRec& c = pv.SeatCards[seat][k];
         if (c.Rank == rank && (anySuit(suit) || c.Suit == suit)) return true;
     }
@@ -63,18 +62,6 @@ bool BoardHasCard(const PokerVar& pv, int rank, int suit) {
     return false;
 }
 
-bool BeatsBoard(const PokerVar& pv, int seat) { return pv.Score[seat].Score > pv.BoardScore.Score; }
-
-std::uint8_t PocketPairRank(const PokerVar& pv, int seat) {
-    const THoleCards& h = pv.HoleCards[seat];
-    return h[1].Rank == h[2].Rank ? h[1].Rank : 0;
-}
-
-std::uint8_t OverpairRank(const PokerVar& pv, int seat) {
-    const std::uint8_t p = PocketPairRank(pv, seat);
-    return p != 0 && FirstBoardCardAbove(pv, p, 0) == 0 ? p : 0;
-}
-
 std::uint8_t FirstBoardCardAbove(const PokerVar& pv, int rank, int suit) {
     const int k = boardCount(pv);
     for (int i = 1; i <= k; ++i) {
@@ -82,10 +69,6 @@ std::uint8_t FirstBoardCardAbove(const PokerVar& pv, int rank, int suit) {
         if (c.Rank > rank && (anySuit(suit) || c.Suit == suit)) return c.Rank;
     }
     return 0;
-}
-
-std::uint8_t OvercardToPair(const PokerVar& pv, int seat) {
-    return FirstBoardCardAbove(pv, pv.SeatEval[seat].PairCards[1].Rank, 0);
 }
 
 std::uint8_t HolePairRank(const PokerVar& pv, int seat) {
@@ -120,12 +103,14 @@ int HoleCardsInFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
     const THandEvalRec& e = pv.SeatEval[seat];
     rank = 0;
     if (e.FlushCount < m) return 0;
-    int holes = 0;
-    for (int i = 1; i <= e.FlushCount && i <= 5; ++i) {
+    int holes = 0, first = 0;
+    for (int i = 1, n = e.FlushCount < 5 ? e.FlushCount : 5; i <= n; ++i) {
         const TCardRec& c = e.FlushCards[i];
-        if (c.OnBoard != 0) continue;
-        if (holes++ == 0) rank = c.Rank;
+        const bool hole = c.OnBoard == 0;
+        first += (c.Rank - first) * (hole & (holes == 0));
+        holes += hole;
     }
+    rank = static_cast<std::uint8_t>(first);
     return holes;
 }
 

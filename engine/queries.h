@@ -8,7 +8,9 @@
 #include "engine/pokervar.h"
 
 // Both hole cards (SeatCards 1 and 2) rank above rank.
-bool BothHoleCardsAbove(const PokerVar& pv, int seat, int rank);
+inline bool BothHoleCardsAbove(const PokerVar& pv, int seat, int rank) {
+    return pv.SeatCards[seat][1].Rank > rank && pv.SeatCards[seat][2].Rank > rank;
+}
 // The seat to act faces a raise it has not answered on this street: RaiseMade
 // and its Action is below OPEN, or it is a FOLD as its only action.
 bool FirstFacingBet(const PokerVar& pv);
@@ -17,16 +19,26 @@ bool HasHoleCard(const PokerVar& pv, int seat, int rank, int suit);
 // A dealt board card has the rank (and the suit, when 3..6); false before the flop.
 bool BoardHasCard(const PokerVar& pv, int rank, int suit);
 // The seat's score is above BoardScore.
-bool BeatsBoard(const PokerVar& pv, int seat);
-// Rank of the seat's saved hole cards when they pair, else 0.
-std::uint8_t PocketPairRank(const PokerVar& pv, int seat);
-// The pocket pair's rank when no dealt board card ranks above it, else 0.
-std::uint8_t OverpairRank(const PokerVar& pv, int seat);
+inline bool BeatsBoard(const PokerVar& pv, int seat) {
+    return pv.Score[seat].Score > pv.BoardScore.Score;
+}
 // Highest dealt board card above rank (of the suit, when 3..6); 0 when none.
 std::uint8_t FirstBoardCardAbove(const PokerVar& pv, int rank, int suit);
+// Rank of the seat's saved hole cards when they pair, else 0.
+inline std::uint8_t PocketPairRank(const PokerVar& pv, int seat) {
+    const THoleCards& h = pv.HoleCards[seat];
+    return h[1].Rank == h[2].Rank ? h[1].Rank : 0;
+}
+// The pocket pair's rank when no dealt board card ranks above it, else 0.
+inline std::uint8_t OverpairRank(const PokerVar& pv, int seat) {
+    const std::uint8_t p = PocketPairRank(pv, seat);
+    return p != 0 && FirstBoardCardAbove(pv, p, 0) == 0 ? p : 0;
+}
 // Highest dealt board card above the seat's one pair (any board card when it
 // has no one pair); 0 when none.
-std::uint8_t OvercardToPair(const PokerVar& pv, int seat);
+inline std::uint8_t OvercardToPair(const PokerVar& pv, int seat) {
+    return FirstBoardCardAbove(pv, pv.SeatEval[seat].PairCards[1].Rank, 0);
+}
 // The combination's rank when a hole card is part of it, else 0.
 std::uint8_t HolePairRank(const PokerVar& pv, int seat);
 std::uint8_t HoleTwoPairsRank(const PokerVar& pv, int seat);

@@ -360,10 +360,10 @@ void StoreDealInRig(PokerVar& pv) {
     TRigRecord& r = pv.RigRecord;
     r.RiggedHole = {};
     for (int s : AllSeats())
-        for (std::size_t c = 1; c <= 2; ++c)
+        for (int c = 1; c <= 2; ++c)
             if (pv.SeatCards[s][c].Rank) r.RiggedHole[s][c] = pv.SeatCards[s][c];
     r.RiggedBoard = {};
-    for (std::size_t b = 1; b <= 5; ++b)
+    for (int b = 1; b <= 5; ++b)
         if (pv.Board[b].Rank) r.RiggedBoard[b] = pv.Board[b];
 }
 

@@ -15,21 +15,6 @@ int clampSeat(int seat) { return seat >= 0 && seat <= kSeats ? seat : 0; }
 // The seats are walked through masks: bit s stands for seat s (1..10).
 constexpr unsigned kAllSeatBits = 0x7FE;
 
-// Bit s set for each seat s whose flag is not zero.
-unsigned SeatBits(const SeatArray<flag>& f) {
-    std::uint64_t low = 0;   // seats 1..8, a byte each
-    std::uint16_t high = 0;  // seats 9..10
-    std::memcpy(&low, f.items.data(), 8);
-    std::memcpy(&high, f.items.data() + 8, 2);
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-    // The top bit of each byte that is not zero, then the eight top bits
-    // gathered into one byte by a multiplication.
-    const std::uint64_t tops = (((low & kLow7) + kLow7) | low) & ~kLow7;
-    const unsigned firstEight = static_cast<unsigned>(((tops >> 7) * 0x0102040810204080ull) >> 56);
-    const unsigned nine = (high & 0xFF) != 0, ten = (high >> 8) != 0;
-    return firstEight << 1 | nine << 9 | ten << 10;
-}
-
 // Seats in a mask. (A table: the default build has no population-count
 // instruction and would call a library routine.)
 constexpr std::array<std::uint8_t, 2048> kSeatCount = [] {
@@ -39,18 +24,25 @@ constexpr std::array<std::uint8_t, 2048> kSeatCount = [] {
 }();
 int countSeats(unsigned mask) { return kSeatCount[mask & 2047]; }
 
+// The betting-order numbers of the nine seats that follow a seat, by which
+// of them are in the hand (bit i: the i-th seat after it): entry i numbers
+// the i-th following seat, entry 9 (the seat itself) is 0, and the ten
+// entries repeat, so that the ten seats from any one on are ten entries
+// in a row.
+constexpr auto kFollowingOrder = [] {
+    std::array<std::array<std::uint8_t, 2 * kSeats>, 512> t{};
+    for (unsigned m = 0; m < 512; ++m) {
+        std::uint8_t next = 1;
+        for (int i = 0; i < kSeats - 1; ++i)
+            if (m >> i & 1) t[m][i] = t[m][i + kSeats] = next++;
+    }
+    return t;
+}();
+
 // Bits of the seats after s (s itself excluded).
 unsigned BitsAfter(int s) { return kAllSeatBits & ~((2u << s) - 1); }
 // Bits of the seats before s (s itself excluded).
 unsigned BitsBefore(int s) { return kAllSeatBits & ((1u << s) - 1); }
-
-// The first seat of mask among the ten after seat, wrapping (seat itself
-// last); 0 when the mask is empty.
-int walkForward(int seat, unsigned mask) {
-    const unsigned after = mask & BitsAfter(clampSeat(seat));
-    const unsigned from = after ? after : mask;
-    return from ? std::countr_zero(from) : 0;
-}
 
 // The same backwards: the nearest seat of mask before seat, wrapping.
 int walkBackward(int seat, unsigned mask) {
@@ -59,10 +51,13 @@ int walkBackward(int seat, unsigned mask) {
     return from ? std::bit_width(from) - 1 : 0;
 }
 
-// The seat after s, 10 wrapping to 1.
-int seatAfter(int s) { return s < kSeats ? s + 1 : 1; }
-
 }  // namespace
+
+int NextOf(unsigned mask, int seat) {
+    const unsigned after = mask & BitsAfter(clampSeat(seat));
+    const unsigned from = after ? after : mask;
+    return from ? std::countr_zero(from) : 0;
+}
 
 void CountPlayers(PokerVar& pv) {
     const unsigned playing = SeatBits(pv.Playing);
@@ -75,9 +70,9 @@ bool AnySeated(PokerVar& pv) {
     return pv.NumPlaying > 0;
 }
 
-int NextInHand(const PokerVar& pv, int seat) { return walkForward(seat, SeatBits(pv.InHand)); }
+int NextInHand(const PokerVar& pv, int seat) { return NextOf(SeatBits(pv.InHand), seat); }
 
-int NextSeated(const PokerVar& pv, int seat) { return walkForward(seat, SeatBits(pv.Playing)); }
+int NextSeated(const PokerVar& pv, int seat) { return NextOf(SeatBits(pv.Playing), seat); }
 
 int PrevSeated(const PokerVar& pv, int seat) { return walkBackward(seat, SeatBits(pv.Playing)); }
 
@@ -101,19 +96,17 @@ void SetClosingSeat(PokerVar& pv, int seat) {
 }
 
 int BettingOrder(const PokerVar& pv, int r, SeatArray<std::uint8_t>& order) {
-    order.fill(0);
-    int next = 1;
     r = clampSeat(r);
-    if (r == 0) return next;
-    int s = r;
-    for (int i = 0; i < kSeats - 1; ++i) {
-        s = seatAfter(s);
-        // Without a branch: which seats are in the hand is anybody's guess.
-        const int in = pv.InHand[s] != 0;
-        order[s] = static_cast<std::uint8_t>(in ? next : 0);
-        next += in;
+    if (r == 0) {
+        order.fill(0);
+        return 1;
     }
-    return next;
+    // The seats after r as nine bits, the one after r lowest.
+    const unsigned inHand = SeatBits(pv.InHand) >> 1;  // bit s - 1 for seat s
+    const unsigned following = ((inHand >> r) | (inHand << (kSeats - r))) & 0x1FF;
+    const std::uint8_t* row = kFollowingOrder[following].data();
+    std::memcpy(order.items.data(), row + (kSeats - r), kSeats);
+    return countSeats(following) + 1;
 }
 
 int CountLivePlayers(const PokerVar& pv, const SeatArray<flag>& flags) {
@@ -158,7 +151,10 @@ std::uint8_t BlindRelativePosition(const PokerVar& pv, int seat) {
     unsigned between = inHand;
     if (r >= 1 && r <= kSeats && r != seat) {
         const unsigned upToR = BitsBefore(r);
-        between &= seat < r ? BitsAfter(seat) & upToR : BitsAfter(seat) | upToR;
+        const unsigned after = BitsAfter(seat);
+        // Chosen without a branch: whether r comes before or after the seat is anybody's guess.
+        const unsigned wraps = 0u - static_cast<unsigned>(seat >= r);
+        between &= (after & upToR) | (wraps & (after | upToR));
     }
     return static_cast<std::uint8_t>(count + countSeats(between));
 }

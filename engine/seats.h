@@ -3,10 +3,46 @@
 // betting-order numbers and a seat's position in the round. Seats are
 // 1..10 and every walk wraps; 0 means no seat.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/pokervar.h"
 
+// Bit s set for each seat s (1..10) whose flag is not zero.
+inline unsigned SeatBits(const SeatArray<flag>& f) {
+    std::uint64_t low = 0;   // seats 1..8, a byte each
+    std::uint16_t high = 0;  // seats 9..10
+    std::memcpy(&low, f.items.data(), 8);
+    std::memcpy(&high, f.items.data() + 8, 2);
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    // The top bit of each byte that is not zero, then the eight top bits
+    // gathered into one byte by a multiplication.
+    const std::uint64_t tops = (((low & kLow7) + kLow7) | low) & ~kLow7;
+    const unsigned firstEight = static_cast<unsigned>(((tops >> 7) * 0x0102040810204080ull) >> 56);
+    const unsigned nine = (high & 0xFF) != 0, ten = (high >> 8) != 0;
+    return firstEight << 1 | nine << 9 | ten << 10;
+}
+
+// The seats of a seat mask, lowest first: for (int s : SeatsOf(mask)) ...
+struct SeatsOf {
+    unsigned mask;
+    struct It {
+        unsigned m;
+        int operator*() const { return std::countr_zero(m); }
+        It& operator++() {
+            m &= m - 1;
+            return *this;
+        }
+        bool operator!=(const It& o) const { return m != o.m; }
+    };
+    It begin() const { return {mask}; }
+    It end() const { return {0}; }
+};
+
+// The first seat of mask among the ten after seat, wrapping (seat itself
+// last); 0 when the mask is empty.
+int NextOf(unsigned mask, int seat);
 // NumPlaying := seats playing; NumInHand := those also in the hand.
 void CountPlayers(PokerVar& pv);
 // CountPlayers, then true when anybody is seated.

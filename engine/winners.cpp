@@ -1,7 +1,10 @@
 #include "engine/winners.h"
 
+#include <algorithm>
+
 #include "engine/deck.h"
 #include "engine/queries.h"
+#include "engine/seats.h"
 
 namespace {
 
@@ -56,8 +59,16 @@ void DetermineWinners(PokerVar& pv) {
     pv.LeaderSeat = 0;
     pv.LeaderScore = 0;
     pv.NumWinners = 0;
-    for (int s : AllSeats()) {
-        if (!pv.InHand[s]) continue;
+    // Only the seats in the hand with its top score take part: once the
+    // first of them leads, no lower score changes anything, and whatever a
+    // lower score did before is undone when it comes.
+    unsigned top = 0;
+    for (int s : AllSeats())
+        top = std::max(top, pv.Score[s].Score * static_cast<unsigned>(pv.InHand[s] != 0));
+    unsigned contenders = 0;
+    for (int s : AllSeats())
+        contenders |= static_cast<unsigned>((pv.InHand[s] != 0) & (pv.Score[s].Score == top)) << s;
+    for (int s : SeatsOf(contenders)) {
         const std::uint16_t score = pv.Score[s].Score;
         if (score > pv.LeaderScore) {
             pv.LeaderSeat = static_cast<seat_t>(s);
@@ -131,7 +142,7 @@ u8 TieBreakTrips(const PokerVar& pv, int a, int b) {
 u8 TieBreakStraight(const PokerVar&, int, int) { return 0; }
 
 u8 TieBreakFlush(const PokerVar& pv, int a, int b) {
-    for (std::size_t i = 2; i <= 5; ++i) {
+    for (int i = 2; i <= 5; ++i) {
         const int ra = pv.SeatEval[a].FlushCards[i].Rank, rb = pv.SeatEval[b].FlushCards[i].Rank;
         if (ra != rb) return static_cast<u8>(ra > rb ? a : b);
     }

@@ -107,7 +107,7 @@ Block seatCountsBlock() {
                     pv.*M, std::span<const std::uint8_t, kSeatCountsBytes>(i, kSeatCountsBytes));
             }};
 }
-template <std::size_t Category>
+template <int Category>
 Block winningHandsBlock() {
     return {kSeatCountsBytes,
             [](const PokerVar& pv, std::uint8_t* o) {
@@ -203,10 +203,9 @@ void putCard(std::uint8_t* o, const TCardRec& c) {
 void writeRig(const PokerVar& pv, std::uint8_t* o) {
     const TRigRecord& r = pv.RigRecord;
     for (int s : AllSeats())
-        for (std::size_t c = 1; c <= 2; ++c)
-            putCard(o + (s - 1) * 8 + (c - 1) * 4, r.RiggedHole[s][c]);
-    for (std::size_t b = 1; b <= 5; ++b) putCard(o + 80 + (b - 1) * 4, r.RiggedBoard[b]);
-    for (std::size_t k = 1; k <= kBoardKinds; ++k) r.Kinds[k].toRaw(o + 100 + (k - 1) * 126);
+        for (int c = 1; c <= 2; ++c) putCard(o + (s - 1) * 8 + (c - 1) * 4, r.RiggedHole[s][c]);
+    for (int b = 1; b <= 5; ++b) putCard(o + 80 + (b - 1) * 4, r.RiggedBoard[b]);
+    for (int k = 1; k <= kBoardKinds; ++k) r.Kinds[k].toRaw(o + 100 + (k - 1) * 126);
 }
 // Rigged cards are dealt and drawn as they stand, so a card that is no card
 // (rank outside 2..14, suit outside 3..6) or that is rigged twice becomes
@@ -223,30 +222,29 @@ void readRig(PokerVar& pv, const std::uint8_t* i) {
         return c;
     };
     for (int s : AllSeats())
-        for (std::size_t c = 1; c <= 2; ++c)
-            r.RiggedHole[s][c] = card(i + (s - 1) * 8 + (c - 1) * 4);
-    for (std::size_t b = 1; b <= 5; ++b) r.RiggedBoard[b] = card(i + 80 + (b - 1) * 4);
-    for (std::size_t k = 1; k <= kBoardKinds; ++k)
+        for (int c = 1; c <= 2; ++c) r.RiggedHole[s][c] = card(i + (s - 1) * 8 + (c - 1) * 4);
+    for (int b = 1; b <= 5; ++b) r.RiggedBoard[b] = card(i + 80 + (b - 1) * 4);
+    for (int k = 1; k <= kBoardKinds; ++k)
         r.Kinds[k] = TRigPattern::fromRaw(i + 100 + (k - 1) * 126);
     pv.RigRecord = r;
 }
 
 void writeClasses(const PokerVar& pv, std::uint8_t* o) {
-    for (std::size_t k = 1; k <= kHoleClasses; ++k) pv.HoleClasses[k].toRaw(o + (k - 1) * 8);
+    for (int k = 1; k <= kHoleClasses; ++k) pv.HoleClasses[k].toRaw(o + (k - 1) * 8);
 }
 void readClasses(PokerVar& pv, const std::uint8_t* i) {
-    for (std::size_t k = 1; k <= kHoleClasses; ++k)
+    for (int k = 1; k <= kHoleClasses; ++k)
         pv.HoleClasses[k] = TClassPattern::fromRaw(i + (k - 1) * 8);
 }
 
 void writeWindows(const PokerVar& pv, std::uint8_t* o) {
-    for (std::size_t w = 1; w <= 3; ++w) {
+    for (int w = 1; w <= 3; ++w) {
         putI32(o + (w - 1) * 8, pv.WindowPos[w].Top);
         putI32(o + (w - 1) * 8 + 4, pv.WindowPos[w].Left);
     }
 }
 void readWindows(PokerVar& pv, const std::uint8_t* i) {
-    for (std::size_t w = 1; w <= 3; ++w) {
+    for (int w = 1; w <= 3; ++w) {
         pv.WindowPos[w].Top = getI32(i + (w - 1) * 8);
         pv.WindowPos[w].Left = getI32(i + (w - 1) * 8 + 4);
     }
@@ -269,8 +267,8 @@ void readStyles(PokerVar& pv, const std::uint8_t* i) {
 
 void writeStayRules(const PokerVar& pv, std::uint8_t* o) {
     for (int s : AllSeats())
-        for (std::size_t st = 1; st <= 4; ++st)
-            for (std::size_t it = 1; it <= 8; ++it) {
+        for (int st = 1; st <= 4; ++st)
+            for (int it = 1; it <= 8; ++it) {
                 std::uint8_t* p = o + (s - 1) * 64 + (st - 1) * 16 + (it - 1) * 2;
                 p[0] = pv.StayRules[s][st][it].Value;
                 p[1] = pv.StayRules[s][st][it].Rank;
@@ -278,8 +276,8 @@ void writeStayRules(const PokerVar& pv, std::uint8_t* o) {
 }
 void readStayRules(PokerVar& pv, const std::uint8_t* i) {
     for (int s : AllSeats())
-        for (std::size_t st = 1; st <= 4; ++st)
-            for (std::size_t it = 1; it <= 8; ++it) {
+        for (int st = 1; st <= 4; ++st)
+            for (int it = 1; it <= 8; ++it) {
                 const std::uint8_t* p = i + (s - 1) * 64 + (st - 1) * 16 + (it - 1) * 2;
                 pv.StayRules[s][st][it] = TStayItem{p[0], p[1]};
             }

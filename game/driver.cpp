@@ -145,8 +145,7 @@ void HandLoop(Table& t) {
     pv.HandActive = 1;
     while (pv.HandActive) {
         if (pv.ShowTable && pv.Street > 1) Screen(t).ClearActor();
-        BettingRound(t);
-        CountPlayers(pv);
+        BettingRound(t);  // its tallies count the players last
         // With a single seated player the hand always runs to seven cards.
         // The last seat in the hand never folds, so nobody being left is
         // only a guard.

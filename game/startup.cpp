@@ -34,7 +34,7 @@ void placeSavedWindows(Table& t) {
     const int width = form.ScreenWidth();
     const int height = form.ScreenHeight();
     struct Saved {
-        std::size_t entry;
+        int entry;
         int window;
     };
     const Saved saved[] = {

@@ -86,12 +86,17 @@ void DrawBonuses(PokerVar& pv, int s, int b) {
     auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     const auto& ev = pv.SeatEval[seat];
-    const long double ratio = w.PotOddsRatio.ext();
     const bool flop = pv.CardsDealt == 5, turn = pv.CardsDealt == 6;
+    // The pot pays at least the flop's or the turn's price.
+    const auto paysFor = [&](long double onFlop, long double onTurn) {
+        if (!flop && !turn) return false;
+        const long double ratio = PotOddsRatio(pv).ext();
+        return flop ? ratio >= onFlop : ratio >= onTurn;
+    };
     if (ev.FlushCount == 4 && OwnFlushDraw(pv, seat, 4)) {
         if (w.Math == 1 || w.Math == 2)
             Lift(w.StrengthClass);
-        else if (w.Math == 3 && ((flop && ratio >= 2.5L) || (turn && ratio >= 5.0L)))
+        else if (w.Math == 3 && paysFor(2.5L, 5.0L))
             Lift(w.StrengthClass);
         ThirdBoardCardBonus(pv, s, b);
     }
@@ -99,7 +104,7 @@ void DrawBonuses(PokerVar& pv, int s, int b) {
         if (ev.StraightGaps == 0) {
             if (w.Math == 1 || w.Math == 2)
                 Lift(w.StrengthClass);
-            else if (w.Math == 3 && ((flop && ratio >= 3.0L) || (turn && ratio >= 6.0L)))
+            else if (w.Math == 3 && paysFor(3.0L, 6.0L))
                 Lift(w.StrengthClass);
         } else if (w.Math == 1 || (w.Math == 3 && ScoreCategory(s) >= kOnePair)) {
             Lift(w.StrengthClass);
@@ -123,37 +128,24 @@ void BoardDrawsAgainst(PokerVar& pv, int s) {
 
 }  // namespace
 
-bool IsHoleGroup12(PokerVar& pv) {
+bool GradeHoleCards(PokerVar& pv) {
     const HoleView h = Hole(pv);
     if (h.low >= 13 || h.score >= MakeScore(kOnePair, 12) || (h.suited && h.low >= 12) ||
         (h.suited && h.high == 14 && h.low == 11))
         return SetGroup(pv, 12, 4);
-    return false;
-}
-
-bool IsHoleGroup34(PokerVar& pv) {
-    const HoleView h = Hole(pv);
     if (h.score >= MakeScore(kOnePair, 9) || h.low >= 11 ||
         (h.suited && h.connected && h.top >= 7) || (h.suited && h.low >= 10))
         return SetGroup(pv, 34, 3);
-    return false;
-}
-
-bool IsHoleGroup56(PokerVar& pv) {
-    const HoleView h = Hole(pv);
     if (h.score >= MakeScore(kOnePair, 6) ||
         (h.high >= 11 && (h.low >= 10 || (h.low >= 9 && h.suited))) || (h.suited && h.high == 14) ||
         (h.suited && h.connected && h.top >= 5) || (h.suited && h.high == 10 && h.low == 8) ||
         (h.high == 10 && h.low == 9))
         return SetGroup(pv, 56, 2);
-    return false;
-}
-
-bool IsHoleGroup78(PokerVar& pv) {
-    const HoleView h = Hole(pv);
     if (!(h.score > MakeScore(kOnePair) || h.suited || h.connected || h.high == 14 ||
           (h.high == 13 && h.low >= 9)))
         return false;
+
+    // Group 78 plays by Math and position.
     auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     pv.ComputerWork.HoleGroup = 78;
@@ -212,8 +204,7 @@ void PromoteClassOne(PokerVar& pv) {
     }
     if (!promote && pv.Street < 4) {
         const int n = pv.Street == 1 ? 2 : 4;
-        if (OwnStraightDraw(pv, seat, n)) promote = true;
-        if (OwnFlushDraw(pv, seat, n)) promote = true;
+        promote = OwnStraightDraw(pv, seat, n) || OwnFlushDraw(pv, seat, n);
     }
     if (promote) Lift(w.StrengthClass);
 }
@@ -223,7 +214,7 @@ void AdjustStrengthClass(Table& t) {
     auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     const int s = pv.Score[seat].Score, b = pv.BoardScore.Score;
-    if (StrongVsBoard(pv, seat)) Lift(w.StrengthClass);
+    if (w.StrongHand) Lift(w.StrengthClass);
     if (w.Math == 1) PromoteClassOne(pv);
     if (w.StrengthClass > 4) w.StrengthClass = 4;
 
@@ -265,9 +256,7 @@ void AssessStrength(Table& t) {
 
     const int s = pv.Score[seat].Score, b = pv.BoardScore.Score;
     if (pv.CardsDealt <= 2) {
-        if (!IsHoleGroup12(pv) && !IsHoleGroup34(pv) && !IsHoleGroup56(pv) && !IsHoleGroup78(pv) &&
-            w.StayFlag[seat])
-            w.StrengthClass = 2;
+        if (!GradeHoleCards(pv) && w.StayFlag[seat]) w.StrengthClass = 2;
     } else {
         if (w.UsesHoleCard && b <= s) GradeMadeHand(pv, s, b);
         PotOddsOnce(pv);

@@ -5,16 +5,14 @@
 
 #include "engine/table.h"
 
-// Sets StrengthClass and HoleGroup; after the flop also PotOddsRatio. With
+// Sets StrengthClass and HoleGroup; after the flop also PotOddsBasis. With
 // Math 1 or more a class of 2 lifts a drop to a stay and a class of 4 makes
 // a bet or raise.
 void AssessStrength(Table& t);
-// Pre-flop hole-card groups: true when the seat's cards belong to the
-// group, which then sets StrengthClass and HoleGroup.
-bool IsHoleGroup12(PokerVar& pv);
-bool IsHoleGroup34(PokerVar& pv);
-bool IsHoleGroup56(PokerVar& pv);
-bool IsHoleGroup78(PokerVar& pv);
+// Pre-flop hole-card groups 12, 34, 56 and 78, tried in this order: true
+// when the seat's cards belong to one, which then sets HoleGroup and
+// StrengthClass (in group 78 by the seat's Math and position).
+bool GradeHoleCards(PokerVar& pv);
 // No raise yet, both hole cards above the top board card, and a board that
 // is unpaired and draws to neither a flush nor a straight with three cards.
 bool OvercardsOnQuietBoard(const PokerVar& pv);

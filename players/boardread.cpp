@@ -17,7 +17,7 @@ bool NoOvercardToHole2(const PokerVar& pv, int seat) {
 bool PotPaysFor(const PokerVar& pv, int outs) {
     if (outs < 0) outs = 0;
     if (outs > 255) outs = 255;
-    return OddsAgainst(pv, static_cast<std::uint8_t>(outs)) <= pv.ComputerWork.PotOddsRatio.value();
+    return OddsAgainst(pv, static_cast<std::uint8_t>(outs)) <= PotOddsRatio(pv).value();
 }
 
 // The extra outs of a made hand that improves along with the draw (0 when the
@@ -77,39 +77,6 @@ bool PreflopThreat(const PokerVar& pv) {
 
 }  // namespace
 
-bool BoardCardPaired(const PokerVar& pv, int seat, int k) {
-    if (k < 1 || k > BoardCards(pv)) return false;
-    const int r = pv.SortedBoard[k].Rank;
-    return r != 0 && (pv.SeatCards[seat][1].Rank == r || pv.SeatCards[seat][2].Rank == r);
-}
-bool TopBoardCardPaired(const PokerVar& pv, int seat) { return BoardCardPaired(pv, seat, 1); }
-bool SecondBoardCardPaired(const PokerVar& pv, int seat) { return BoardCardPaired(pv, seat, 2); }
-bool ThirdBoardCardPaired(const PokerVar& pv, int seat) { return BoardCardPaired(pv, seat, 3); }
-
-bool HasOverpair(const PokerVar& pv, int seat) { return OverpairRank(pv, seat) != 0; }
-
-bool AnyBoardCardAbove(const PokerVar& pv, int rank, int suit) {
-    return FirstBoardCardAbove(pv, rank, suit) != 0;
-}
-
-bool TwoPairsUseHole(const PokerVar& pv, int seat) { return HoleTwoPairsRank(pv, seat) != 0; }
-bool TripsUseHole(const PokerVar& pv, int seat) { return HoleTripsRank(pv, seat) != 0; }
-
-bool OwnFlushDraw(const PokerVar& pv, int seat, int n, std::uint8_t& rank) {
-    return HoleCardsInFlush(pv, seat, n, rank) != 0;
-}
-bool OwnFlushDraw(const PokerVar& pv, int seat, int n) {
-    std::uint8_t rank = 0;
-    return OwnFlushDraw(pv, seat, n, rank);
-}
-bool OwnStraightDraw(const PokerVar& pv, int seat, int n, std::uint8_t& rank) {
-    return HoleCardsInStraight(pv, seat, n, rank) != 0;
-}
-bool OwnStraightDraw(const PokerVar& pv, int seat, int n) {
-    std::uint8_t rank = 0;
-    return OwnStraightDraw(pv, seat, n, rank);
-}
-
 bool StrongVsBoard(const PokerVar& pv, int seat) {
     if (!BeatsBoard(pv, seat)) return false;
     const auto& w = pv.ComputerWork;
@@ -144,8 +111,6 @@ bool StrongVsBoard(const PokerVar& pv, int seat) {
     }
 }
 
-bool CoinFlip(Table& t) { return t.Random(1000) + 1 < 501; }
-
 void PotOdds(PokerVar& pv) {
     const int seat = pv.CurrentSeat;
     int pos = 0;
@@ -153,23 +118,36 @@ void PotOdds(PokerVar& pv) {
         pos = pv.OrderFromRaiser[seat];
     else if (pv.PotOpen)
         pos = pv.OrderFromFirst[seat];
-    int callers = pv.NumInHand - pos - 1;
-    // Each sum is kept as a money value, as the table keeps its amounts.
+    auto& b = pv.ComputerWork.PotOddsBasis;
+    b.Pot = pv.Pot;
+    b.Owed = pv.ToCall[seat];
+    b.Limits[1] = pv.BetLimits.Limit1;
+    b.Limits[2] = pv.BetLimits.Limit2;
+    b.Limits[3] = pv.BetLimits.Limit3;
+    b.Limits[4] = pv.BetLimits.Limit4;
+    b.Street = pv.Street;
+    b.Callers = pv.NumInHand - pos - 1;
+    b.LaterCallers = pv.NumInHand - 1;
+    pv.ComputerWork.PotOddsFresh = 1;
+}
+
+Money PotOddsRatio(const PokerVar& pv) {
+    const TPotOddsBasis& b = pv.ComputerWork.PotOddsBasis;
+    int callers = b.Callers;
     Money cost;
-    Money expected = pv.Pot;
-    for (int s = pv.Street; s <= 4; ++s) {
+    Money expected = b.Pot;
+    for (int s = b.Street; s <= 4; ++s) {
         if (s < 1) continue;
         if (callers > 3) callers = 3;
-        Money amount = pv.ToCall[seat];
-        if (s != pv.Street || amount == Money()) {
-            amount = pv.BetLimits.limit(s);
-            if (s != pv.Street) callers = pv.NumInHand - 1;
+        Money amount = b.Owed;
+        if (s != b.Street || amount == Money()) {
+            amount = b.Limits[s];
+            if (s != b.Street) callers = b.LaterCallers;
         }
         cost += amount;
         expected = expected.plusTimes(amount, callers);
     }
-    pv.ComputerWork.PotOddsRatio = cost == Money() ? Money() : expected / cost;
-    pv.ComputerWork.PotOddsFresh = 1;
+    return cost == Money() ? Money() : expected / cost;
 }
 
 void PotOddsOnce(PokerVar& pv) {
@@ -187,7 +165,7 @@ bool DrawWorthChasing(const PokerVar& pv, int straightNeed, int flushNeed, int o
     if (OwnFlushDraw(pv, seat, flushNeed)) {
         if (w.Math == 1) return true;
         if (early && PotPaysFor(pv, 13 - ev.FlushCount)) return true;
-        if (pv.Street == 4 && w.PotOddsRatio.ext() >= 2.0L) return true;
+        if (pv.Street == 4 && PotOddsRatio(pv).ext() >= 2.0L) return true;
         if (early && MadeHandExtra(pv, own, ownCat, against, extra) &&
             PotPaysFor(pv, 13 - ev.FlushCount + extra))
             return true;
@@ -201,7 +179,7 @@ bool DrawWorthChasing(const PokerVar& pv, int straightNeed, int flushNeed, int o
     if (w.Math == 1) return true;
     const int outs = ev.StraightGaps == 0 ? 8 : 4;
     if (early && PotPaysFor(pv, outs)) return true;
-    if (pv.Street == 4 && w.PotOddsRatio.ext() >= 2.0L) return true;
+    if (pv.Street == 4 && PotOddsRatio(pv).ext() >= 2.0L) return true;
     if (early && MadeHandExtra(pv, own, ownCat, against, extra) && PotPaysFor(pv, extra + outs))
         return true;
     if (seat == pv.ClosingSeat && pv.NumInHand >= w.Math) return true;
@@ -349,7 +327,7 @@ bool BoardThreat(PokerVar& pv, int against) {
     if (pv.Street == 1) return PreflopThreat(pv);
 
     const int seat = pv.CurrentSeat;
-    if (StrongVsBoard(pv, seat)) return false;
+    if (pv.ComputerWork.StrongHand) return false;
     int straightNeed = 4, flushNeed = 4;
     DrawNeeds(pv, seat, straightNeed, flushNeed);
     PotOddsOnce(pv);

@@ -2,17 +2,17 @@
 
 #include "engine/queries.h"
 #include "players/assess.h"
+#include "players/boardread.h"
 #include "players/raising.h"
 #include "players/stayrules.h"
 #include "players/traits.h"
 
 namespace {
 
+const Money kWholeUnit(1.0), kHalfUnit(0.5);
+
 // 1.0 with fixed limits, else 0.5.
-Money BetUnitOf(const PokerVar& pv) {
-    static const Money kWhole(1.0), kHalf(0.5);
-    return pv.FixedLimits ? kWhole : kHalf;
-}
+Money BetUnitOf(const PokerVar& pv) { return pv.FixedLimits ? kWholeUnit : kHalfUnit; }
 
 void CopyTraits(PokerVar& pv) {
     const TStyleRec& st = pv.Styles[pv.CurrentSeat];
@@ -45,6 +45,13 @@ void SummariseBoard(PokerVar& pv) {
     }
 }
 
+// What the rules read of the deciding seat's hand, read once per decision.
+void ReadHand(PokerVar& pv) {
+    auto& w = pv.ComputerWork;
+    w.UsesHoleCard = HandUsesHoleCard(pv, pv.CurrentSeat) ? 1 : 0;
+    w.StrongHand = StrongVsBoard(pv, pv.CurrentSeat) ? 1 : 0;
+}
+
 // The opening steps shared by every street: strength, reading, the tight fold.
 void AssessReadAndFold(Table& t) {
     AssessStrength(t);
@@ -69,7 +76,7 @@ void PrepareDecision(PokerVar& pv) {
     pv.ComputerWork.BetUnit = BetUnitOf(pv);
     SummariseBoard(pv);
     CopyTraits(pv);
-    pv.ComputerWork.UsesHoleCard = HandUsesHoleCard(pv, pv.CurrentSeat) ? 1 : 0;
+    ReadHand(pv);
 }
 
 void BlindRule(Table& t) {
@@ -157,7 +164,7 @@ void CoreDecision(Table& t) {
     w.Reconsidered = 0;
     w.Bluffing = 0;
     CopyTraits(pv);
-    w.UsesHoleCard = HandUsesHoleCard(pv, seat) ? 1 : 0;
+    ReadHand(pv);
     StayRulesSatisfied(pv);
     if (w.StayFlag[seat]) pv.Decision = 1;
 

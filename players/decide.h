@@ -20,8 +20,8 @@
 // (pv.ComputerWork, pv.Decision), BluffLoop and amount.
 std::uint8_t ComputerDecide(Table& t, Money& amount);
 
-// Loads BetUnit, the board summaries, the deciding seat's traits and
-// UsesHoleCard into the working variables, as a decision does before its
+// Loads BetUnit, the board summaries, the deciding seat's traits,
+// UsesHoleCard and StrongHand into the working variables, as a decision does before its
 // street routine runs. Draws nothing.
 void PrepareDecision(PokerVar& pv);
 // The decision proper: leaves pv.Decision (0 drop, 1 stay, 2 bet or raise)

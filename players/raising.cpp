@@ -21,16 +21,16 @@ bool GoodUnpairedHole(const PokerVar& pv) {
 }
 
 // Confirms a raise (true) or cuts it back (false) for an alert Betting 2 or
-// 3 player; sets measured when the raise is weighed by position.
-bool ConfirmRaise(Table& t, bool& measured) {
+// 3 player; sets measured when the raise is weighed by position. wants:
+// WantsToRaise.
+bool ConfirmRaise(Table& t, bool wants, bool& measured) {
     PokerVar& pv = t.pv;
     const auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     const int s = OwnScore(pv), cat = ScoreCategory(s);
     const int N = pv.NumInHand;
 
-    if ((!w.UsesHoleCard && !StayingOnDraw(pv, s) && w.ReadVerdict != 3) || !WantsToRaise(pv))
-        return false;
+    if ((!w.UsesHoleCard && !StayingOnDraw(pv, s) && w.ReadVerdict != 3) || !wants) return false;
     if (pv.Street == 4) return true;
     if (w.Betting == 2 && pv.Street == 1 && CoinFlip(t) && CoinFlip(t)) return true;
     if (w.Betting == 2 && (pv.Street == 2 || pv.Street == 3) && CoinFlip(t)) return true;
@@ -100,7 +100,7 @@ std::int32_t RaiseLimit(const PokerVar& pv) {
     }
 
     std::int32_t n = cat;
-    const bool strong = StrongVsBoard(pv, seat);
+    const bool strong = w.StrongHand;
     const int bfc = w.BoardFlushCount, bsc = w.BoardStraightCount;
     switch (cat) {
         case kHighCard: return BeatsBoard(pv, seat) ? 1 : 0;
@@ -188,8 +188,8 @@ void StopRaising(PokerVar& pv) {
         return;
     }
     const std::int32_t limit = RaiseLimit(pv);
-    const bool keep = raises <= limit || (StrongVsBoard(pv, pv.CurrentSeat) &&
-                                          raises <= limit + pv.ComputerWork.Betting - 1);
+    const bool keep = raises <= limit ||
+                      (pv.ComputerWork.StrongHand && raises <= limit + pv.ComputerWork.Betting - 1);
     if (!keep) pv.Decision = 1;
 }
 
@@ -210,7 +210,8 @@ void BetOrRaise(Table& t) {
         BluffAmount(pv);
         return;
     }
-    if (StayingOnDraw(pv, s) && owesNothing && !w.Reconsidered) {
+    const bool onDraw = StayingOnDraw(pv, s);
+    if (onDraw && owesNothing && !w.Reconsidered) {
         // Playing a draw cheaply: keep the decision and put nothing in.
         const int r = t.Random(100) + 1;
         const int n = pv.NumInHand;
@@ -221,13 +222,12 @@ void BetOrRaise(Table& t) {
     if (pv.Decision == 2 && !w.Reconsidered && w.ReadVerdict != 3 &&
         RaiseLimit(pv) <= pv.RaisesThisRound)
         pv.Decision = 1;
-    if (w.Betting == 1 && StayingOnDraw(pv, s)) pv.Decision = 1;
+    if (w.Betting == 1 && onDraw) pv.Decision = 1;
 
     if (w.AlertNoticed && !w.Reconsidered && (w.StrengthClass == 1 || w.StrengthClass == 2) &&
         w.ReadVerdict != 3) {
         if (seat == pv.FirstToAct || owesNothing) {
-            const bool holdOn = (w.Betting == 2 || w.Betting == 3) && StrongVsBoard(pv, seat) &&
-                                !StayingOnDraw(pv, s);
+            const bool holdOn = (w.Betting == 2 || w.Betting == 3) && w.StrongHand && !onDraw;
             if (!holdOn) pv.Decision = 0;
         } else {
             const Money limit = pv.BetLimits.limit(pv.Street);
@@ -262,10 +262,11 @@ void BetOrRaise(Table& t) {
         return;
     }
 
-    if (pv.Decision == 1 && WantsToRaise(pv)) pv.Decision = 2;
+    const bool wants = WantsToRaise(pv);
+    if (pv.Decision == 1 && wants) pv.Decision = 2;
     bool measured = false;
-    if (pv.Decision == 2 && !ConfirmRaise(t, measured)) pv.Decision = 1;
-    if (pv.Decision == 2 && pv.RaiseMade && w.ReadVerdict != 3 && !StrongVsBoard(pv, seat) &&
+    if (pv.Decision == 2 && !ConfirmRaise(t, wants, measured)) pv.Decision = 1;
+    if (pv.Decision == 2 && pv.RaiseMade && w.ReadVerdict != 3 && !w.StrongHand &&
         ((s <= MakeScore(kFlush, 13) && pv.RaisesThisRound >= 2) ||
          (s > MakeScore(kFlush, 13) && s <= MakeScore(kFullHouse, 12) && pv.RaisesThisRound >= 3)))
         pv.Decision = 1;

@@ -24,11 +24,10 @@ bool HoleCardAmong(const OneBased<TCardRec, N>& cards, int count) {
 // A combination rule holds only when the combination exists.
 bool RankReaches(int found, int rank) { return found != 0 && found >= rank; }
 
-bool ItemHolds(const PokerVar& pv, int item, int v) {
-    const int seat = pv.CurrentSeat;
+// Item of the seat's rules of the street holds with the count v.
+bool ItemHolds(const PokerVar& pv, int seat, const TStayStreet& rules, int item, int v) {
     const auto& ev = pv.SeatEval[seat];
-    const int street = pv.Street;
-    const int rank = Item(pv, street, item).Rank;
+    const int rank = rules[item].Rank;
     switch (item) {
         case kStayHighCards: {
             // A count above the seat's cards (only a damaged file holds one)
@@ -36,10 +35,8 @@ bool ItemHolds(const PokerVar& pv, int item, int v) {
             const int dealt = pv.CardsDealt < 7 ? pv.CardsDealt : 7;
             return v <= dealt && pv.SortedCards[seat][v].Rank >= rank;
         }
-        case kStayStraight:
-            return StraightRuleHolds(pv, v, 0, Item(pv, street, kStayStraight).Rank);
-        case kStayInside:
-            return StraightRuleHolds(pv, v, rank, Item(pv, street, kStayStraight).Rank);
+        case kStayStraight: return StraightRuleHolds(pv, v, 0, rules[kStayStraight].Rank);
+        case kStayInside: return StraightRuleHolds(pv, v, rank, rules[kStayStraight].Rank);
         case kStayFlush:
             return ev.FlushCount >= v && rank <= ev.FlushTop &&
                    HoleCardAmong(ev.FlushCards, ev.FlushCount);
@@ -94,22 +91,18 @@ void StayRulesSatisfied(PokerVar& pv) {
     }
     if (pv.ToCall[seat] == Money()) return;
     if (pv.Score[seat].Score > MakeScore(kFullHouse)) return;
-    static constexpr int kOrder[] = {kStayHighCards, kStayStraight, kStayInside, kStayFlush,
-                                     kStayTrips,     kStayTwoPairs, kStayPair,   kStayKicker};
     if (ValidStreet(pv)) {
-        // The seat's rules of this street, read once (GetStayRule per item).
+        // The seat's rules of this street, read once (GetStayRule per item),
+        // tried in this order.
         const auto& rules = pv.StayRules[seat][pv.Street];
-        for (int item : kOrder) {
+        const auto holds = [&](int item) {
             const std::uint8_t raw = rules[item].Value;
-            const int v = raw == 255 ? 2 : raw;
-            if (v != 0 && ItemHolds(pv, item, v)) return;
-        }
+            return raw != 0 && ItemHolds(pv, seat, rules, item, raw == 255 ? 2 : raw);
+        };
+        if (holds(kStayHighCards) || holds(kStayStraight) || holds(kStayInside) ||
+            holds(kStayFlush) || holds(kStayTrips) || holds(kStayTwoPairs) || holds(kStayPair) ||
+            holds(kStayKicker))
+            return;
     }
     flagOut = 0;
-}
-
-bool StayingOnDraw(const PokerVar& pv, int score) {
-    const auto& w = pv.ComputerWork;
-    return score < MakeScore(kOnePair, 10 + w.Math) && w.StrengthClass >= 2 && pv.Street >= 1 &&
-           pv.Street <= 3;
 }

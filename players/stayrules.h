@@ -20,4 +20,8 @@ void RiverBetRules(PokerVar& pv);
 void StayRulesSatisfied(PokerVar& pv);
 // score < MakeScore(kOnePair, 10 + Math), StrengthClass >= 2 and the river
 // not yet out.
-bool StayingOnDraw(const PokerVar& pv, int score);
+inline bool StayingOnDraw(const PokerVar& pv, int score) {
+    const auto& w = pv.ComputerWork;
+    return score < MakeScore(kOnePair, 10 + w.Math) && w.StrengthClass >= 2 && pv.Street >= 1 &&
+           pv.Street <= 3;
+}

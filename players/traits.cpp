@@ -10,14 +10,6 @@ int RandomPercent(Table& t) { return t.Random(100) + 1; }
 
 }  // namespace
 
-void AlertCheck(Table& t) {
-    auto& w = t.pv.ComputerWork;
-    w.AlertNoticed = 1;
-    if (w.Alert == 0 || w.Alert == 3) return;
-    const int r = t.Random(1000) + 1;
-    if (r <= 250 - (w.Alert - 1) * 130) w.AlertNoticed = 0;
-}
-
 void TightFold(Table& t) {
     PokerVar& pv = t.pv;
     auto& w = pv.ComputerWork;
@@ -53,20 +45,25 @@ void ReadOpponents(Table& t) {
     }
 
     r = RandomPercent(t);
-    const Money limit = pv.BetLimits.limit(pv.Street);
-    for (int s : AllSeats()) {
-        if (!pv.InHand[s] || s == seat) continue;
-        for (int k = 3; k <= 4; ++k) {
-            if (w.BoardFlushCount != k && w.BoardStraightCount != k) continue;
-            if (w.Reading == 3) look = true;
-            if (pv.OrderFromFirst[s] < pv.OrderFromFirst[seat] &&
-                (pv.ToCall[seat] > limit || pv.RaiseMade))
-                look = true;
-            if (20 + 10 * k + 10 * w.Reading >= r) look = true;
-        }
-    }
     if (pv.BoardScore.Score > MakeScore(kOnePair) && pv.RaisesThisRound >= 4 - w.Reading)
         look = true;
+    // A board three or four cards towards a flush or a straight (the longer
+    // of such draws) makes the seat look when an opponent is in, or when one
+    // acting before it has bet up the pot.
+    int draw = 0;
+    for (int k = 3; k <= 4; ++k)
+        if (w.BoardFlushCount == k || w.BoardStraightCount == k) draw = k;
+    if (!look && draw != 0) {
+        const bool anyway = w.Reading == 3 || 20 + 10 * draw + 10 * w.Reading >= r;
+        const bool betUp = pv.ToCall[seat] > pv.BetLimits.limit(pv.Street) || pv.RaiseMade;
+        for (int s : AllSeats()) {
+            if (!pv.InHand[s] || s == seat) continue;
+            if (anyway || (betUp && pv.OrderFromFirst[s] < pv.OrderFromFirst[seat])) {
+                look = true;
+                break;
+            }
+        }
+    }
     if (!look) return;
 
     const int own = pv.Score[seat].Score;

@@ -8,7 +8,13 @@
 
 // AlertNoticed := 1, or 0 when the seat misses the situation (Alert 1 and 2
 // draw once; 0 and 3 never miss).
-void AlertCheck(Table& t);
+inline void AlertCheck(Table& t) {
+    auto& w = t.pv.ComputerWork;
+    w.AlertNoticed = 1;
+    if (w.Alert == 0 || w.Alert == 3) return;
+    const int r = t.Random(1000) + 1;
+    if (r <= 250 - (w.Alert - 1) * 130) w.AlertNoticed = 0;
+}
 // Sets ReadVerdict; may fold the seat, make a drop a stay, and move the
 // strength class by one.
 void ReadOpponents(Table& t);

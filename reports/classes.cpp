@@ -382,7 +382,7 @@ int MatchClass(const PokerVar& pv, int seat, int classIndex) {
 
 void BuildDefaultClasses(PokerVar& pv) {
     pv.MultiClassLimit = 0;
-    std::size_t k = 1;
+    int k = 1;
     auto rankChar = [](int rank) { return RankChars[rank - 2]; };
     for (int x = 14; x >= 3; --x)
         for (int y = x - 1; y >= 2; --y)

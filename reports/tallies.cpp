@@ -20,12 +20,11 @@ bool HoldsCard(const PokerVar& pv, int seat, int n) {
 }
 
 void TallyExtendedAtStreet(PokerVar& pv, TSeatCategoryCounts& res, TSeatCategoryCounts& win) {
-    for (int s : AllSeats()) {
-        if (!pv.InHand[s]) continue;
+    for (int s : SeatsOf(SeatBits(pv.InHand))) {
         const int c = SeatCategory(pv, s);
         if (c == 0) continue;
         CountUp(res[s][c]);
-        if (pv.Winner[s]) CountUp(win[s][c]);
+        CountUpIf(win[s][c], pv.Winner[s] != 0);
     }
 }
 
@@ -44,8 +43,7 @@ void TallyStays(PokerVar& pv) {
         case 7: counts = &pv.Showdowns; break;
         default: return;
     }
-    for (int s : AllSeats())
-        if (pv.InHand[s]) CountUp((*counts)[s]);
+    for (int s : AllSeats()) CountUpIf((*counts)[s], pv.InHand[s] != 0);
 }
 
 void TallyHandResults(PokerVar& pv) {

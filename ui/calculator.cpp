@@ -182,10 +182,7 @@ bool TPokerCalc::UpCardsStraight() const {
            (pv.BoardEval.StraightCount == 3 || pv.BoardEval.StraightCount == 4);
 }
 
-bool TPokerCalc::UpCardsTrips() const {
-    const std::uint16_t s = t_.pv.BoardScore.Score;
-    return s >= 200 && s <= 214;
-}
+bool TPokerCalc::UpCardsTrips() const { return ScoreCategory(t_.pv.BoardScore.Score) == kOnePair; }
 
 std::string TPokerCalc::UpCardText() const {
     std::string found;
@@ -231,7 +228,7 @@ void TPokerCalc::Refresh() {
         return;
     }
     const int category = pv.Score[seat_].Second;
-    pv.CalcHandTopRank = static_cast<std::uint16_t>(pv.Score[seat_].Score % 100);
+    pv.CalcHandTopRank = static_cast<std::uint16_t>(ScoreRank(pv.Score[seat_].Score));
     MakeRankName(pv, seat_);
     Label1->setText(UiText(head + "holds " + Trim(pv.CategoryLabel[seat_].str()) + " " +
                            Trim(pv.RankLabel[seat_].str()) + pv.CalcSeparator));

@@ -90,14 +90,13 @@ GridText BuildWinsReport(const PokerVar& pv) {
     for (int s : AllSeats()) g.cell(s, 0) = Name(pv, s);
     for (int row = 1; row <= 21; ++row) g.cell(0, row) = WinsRowLabels[row];
     for (int s : AllSeats()) {
-        const std::size_t i = std::size_t(s);
-        const std::int32_t counts[8] = {pv.StayedFor5[i], pv.StayedFor6[i],   pv.StayedFor7[i],
-                                        pv.Showdowns[i],  pv.ShowdownWins[i], pv.ShowdownLosses[i],
-                                        pv.OtherWins[i],  pv.TotalWins[i]};
+        const std::int32_t counts[8] = {pv.StayedFor5[s], pv.StayedFor6[s],   pv.StayedFor7[s],
+                                        pv.Showdowns[s],  pv.ShowdownWins[s], pv.ShowdownLosses[s],
+                                        pv.OtherWins[s],  pv.TotalWins[s]};
         for (int row = 1; row <= 8; ++row) g.cell(s, row) = TallyText(pv, counts[row - 1]);
-        for (int c = 1; c <= 9; ++c) g.cell(s, 9 + c) = TallyText(pv, pv.WinningHands[c][i]);
+        for (int c = 1; c <= 9; ++c) g.cell(s, 9 + c) = TallyText(pv, pv.WinningHands[c][s]);
         const Money won = NetResult(pv, s);
-        g.cell(s, 19) = RealText2(PerHour(pv.TotalWins[i], hours));
+        g.cell(s, 19) = RealText2(PerHour(pv.TotalWins[s], hours));
         g.cell(s, 20) = RealText2(won);
         g.cell(s, 21) = RealText2(PerHour(won, hours));
     }
@@ -131,7 +130,7 @@ GridText BuildLastCardReport(const PokerVar& pv) {
     };
     for (int c = 1; c <= 9; ++c) {
         const std::string word = CategoryPlurals[c];
-        const auto& halves = seat[std::size_t(c)];
+        const auto& halves = seat[c];
         if (c >= 2 && c <= 6) {
             add(word + "<" + rank, halves[0]);
             add(word + ">=" + rank, halves[1]);

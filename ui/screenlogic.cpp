@@ -164,19 +164,17 @@ std::string ResultStatusText(const PokerVar& pv) {
 bool HandLabelVisible(const PokerVar& pv, int seat) {
     if (pv.TurnAllUp) return true;
     if (!validSeat(seat)) return false;
-    const auto s = static_cast<std::size_t>(seat);
-    if (pv.InHand[s] && pv.NumInHand > 1) return true;
-    return pv.Winner[s] && !pv.AutoPlay[s];
+    if (pv.InHand[seat] && pv.NumInHand > 1) return true;
+    return pv.Winner[seat] && !pv.AutoPlay[seat];
 }
 
 std::string HandLabel(const PokerVar& pv, int seat) {
     if (!validSeat(seat) || !HandLabelVisible(pv, seat)) return "";
-    const auto s = static_cast<std::size_t>(seat);
-    std::string text = pv.CategoryLabel[s].str();
+    std::string text = pv.CategoryLabel[seat].str();
     if (pv.ShowBestFive && pv.CardsDealt >= 5)
         text += " " + HandText(pv, seat);
     else
-        text += pv.RankLabel[s].str();
+        text += pv.RankLabel[seat].str();
     return text;
 }
 

@@ -197,12 +197,11 @@ void TTableScreen::ShowFlaggedHands(const std::uint8_t* flags10) {
 void TTableScreen::ShowHands(int mode) {
     pv_.FaceUp = 1;
     for (int s : AllSeats()) {
-        const auto i = static_cast<std::size_t>(s);
         if (mode == 0) {
-            if (pv_.Playing[i] && pv_.InHand[i] && pv_.AutoPlay[i] && pv_.NumInHand > 1)
+            if (pv_.Playing[s] && pv_.InHand[s] && pv_.AutoPlay[s] && pv_.NumInHand > 1)
                 ShowHoleCards(s);
         } else if (mode == 1) {
-            if (pv_.Playing[i]) ShowHoleCards(s);
+            if (pv_.Playing[s]) ShowHoleCards(s);
         }
     }
 }
@@ -290,7 +289,7 @@ void TTableScreen::MarkBestFive(int seat) {
     GetBestFive(pv_, seat, five);
     const auto& cards = pv_.SeatCards[seat];
     for (int k = 1; k <= std::min<int>(pv_.CardsDealt, 7); ++k) {
-        const TCardRec& c = cards[static_cast<std::size_t>(k)];
+        const TCardRec& c = cards[k];
         if (c.Rank == 0 || FindCard(five, 5, c) == 0) continue;
         if (k >= 3)
             form_->MarkBoardCard(k - 2);

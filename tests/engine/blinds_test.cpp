@@ -220,14 +220,14 @@ TEST_F(BlindsTest, RakeLeavesThePotRecordsMainPotFirst) {
         pv.MaximumRake = Money(c.maximum);
         pv.PotCount = static_cast<std::uint8_t>(c.before.size());
         Money total;
-        for (std::size_t i = 0; i < c.before.size(); ++i) {
+        for (int i = 0; i < std::ssize(c.before); ++i) {
             pv.Pots[i + 1].Amount = Money(c.before[i]);
             total += Money(c.before[i]);
         }
         pv.Pot = total;
         TakeRake(t);
         Money left;
-        for (std::size_t i = 0; i < c.after.size(); ++i) {
+        for (int i = 0; i < std::ssize(c.after); ++i) {
             EXPECT_EQ(pv.Pots[i + 1].Amount, Money(c.after[i])) << i + 1;
             left += pv.Pots[i + 1].Amount;
         }

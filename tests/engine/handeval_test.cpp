@@ -33,8 +33,8 @@ struct StepEvaluator {
     }
     template <std::size_t N>
     void fillList(OneBased<TCardRec, N>& list, int from) {
-        std::size_t k = 1;
-        for (int i = from; i <= n && k <= N; ++i)
+        int k = 1;
+        for (int i = from; i <= n && k <= static_cast<int>(N); ++i)
             if (c[i].Marked) list[k++] = c[i];
     }
 

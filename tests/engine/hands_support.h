@@ -44,7 +44,7 @@ inline void Deal(PokerVar& pv, std::initializer_list<std::pair<int, const char*>
     pv.CardsDealt = static_cast<std::uint8_t>(2 + b.size());
     pv.Street = static_cast<std::uint8_t>(pv.CardsDealt >= 5 ? pv.CardsDealt - 3 : 1);
     pv.Board = TFiveCards{};
-    for (std::size_t k = 0; k < b.size(); ++k) {
+    for (int k = 0; k < std::ssize(b); ++k) {
         pv.Board[k + 1] = b[k];
         pv.Board[k + 1].OnBoard = 1;
     }
@@ -52,12 +52,11 @@ inline void Deal(PokerVar& pv, std::initializer_list<std::pair<int, const char*>
         pv.InHand[s] = 0;
         pv.SeatCards[s] = TSevenCards{};
     }
-    for (const auto& [seat, text] : holes) {
-        const std::size_t s = static_cast<std::size_t>(seat);
+    for (const auto& [s, text] : holes) {
         const std::vector<TCardRec> h = Cards(text);
         pv.InHand[s] = 1;
-        for (std::size_t k = 0; k < h.size() && k < 2; ++k) pv.SeatCards[s][k + 1] = h[k];
-        for (std::size_t k = 0; k < b.size(); ++k) pv.SeatCards[s][k + 3] = pv.Board[k + 1];
+        for (int k = 0; k < std::ssize(h) && k < 2; ++k) pv.SeatCards[s][k + 1] = h[k];
+        for (int k = 0; k < std::ssize(b); ++k) pv.SeatCards[s][k + 3] = pv.Board[k + 1];
         const bool firstHigher = h[0].Rank >= h[1].Rank;
         pv.HoleCards[s][1] = firstHigher ? h[0] : h[1];
         pv.HoleCards[s][2] = firstHigher ? h[1] : h[0];

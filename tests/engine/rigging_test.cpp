@@ -101,7 +101,7 @@ const std::vector<KindCase>& kindCases() {
         {"SS", 2, true, [](auto& c) { return c[0].Rank >= 3 && c[1].Rank == c[0].Rank - 1; }},
         {"SSSSS", 5, true,
          [](auto& c) {
-             for (std::size_t i = 1; i < 5; ++i)
+             for (int i = 1; i < 5; ++i)
                  if (c[i].Rank != c[i - 1].Rank - 1) return false;
              return c[0].Rank >= 6;  // never the five-high wheel
          }},
@@ -311,7 +311,7 @@ TEST_F(RiggingTest, StoreDealAfterAFlopEnding) {
     EXPECT_EQ(cardsText(pv.RigRecord.RiggedHole[6]),
               cardsText(std::vector{pv.SeatCards[6][1], pv.SeatCards[6][2]}));
     EXPECT_EQ(cardsText(pv.RigRecord.RiggedHole[1]), "-- --");
-    for (std::size_t b = 1; b <= 3; ++b) {
+    for (int b = 1; b <= 3; ++b) {
         EXPECT_EQ(pv.RigRecord.RiggedBoard[b], pv.Board[b]);
         EXPECT_EQ(pv.RigRecord.RiggedBoard[b].OnBoard, 1);
     }
@@ -336,8 +336,8 @@ TEST_F(RiggingTest, RiggedKindsDealTheirCards) {
         EXPECT_EQ(pv.Board[2].Rank, pv.Board[3].Rank);
         std::set<int> keys;
         for (int s : AllSeats())
-            for (std::size_t c = 1; c <= 2; ++c) keys.insert(CardKey(pv.SeatCards[s][c]));
-        for (std::size_t b = 1; b <= 5; ++b) keys.insert(CardKey(pv.Board[b]));
+            for (int c = 1; c <= 2; ++c) keys.insert(CardKey(pv.SeatCards[s][c]));
+        for (int b = 1; b <= 5; ++b) keys.insert(CardKey(pv.Board[b]));
         EXPECT_EQ(keys.size(), 25u) << "a card was dealt twice";
     }
 }

@@ -89,6 +89,27 @@ TEST_F(SeatsTest, BettingOrderNumbersTheSeatsAfterTheReference) {
     for (int s : AllSeats()) EXPECT_EQ(order[s], 0);
 }
 
+// Every set of seats in the hand (flags of any non-zero value) around every
+// reference seat, against a plain walk from the reference.
+TEST_F(SeatsTest, BettingOrderOfEveryHandAroundEverySeat) {
+    for (unsigned hand = 0; hand < 1024; ++hand) {
+        for (int s : AllSeats())
+            pv.InHand[s] = (hand >> (s - 1) & 1) ? static_cast<flag>(s * 25) : 0;
+        for (int r = 0; r <= kSeats; ++r) {
+            SeatArray<std::uint8_t> want{};
+            int next = 1;
+            for (int i = 1; r != 0 && i < kSeats; ++i) {
+                const int s = (r + i - 1) % kSeats + 1;
+                if (pv.InHand[s]) want[s] = static_cast<std::uint8_t>(next++);
+            }
+            SeatArray<std::uint8_t> order;
+            order.fill(99);
+            ASSERT_EQ(BettingOrder(pv, r, order), next) << hand << " from " << r;
+            ASSERT_EQ(order, want) << hand << " from " << r;
+        }
+    }
+}
+
 TEST_F(SeatsTest, ClosingSeatIsTheNearestSeatInTheHandBefore) {
     seat({2, 5, 9});
     SetClosingSeat(pv, 2);

@@ -19,7 +19,7 @@ struct SidePotsTest : MoneyTableTest, ::testing::Test {
     };
     void expectPots(const std::vector<Pot>& pots) {
         ASSERT_EQ(pv.PotCount, pots.size());
-        for (std::size_t n = 1; n <= pots.size(); ++n) {
+        for (int n = 1; n <= std::ssize(pots); ++n) {
             EXPECT_EQ(pv.Pots[n].Amount, Money(pots[n - 1].amount)) << "pot " << n;
             std::set<int> eligible;
             for (int s : AllSeats())

@@ -95,8 +95,7 @@ TEST(Showdown, Cases) {
             pv.InHand[seat] = 1;
             pv.SeatCards[seat][1] = h[0];
             pv.SeatCards[seat][2] = h[1];
-            for (std::size_t k = 1; k + 2 <= pv.CardsDealt; ++k)
-                pv.SeatCards[seat][k + 2] = pv.Board[k];
+            for (int k = 1; k + 2 <= pv.CardsDealt; ++k) pv.SeatCards[seat][k + 2] = pv.Board[k];
         }
         EvaluateAll(pv);
         pv.Winner[10] = 1;  // a stale flag from another pot
@@ -216,7 +215,7 @@ TEST(Showdown, AgreesWithBestFiveReference) {
         std::array<long, 11> value{};
         long best = -1;
         for (int i = 0; i < seats; ++i) {
-            const std::size_t s = static_cast<std::size_t>(order[static_cast<std::size_t>(i)]);
+            const int s = order[static_cast<std::size_t>(i)];
             pv.InHand[s] = 1;
             pv.SeatCards[s][1] = deck[2 * i];
             pv.SeatCards[s][2] = deck[2 * i + 1];

@@ -40,7 +40,7 @@ public:
         pv.AutoPlay.fill(1);
         const char* patterns[] = {"AA, KK", "RRr",   "$A$K$Q$JT", "SSSSS", "GT,L9",
                                   "AIII",   "FFFFF", "A~K",       "II"};
-        for (std::size_t k = 1; k <= kBoardKinds; ++k) pv.RigRecord.Kinds[k] = patterns[k % 9];
+        for (int k = 1; k <= kBoardKinds; ++k) pv.RigRecord.Kinds[k] = patterns[k % 9];
         pv.RigRecord.RiggedHole[2][1] = MakeCard(14, kSpades);
         pv.RigRecord.RiggedBoard[3] = MakeCard(7, kClubs);
         for (int s : AllSeats()) {

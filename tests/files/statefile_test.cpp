@@ -183,8 +183,8 @@ struct GoldenState {
         long32(44, pv.TotalHands, 0x01020304);
         amount(49, pv.RakeHalfHour, Money(4.5));
         for (int s : AllSeats())
-            for (std::size_t c = 1; c <= 9; ++c)
-                for (std::size_t h = 0; h < 2; ++h) {
+            for (int c = 1; c <= 9; ++c)
+                for (int h = 0; h < 2; ++h) {
                     TLastCardRec& r = pv.LastCardTally[s][c][h];
                     const std::int32_t base =
                         s * 10000 + static_cast<int>(c) * 100 + static_cast<int>(h) * 10;
@@ -199,29 +199,29 @@ struct GoldenState {
         // 25 different cards: card i has rank 2 + i % 13 and suit 3 + i / 13.
         auto nth = [](int i) { return MakeCard(2 + i % 13, kHearts + i / 13); };
         for (int s : AllSeats())
-            for (std::size_t c = 1; c <= 2; ++c) {
+            for (int c = 1; c <= 2; ++c) {
                 rig.RiggedHole[s][c] = nth((s - 1) * 2 + static_cast<int>(c) - 1);
                 card(expected[68], rig.RiggedHole[s][c]);
             }
-        for (std::size_t k = 1; k <= 5; ++k) {
+        for (int k = 1; k <= 5; ++k) {
             rig.RiggedBoard[k] = nth(19 + static_cast<int>(k));
             rig.RiggedBoard[k].OnBoard = 1;
             card(expected[68], rig.RiggedBoard[k]);
         }
-        for (std::size_t k = 1; k <= kBoardKinds; ++k) {
+        for (int k = 1; k <= kBoardKinds; ++k) {
             const std::string pattern =
                 k == 11 ? std::string(125, 'S') : "AK, RR, $" + std::to_string(k);
             rig.Kinds[k] = pattern;
             text(expected[68], pattern, 125);
         }
         amount(73, pv.FirstRoundFirstRaise, Money(7.25));
-        for (std::size_t k = 1; k <= kHoleClasses; ++k) {
+        for (int k = 1; k <= kHoleClasses; ++k) {
             const std::string pattern = "C" + std::to_string(k * 37);
             pv.HoleClasses[k] = pattern;
             text(expected[76], pattern, 7);
         }
         long32(79, pv.RiggedSeedNumber, -7979);
-        for (std::size_t w = 1; w <= 3; ++w) {
+        for (int w = 1; w <= 3; ++w) {
             pv.WindowPos[w] =
                 TWindowPos{static_cast<std::int32_t>(100 * w + 1), -static_cast<std::int32_t>(w)};
             le32(expected[93], pv.WindowPos[w].Top);
@@ -233,8 +233,8 @@ struct GoldenState {
             for (int k = 0; k < 8; ++k) expected[94].push_back(v(k));
         }
         for (int s : AllSeats())
-            for (std::size_t st = 1; st <= 4; ++st)
-                for (std::size_t it = 1; it <= 8; ++it) {
+            for (int st = 1; st <= 4; ++st)
+                for (int it = 1; it <= 8; ++it) {
                     const auto v = static_cast<std::uint8_t>(s * 13 + st * 5 + it);
                     pv.StayRules[s][st][it] = TStayItem{v, static_cast<std::uint8_t>(v ^ 0x5A)};
                     expected[95].push_back(v);

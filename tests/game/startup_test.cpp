@@ -437,14 +437,14 @@ TEST_F(StartupTest, ReplayDealsTheSameCardsAndRestoresTheRig) {
         EXPECT_EQ(pv.SeatCards[s][2], lastCards[s][2]) << s;
     }
     std::set<int> keys;
-    for (std::size_t b = 1; b <= 5; ++b) {
+    for (int b = 1; b <= 5; ++b) {
         if (b <= 3) {
             EXPECT_TRUE(pv.Board[b].sameCard(lastBoard[b])) << b;
         }
         if (pv.Board[b].Rank) keys.insert(CardKey(pv.Board[b]));
     }
     for (int s : AllSeats())
-        for (std::size_t c = 1; c <= 2; ++c) keys.insert(CardKey(pv.SeatCards[s][c]));
+        for (int c = 1; c <= 2; ++c) keys.insert(CardKey(pv.SeatCards[s][c]));
     EXPECT_EQ(keys.size(), 20u + (pv.Board[5].Rank   ? 5u
                                   : pv.Board[4].Rank ? 4u
                                                      : 3u))

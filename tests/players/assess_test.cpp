@@ -3,6 +3,7 @@
 #include <random>
 
 #include "players/assess.h"
+#include "players/boardread.h"
 #include "players/stayrules.h"
 #include "scene.h"
 
@@ -63,8 +64,7 @@ TEST(PlayersAssess, HoleCardGroups) {
         sc.decider(1, Traits(1, 1, 1, 1, 1, 1, 1));
         sc.w.StrengthClass = 1;
         sc.w.HoleGroup = 0;
-        const bool in = IsHoleGroup12(sc.pv) || IsHoleGroup34(sc.pv) || IsHoleGroup56(sc.pv) ||
-                        IsHoleGroup78(sc.pv);
+        const bool in = GradeHoleCards(sc.pv);
         EXPECT_EQ(in, c.group != 0) << c.hole;
         EXPECT_EQ(sc.w.HoleGroup, c.group) << c.hole;
         if (c.group && c.group < 78) {
@@ -157,15 +157,16 @@ TEST(PlayersAssess, MissedAlertnessKeepsThePotOdds) {
     Scene sc;
     sc.hole(1, "Ah 2h").hole(6, "4c 3d").board("Kh 7h 3c");
     sc.decider(1, Traits(1, 1, 1, 2, 1, 1, 1));
-    sc.w.PotOddsRatio = 123;
+    sc.potOdds(123);
+    ASSERT_EQ(PotOddsRatio(sc.pv), Money(123));
     sc.nextDraw(1000, 0);  // the alertness test misses
     AssessStrength(sc.table());
     EXPECT_EQ(sc.w.AlertNoticed, 0);
-    EXPECT_EQ(sc.w.PotOddsRatio, Money(123));
+    EXPECT_EQ(PotOddsRatio(sc.pv), Money(123));
     sc.nextDraw(1000, 999);
     AssessStrength(sc.table());
     EXPECT_EQ(sc.w.AlertNoticed, 1);
-    EXPECT_NE(sc.w.PotOddsRatio, Money(123));
+    EXPECT_NE(PotOddsRatio(sc.pv), Money(123));
 }
 
 TEST(PlayersAssess, ClassStaysWithinOneToFourOnRandomDeals) {

@@ -63,14 +63,14 @@ TEST(PlayersBoardRead, PotOdds) {
     sc.pv.PotOpen = 1;
     sc.pv.OrderFromFirst[2] = 1;
     PotOdds(sc.pv);
-    EXPECT_EQ(sc.w.PotOddsRatio, Money(10 + 2 * 2 + 2 * 4 * 3) / Money(2 + 4 + 4));
+    EXPECT_EQ(PotOddsRatio(sc.pv), Money(10 + 2 * 2 + 2 * 4 * 3) / Money(2 + 4 + 4));
 
     // Something owed: at most three callers on this street, all of them later.
     sc.hole(5, "3c 3d").hole(6, "8h 8d").board("Qs 9h 4d");
     sc.decider(1, Traits(1, 1, 1, 1, 1, 1, 1)).owe(3);
     sc.pv.Pot = 10;
     PotOdds(sc.pv);
-    EXPECT_EQ(sc.w.PotOddsRatio, Money(10 + 3 * 3 + 4 * 5 + 4 * 5) / Money(3 + 4 + 4));
+    EXPECT_EQ(PotOddsRatio(sc.pv), Money(10 + 3 * 3 + 4 * 5 + 4 * 5) / Money(3 + 4 + 4));
 
     // Amounts a money value cannot hold exactly are rounded at every sum.
     sc.pv.Pot = 1234.567;
@@ -80,12 +80,12 @@ TEST(PlayersBoardRead, PotOdds) {
     const Money cost = owed + Money(4) + Money(4);
     const Money expected =
         Money(Money(1234.567).ext() + owed.ext() * 3) + Money(4 * 5) + Money(4 * 5);
-    EXPECT_EQ(sc.w.PotOddsRatio, Money(expected.ext() / cost.ext()));
+    EXPECT_EQ(PotOddsRatio(sc.pv), Money(expected.ext() / cost.ext()));
 
     sc.pv.ToCall[1] = 0;
     sc.pv.BetLimits = TBetLimits{};
     PotOdds(sc.pv);
-    EXPECT_EQ(sc.w.PotOddsRatio, Money());
+    EXPECT_EQ(PotOddsRatio(sc.pv), Money());
 }
 
 struct ThreatCase {
@@ -125,9 +125,9 @@ TEST(PlayersBoardRead, RiverDrawNeedsPotOddsOfTwo) {
     sc.decider(1, Traits(3, 1, 1, 2, 1, 1, 1));
     sc.pv.ClosingSeat = 6;
     const int own = sc.pv.Score[1].Score;
-    sc.w.PotOddsRatio = Money(2.0);
+    sc.potOdds(2.0);
     EXPECT_TRUE(DrawWorthChasing(sc.pv, 5, 5, own, 600, 700));
-    sc.w.PotOddsRatio = Money(1.99);
+    sc.potOdds(1.99);
     EXPECT_FALSE(DrawWorthChasing(sc.pv, 5, 5, own, 600, 700));
 }
 
@@ -148,7 +148,7 @@ TEST(PlayersBoardRead, MadeHandAddsOutsToAFlushDraw) {
         Scene sc;
         sc.hole(1, c.hole).hole(6, "4c 4d").board(c.board);
         sc.decider(1, Traits(3, 1, 1, 2, 1, 1, 1));
-        sc.w.PotOddsRatio = Money(c.ratio);
+        sc.potOdds(c.ratio);
         const int own = sc.pv.Score[1].Score;
         EXPECT_EQ(DrawWorthChasing(sc.pv, 4, 4, own, own / 100 * 100, sc.pv.BoardScore.Score),
                   c.worth)

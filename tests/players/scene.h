@@ -73,7 +73,7 @@ struct Scene {
     Scene& board(const std::string& cards) {
         auto c = Cards(cards);
         pv.Board = TFiveCards{};
-        for (std::size_t i = 0; i < c.size(); ++i) {
+        for (int i = 0; i < std::ssize(c); ++i) {
             c[i].OnBoard = 1;
             pv.Board[i + 1] = c[i];
         }
@@ -81,7 +81,7 @@ struct Scene {
         pv.Street = c.empty() ? 1 : static_cast<std::uint8_t>(c.size() - 1);
         for (int s : AllSeats()) {
             if (!pv.InHand[s]) continue;
-            for (std::size_t i = 0; i < c.size(); ++i) pv.SeatCards[s][3 + i] = c[i];
+            for (int i = 0; i < std::ssize(c); ++i) pv.SeatCards[s][3 + i] = c[i];
             THoleCards h;
             h[1] = pv.SeatCards[s][1];
             h[2] = pv.SeatCards[s][2];
@@ -114,6 +114,16 @@ struct Scene {
 
     Scene& owe(Money m) {
         pv.ToCall[pv.CurrentSeat] = m;
+        return *this;
+    }
+
+    // Pot odds last weighed at a ratio of r: on the river, 1 owed, nobody
+    // left to call.
+    Scene& potOdds(Money r) {
+        w.PotOddsBasis = TPotOddsBasis{};
+        w.PotOddsBasis.Pot = r;
+        w.PotOddsBasis.Owed = 1;
+        w.PotOddsBasis.Street = 4;
         return *this;
     }
 

@@ -122,9 +122,8 @@ void ExpectCountersMatchLog(const AutoDealRun& run) {
             ++(won ? ext->Wins : ext->NonWins)[s];
             if (h.cardsDealt != 7 || !Holds(l, 7)) continue;
 
-            const std::size_t cat = static_cast<std::size_t>(c);
             const bool low = c >= kOnePair && c <= kFlush && l.score % 100 < pv.Standard[s];
-            TLastCardRec& r = want.LastCardTally[s][cat][low ? 0 : 1];
+            TLastCardRec& r = want.LastCardTally[s][c][low ? 0 : 1];
             ++r.Had;
             if (won) {
                 ++r.Won;
@@ -137,15 +136,15 @@ void ExpectCountersMatchLog(const AutoDealRun& run) {
                 r.MoneyLost += l.net;  // money lost includes folds by default
                 // A better score would have won; an equal one depends on the tie-break.
                 if (l.score > h.leaderScore) ++r.FoldedWin;
-                if (l.score == h.leaderScore) ++foldedTies[s][cat][low ? 0 : 1];
+                if (l.score == h.leaderScore) ++foldedTies[s][c][low ? 0 : 1];
             }
-            ++ext->Res7[s][cat];
-            const std::size_t k = static_cast<std::size_t>(DefaultClassOf(l.hole[1], l.hole[2]));
-            ++(*holeAll)[k][s][cat];
+            ++ext->Res7[s][c];
+            const int k = DefaultClassOf(l.hole[1], l.hole[2]);
+            ++(*holeAll)[k][s][c];
             if (won) {
-                ++ext->Win7[s][cat];
-                ++(*holeWins)[k][s][cat];
-                if (h.winnerCount > 1) ++ext->Tied[s][cat][std::min(h.winnerCount - 1, 4)];
+                ++ext->Win7[s][c];
+                ++(*holeWins)[k][s][c];
+                if (h.winnerCount > 1) ++ext->Tied[s][c][std::min(h.winnerCount - 1, 4)];
             }
         }
     }
@@ -157,7 +156,7 @@ void ExpectCountersMatchLog(const AutoDealRun& run) {
         EXPECT_EQ(pv.*a, want.*a);
     EXPECT_EQ(pv.WinningHands, want.WinningHands);
     for (int s : AllSeats())
-        for (std::size_t c = 1; c <= 9; ++c)
+        for (int c = 1; c <= 9; ++c)
             for (std::size_t half : {0u, 1u}) {
                 TLastCardRec got = pv.LastCardTally[s][c][half];
                 const TLastCardRec& exp = want.LastCardTally[s][c][half];
@@ -175,7 +174,7 @@ void ExpectCountersMatchLog(const AutoDealRun& run) {
     EXPECT_EQ(x.Win7, ext->Win7);
     EXPECT_EQ(x.Tied, ext->Tied);
     for (int s : AllSeats())
-        for (std::size_t c = 1; c <= 9; ++c) {
+        for (int c = 1; c <= 9; ++c) {
             EXPECT_EQ(x.Res5[s][c], res5[s][c]) << s << " " << c;
             EXPECT_EQ(x.Res6[s][c], res6[s][c]) << s << " " << c;
             EXPECT_LE(x.Win5[s][c], x.Res5[s][c]);

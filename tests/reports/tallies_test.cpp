@@ -44,13 +44,13 @@ struct TallyTest : ::testing::Test {
             pv.InHand[s] = !folded.contains(s) && !foldedEarly.contains(s);
             pv.SeatCards[s][1] = h[0];
             pv.SeatCards[s][2] = h[1];
-            const std::size_t seen =
-                foldedEarly.contains(s) && !b.empty() ? b.size() - 1 : b.size();
-            for (std::size_t k = 0; k < seen; ++k) pv.SeatCards[s][k + 3] = b[k];
+            const int seen =
+                foldedEarly.contains(s) && !b.empty() ? std::ssize(b) - 1 : std::ssize(b);
+            for (int k = 0; k < seen; ++k) pv.SeatCards[s][k + 3] = b[k];
             pv.HoleCards[s][1] = h[0].Rank >= h[1].Rank ? h[0] : h[1];
             pv.HoleCards[s][2] = h[0].Rank >= h[1].Rank ? h[1] : h[0];
         }
-        for (std::size_t k = 0; k < b.size(); ++k) pv.Board[k + 1] = b[k];
+        for (int k = 0; k < std::ssize(b); ++k) pv.Board[k + 1] = b[k];
         EvaluateBoard(pv);
         EvaluateAllSeats(pv);
         // A seat that folded before the last card keeps the score of the cards it saw.
@@ -171,7 +171,7 @@ TEST_F(TallyTest, TiesCountByTheNumberOfWinners) {
         pv.CardsDealt = 7;
         pv.NumWinners = static_cast<std::uint8_t>(winners);
         TallyExtended(pv);
-        for (std::size_t t = 1; t <= 4; ++t)
+        for (int t = 1; t <= 4; ++t)
             EXPECT_EQ(pv.ExtTally->Tied[1][kFlush][t], static_cast<int>(t) == slot ? 1 : 0)
                 << winners;
         EXPECT_EQ(pv.ExtTally->Win7[1][kFlush], 1);
@@ -268,8 +268,9 @@ TEST_F(TallyTest, PotOpenShowdownsOnlyAndCardCounts) {
 
 TEST_F(TallyTest, MultiClassLimitCountsLaterMatchingClasses) {
     const char* classes[] = {"RR", "AA", "GTs", "G9P", "$AK"};
-    for (std::size_t k = 0; k < std::size(classes); ++k) pv.HoleClasses[k + 1] = classes[k];
-    pv.HoleClasses[std::size(classes) + 1] = "";
+    const int count = static_cast<int>(std::size(classes));
+    for (int k = 0; k < count; ++k) pv.HoleClasses[k + 1] = classes[k];
+    pv.HoleClasses[count + 1] = "";
     struct Case {
         int limit;
         std::set<int> counted;
