@@ -442,6 +442,19 @@ TEST(HandEvaluator, AgreesWithStepByStepRules) {
     }
 }
 
+// The i-th card of a seeded deal: a card drawn from deck[i..] (the numbers
+// 0..51, or with narrow 0..19: the aces and the low ranks of two suits, for
+// straights, flushes and ace-low windows) is swapped to deck[i].
+TCardRec DrawCard(std::mt19937& rng, std::array<int, 52>& deck, int i, bool narrow) {
+    const int span = narrow ? 20 : 52;
+    std::swap(deck[static_cast<std::size_t>(i)],
+              deck[static_cast<std::size_t>(
+                  i + static_cast<int>(rng() % static_cast<unsigned>(span - i)))]);
+    const int c = deck[static_cast<std::size_t>(i)];
+    return narrow ? MakeCard(c % 10 < 5 ? 2 + c % 10 : 10 + c % 10 - 5, kHearts + c / 10 % 2)
+                  : MakeCard(2 + c % 13, kHearts + c / 13);
+}
+
 // Seeded deals of two to seven cards with any Marked and OnBoard bytes: a
 // hash of everything the evaluator writes (sorted cards, score, record) is
 // pinned, so a faster evaluator must give the same bytes.
@@ -461,16 +474,9 @@ TEST(HandEvaluator, SeededDealsKeepTheirOutputs) {
         const bool narrow = round % 3 == 0;
         std::array<int, 52> deck;
         for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i;
-        const int span = narrow ? 20 : 52;
         TCardRec src[7];
         for (int i = 0; i < n; ++i) {
-            std::swap(deck[static_cast<std::size_t>(i)],
-                      deck[static_cast<std::size_t>(
-                          i + static_cast<int>(rng() % static_cast<unsigned>(span - i)))]);
-            const int d = deck[static_cast<std::size_t>(i)];
-            src[i] = narrow
-                         ? MakeCard(d % 10 < 5 ? 2 + d % 10 : 10 + d % 10 - 5, kHearts + d / 10 % 2)
-                         : MakeCard(2 + d % 13, kHearts + d / 13);
+            src[i] = DrawCard(rng, deck, i, narrow);
             src[i].Marked = static_cast<std::uint8_t>(rng() % 4 == 0);
             src[i].OnBoard = static_cast<std::uint8_t>(rng() % 2);
         }
@@ -549,19 +555,11 @@ TEST(HandEvaluatorLong, EveryHandKeepsItsOutputs) {
     for (int n = 2; n <= 7; ++n) {
         OutputDigest d;
         for (int round = 0; round < 1000000; ++round) {
-            const bool narrow = round % 3 == 0;
-            const int span = narrow ? 20 : 52;
             std::array<int, 52> deck;
             for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i;
             TCardRec src[7];
             for (int i = 0; i < n; ++i) {
-                std::swap(deck[static_cast<std::size_t>(i)],
-                          deck[static_cast<std::size_t>(
-                              i + static_cast<int>(rng() % static_cast<unsigned>(span - i)))]);
-                const int c = deck[static_cast<std::size_t>(i)];
-                src[i] = narrow ? MakeCard(c % 10 < 5 ? 2 + c % 10 : 10 + c % 10 - 5,
-                                           kHearts + c / 10 % 2)
-                                : MakeCard(2 + c % 13, kHearts + c / 13);
+                src[i] = DrawCard(rng, deck, i, round % 3 == 0);
                 const unsigned marks = rng() % 8;
                 src[i].Marked = static_cast<std::uint8_t>(marks & 1);
                 src[i].OnBoard = static_cast<std::uint8_t>(marks >> 1 & 1);
