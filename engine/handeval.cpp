@@ -52,18 +52,24 @@ constexpr std::array<u32, 16> kWindow = [] {
     return w;
 }();
 
-// What a rank mask holds, packed in 32 bits: the best ace-high window
+// What a rank mask holds, packed in 64 bits: the best ace-high window
 // (the highest start rank among those whose window holds the most ranks)
-// with its count, top and gaps, the ace-low window's count (the ace and the
-// ranks 5..2 held) and top, the number of ranks and the highest rank.
+// with its count, top and gaps; the ace-low window (the ace and the ranks
+// 5..2 held) with its count, top and gaps; the number of ranks and the
+// highest rank (4 bits each; a window is 12 bits, as a Window holds it).
+// Then, a byte each, the heads of the keys a suit is chosen by: the count
+// of the best ace-high window, the count of the ace-low window (0 without
+// an ace) and the number of ranks, each times 16 plus 15.
 struct RankInfo {
-    static constexpr int kCount = 0, kTop = 4, kGaps = 8, kLowCount = 12, kLowTop = 16, kRanks = 20,
-                         kHighest = 24;
-    static constexpr int field(u32 info, int at) { return static_cast<int>((info >> at) & 15); }
+    static constexpr int kCount = 0, kTop = 4, kGaps = 8, kLowCount = 12, kLowTop = 16,
+                         kLowGaps = 20, kRanks = 24, kHighest = 28, kHighKey = 32, kLowKey = 40,
+                         kRanksKey = 48;
+    static constexpr int field(u64 info, int at) { return static_cast<int>((info >> at) & 15); }
+    static constexpr int key(u64 info, int at) { return static_cast<int>((info >> at) & 255); }
 };
-constexpr std::array<u32, 8192> kRankInfo = [] {
-    std::array<u32, 8192> t{};
-    for (u32 m = 1; m < 8192; ++m) {
+constexpr std::array<u64, 8192> kRankInfo = [] {
+    std::array<u64, 8192> t{};
+    for (u32 m = 0; m < 8192; ++m) {
         const u32 mask = m << 2;
         int best = 0, top = 0, ranks = 0, highest = 0, lowCount = 1, lowTop = 0;
         for (int r = 2; r <= 14; ++r) {
@@ -81,22 +87,26 @@ constexpr std::array<u32, 8192> kRankInfo = [] {
         const int lowest =
             std::countr_zero((mask & kWindow[static_cast<std::size_t>(top)]) | 0x8000);
         const int gaps = best ? top - lowest - (best - 1) : 0;
-        t[m] = static_cast<u32>(best << RankInfo::kCount | top << RankInfo::kTop |
-                                gaps << RankInfo::kGaps | lowCount << RankInfo::kLowCount |
-                                lowTop << RankInfo::kLowTop | ranks << RankInfo::kRanks |
-                                highest << RankInfo::kHighest);
+        // An ace-low window of the ace alone is never chosen: its gaps do
+        // not matter.
+        const int lowGaps = (lowTop - lowCount) & 15;
+        const bool ace = mask & (1u << kAce);
+        t[m] = static_cast<u64>(best) << RankInfo::kCount |
+               static_cast<u64>(top) << RankInfo::kTop | static_cast<u64>(gaps) << RankInfo::kGaps |
+               static_cast<u64>(lowCount) << RankInfo::kLowCount |
+               static_cast<u64>(lowTop) << RankInfo::kLowTop |
+               static_cast<u64>(lowGaps) << RankInfo::kLowGaps |
+               static_cast<u64>(ranks) << RankInfo::kRanks |
+               static_cast<u64>(highest) << RankInfo::kHighest |
+               static_cast<u64>(best * 16 + 15) << RankInfo::kHighKey |
+               static_cast<u64>(ace ? lowCount * 16 + 15 : 0) << RankInfo::kLowKey |
+               static_cast<u64>(ranks * 16 + 15) << RankInfo::kRanksKey;
     }
     return t;
 }();
-inline u32 rankInfo(u32 mask) { return kRankInfo[(mask >> 2) & 8191]; }
+inline u64 rankInfo(u32 mask) { return kRankInfo[(mask >> 2) & 8191]; }
 
-constexpr u32 kMarkBit = 1u << 16;
-// One card of rank r in the count fields.
-constexpr std::array<u64, 16> kRankUnit = [] {
-    std::array<u64, 16> t{};
-    for (int r = 0; r < 16; ++r) t[static_cast<std::size_t>(r)] = u64{1} << (4 * r);
-    return t;
-}();                                                // the Marked byte of a card held as 32 bits
+constexpr u32 kMarkBit = 1u << 16;                  // the Marked byte of a card held as 32 bits
 constexpr u64 kNibbleTops = 0x0888888888888880ull;  // top bit of the count fields of ranks 2..14
 
 // Highest rank of a mask of rank-count fields (4 bits per rank); 0 when empty.
@@ -121,9 +131,8 @@ constexpr std::array<std::array<u8, 8>, 256> kLowestFive = [] {
 // lists are read from bit masks of sorted positions: position 7 is an empty
 // card, so a list that runs out fills with empty entries.
 struct Work {
-    std::array<u32, 8> listed;          // sorted cards as 32 bits with the Marked byte set
-    alignas(16) std::array<u8, 64> at;  // position of a suit's card of a rank, at suit * 16 + rank
-    u64 firsts;                         // cards ranking above each rank, 4 bits each
+    std::array<u32, 8> listed;  // sorted cards as 32 bits with the Marked byte set
+    u64 firsts;                 // cards ranking above each rank, 4 bits each
 
     // Cards ranking above r (0..14), which is also the position of the
     // first card of rank r.
@@ -172,29 +181,22 @@ inline void clearRecord(THandEvalRec& rec) {
 #endif
 }
 
+// A straight or straight flush window: count, top and gaps in 4 bits each,
+// as the rank mask table holds them.
 struct Window {
-    int count = 0, top = 0, gaps = 0;
-    bool aceLow = false;
+    u32 bits = 0;
+    int count() const { return static_cast<int>(bits & 15); }
+    int top() const { return static_cast<int>((bits >> 4) & 15); }
+    int gaps() const { return static_cast<int>((bits >> 8) & 15); }
 };
 
 // The best ace-high window of a rank mask.
-inline Window highWindow(u32 info) {
-    Window win;
-    win.count = RankInfo::field(info, RankInfo::kCount);
-    win.top = RankInfo::field(info, RankInfo::kTop);
-    win.gaps = RankInfo::field(info, RankInfo::kGaps);
-    return win;
-}
+inline Window highWindow(u64 info) { return {static_cast<u32>(info) & 0xFFF}; }
 // The ace-low window of a rank mask holding an ace: the ace and the ranks
 // 5..2 present; the gaps count the ranks missing from the highest low card
 // down to the ace as one.
-inline Window lowWindow(u32 info) {
-    Window win;
-    win.count = RankInfo::field(info, RankInfo::kLowCount);
-    win.top = RankInfo::field(info, RankInfo::kLowTop);
-    win.gaps = win.top - win.count;
-    win.aceLow = true;
-    return win;
+inline Window lowWindow(u64 info) {
+    return {static_cast<u32>(info >> RankInfo::kLowCount) & 0xFFF};
 }
 // Lowest rank an ace-high window topped by top covers.
 inline int windowFloor(int top) { return top - 4 < 2 ? 2 : top - 4; }
@@ -203,6 +205,25 @@ inline int windowFloor(int top) { return top - 4 < 2 ? 2 : top - 4; }
 
 namespace {
 
+// What one card adds to the counts and masks, by its rank and the low two
+// bits of its suit (the card's 32 bits masked with 0x30F): one in its
+// rank's count field, its bit in its suit's 16 bits of rank mask (hearts
+// lowest), and where its suit's 8 bits of positions start.
+struct CardBits {
+    u64 unit;
+    u64 suitRank;
+    u32 rankShift;  // where its rank's count field starts
+    u32 suitShift;
+};
+constexpr std::array<CardBits, 0x310> kCardBits = [] {
+    std::array<CardBits, 0x310> t{};
+    for (u32 i = 0; i < 0x310; ++i) {
+        const u32 rank = i & 15, suit = ((i >> 8) - kHearts) & 3;
+        t[i] = {u64{1} << (4 * rank), u64{1} << (16 * suit + rank), 4 * rank, 8 * suit};
+    }
+    return t;
+}();
+
 // What one pass over the cards finds: the sorted cards and where each one
 // stands, the rank counts and the rank masks and sorted positions of each
 // suit.
@@ -210,10 +231,20 @@ struct Hand : Work {
     u64 counts;            // cards of each rank, 4 bits per rank
     u32 suitMask[4];       // ranks held in each suit, hearts first
     u32 suitPositions[4];  // sorted positions of each suit's cards
-    u32 suitInfo[4];       // what each suit's rank mask holds
+    u64 suitInfo[4];       // what each suit's rank mask holds
     u32 rankMask;          // ranks held in any suit
     u32 firstPos;          // sorted positions of the first card of each rank
-    bool hasAce() const { return rankMask & (1u << kAce); }
+    // Position of the suit's card of rank r (which the suit holds; of two
+    // alike, the later one), -1 for none: the last of the suit's cards
+    // ranking r or above.
+    int positionOf(int s, int r) const {
+        return std::bit_width(suitPositions[s] & ((1u << above((r - 1) & 15)) - 1)) - 1;
+    }
+    int firstOfSuit(int s) const { return std::countr_zero(suitPositions[s] | 0x80); }
+    // The suit (0 hearts .. 3 spades) of the card at a position.
+    int suitAt(int pos) const {
+        return static_cast<int>(((listed[static_cast<std::size_t>(pos)] >> 8) - kHearts) & 3);
+    }
 };
 
 // A stable sort by rank without comparisons: a card goes after every card
@@ -222,36 +253,31 @@ struct Hand : Work {
 // multiplication for all ranks (seven cards fit a field).
 template <int n>
 ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) {
-    u64 counts = 0;
+    u32 c[n], same[n];  // the cards, and how many of each one's rank came before it
+    u64 counts = 0, suitBits = 0;
     UNROLL
-    for (int i = 0; i < n; ++i) counts += kRankUnit[source[i].Rank & 15];
+    for (int i = 0; i < n; ++i) {
+        std::memcpy(&c[i], &source[i], 4);
+        const CardBits& bits = kCardBits[c[i] & 0x30F];
+        same[i] = static_cast<u32>(counts >> bits.rankShift) & 15;
+        counts += bits.unit;
+        suitBits |= bits.suitRank;
+    }
     constexpr u64 kOnes = 0x1111111111111111ull;
     h.counts = counts;
     h.firsts = u64{n} * kOnes - counts * kOnes;
     h.listed[7] = 0;
-    // No card of a suit: rank 0 at position 0, the ace at 7 (an empty card).
-    static constexpr std::array<u8, 16> kNoCards = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0};
-    UNROLL
-    for (std::size_t s = 0; s < 4; ++s) std::memcpy(&h.at[16 * s], kNoCards.data(), 16);
-    u64 next = h.firsts;  // the next free position of each rank
-    u64 suitBits = 0;     // 16 bits of rank mask per suit, hearts lowest
-    u32 suitPos = 0;      // 8 bits of positions per suit
+    u32 suitPos = 0;  // 8 bits of positions per suit
     u32 firstPos = 0;
     UNROLL
     for (int i = 0; i < n; ++i) {
-        u32 c;
-        std::memcpy(&c, &source[i], 4);
-        const int r = static_cast<int>(c & 15);
-        const int suitRank =
-            static_cast<int>((((c >> 4) - 16 * kHearts) & 0x30) | (c & 15));  // suit * 16 + rank
-        const int pos = static_cast<int>((next >> (4 * r)) & 15);
-        next += u64{1} << (4 * r);
-        std::memcpy(static_cast<void*>(&sorted[pos]), &c, 4);
-        h.listed[static_cast<std::size_t>(pos)] = c | kMarkBit;
-        h.at[static_cast<std::size_t>(suitRank)] = static_cast<u8>(pos);
-        suitBits |= u64{1} << suitRank;
-        suitPos |= 1u << ((suitRank >> 1 & 0x18) + pos);
-        firstPos |= 1u << h.above(r);
+        const CardBits& bits = kCardBits[c[i] & 0x30F];
+        const u32 first = static_cast<u32>(h.firsts >> bits.rankShift) & 15;
+        const u32 pos = first + same[i];
+        std::memcpy(static_cast<void*>(&sorted[pos]), &c[i], 4);
+        h.listed[pos] = c[i] | kMarkBit;
+        suitPos |= 1u << (bits.suitShift + pos);
+        firstPos |= 1u << first;
     }
     UNROLL
     for (int s = 0; s < 4; ++s) {
@@ -263,54 +289,57 @@ ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) 
     h.firstPos = firstPos;
 }
 
+// v when cond holds, else 0. The choices of the evaluator depend on the
+// cards in ways no branch predictor guesses, so they are made with masks;
+// a plain conditional would often be compiled back into a branch.
+ALWAYS_INLINE int when(bool cond, int v) { return -static_cast<int>(cond) & v; }
+ALWAYS_INLINE u32 when(bool cond, u32 v) { return -static_cast<u32>(cond) & v; }
+// a when cond holds, else b: for the rare choices (an ace-low straight
+// flush window), where a branch is well predicted.
+ALWAYS_INLINE int pick(bool cond, int a, int b) { return cond ? a : b; }
+ALWAYS_INLINE u32 pick(bool cond, u32 a, u32 b) { return cond ? a : b; }
+ALWAYS_INLINE Window pick(bool cond, Window a, Window b) { return {pick(cond, a.bits, b.bits)}; }
+// The highest of four keys, each made of a count above 4 bits holding 15
+// less the position of a card that decides ties (so the earlier card wins
+// a tie).
+ALWAYS_INLINE int bestKey(const int (&keys)[4]) {
+    return std::max(std::max(keys[0], keys[1]), std::max(keys[2], keys[3]));
+}
+// The position of the card that decided a key.
+ALWAYS_INLINE int keyCard(int key) { return ~key & 7; }
+
 // Straight flush: the best ace-high window of any suit, the earliest start
-// card winning ties; then the aces, each only with more cards. The choices
-// are made without branches: which suit wins is anybody's guess, and a
-// mispredicted branch costs more than the arithmetic. Returns the window.
+// card winning ties; then the aces (an ace before the last card), each only
+// with more cards. Returns the window.
 template <int n>
 ALWAYS_INLINE Window StraightFlushStage(const Hand& h, THandEvalRec& rec) {
-    int keys4[4];
+    int highKeys[4], lowKeys[4];
     UNROLL
     for (int s = 0; s < 4; ++s) {
-        const u32 info = h.suitInfo[s];
-        keys4[s] = RankInfo::field(info, RankInfo::kCount) * 16 + 15 -
-                   h.at[static_cast<std::size_t>(16 * s + RankInfo::field(info, RankInfo::kTop))];
+        const u64 info = h.suitInfo[s];
+        highKeys[s] = RankInfo::key(info, RankInfo::kHighKey) -
+                      h.positionOf(s, RankInfo::field(info, RankInfo::kTop));
+        // The suit's ace starts a window only with a card after it, which
+        // from five cards on there always is. Without an ace the key is at
+        // most 1, less than any window's.
+        const int ace = h.positionOf(s, kAce);
+        const int lowKey = RankInfo::key(info, RankInfo::kLowKey) - ace;
+        lowKeys[s] = n >= 5 ? lowKey : when(ace <= n - 2, lowKey);
     }
-    int bestKey = keys4[0], sfSuit = 0;
-    UNROLL
-    for (int s = 1; s < 4; ++s) {
-        const bool better = keys4[s] > bestKey;
-        bestKey = better ? keys4[s] : bestKey;
-        sfSuit = better ? s : sfSuit;
-    }
-    Window sf = highWindow(h.suitInfo[sfSuit]);
-    if (h.hasAce() && sf.count < 5) {
-        int lowKey = -1, lowSuit = 0;
-        UNROLL
-        for (int s = 0; s < 4; ++s) {
-            const int pos = h.at[static_cast<std::size_t>(16 * s + kAce)];
-            const bool ace = (h.suitMask[s] >> kAce) & 1;
-            const int key =
-                ace && pos <= n - 2
-                    ? RankInfo::field(h.suitInfo[s], RankInfo::kLowCount) * 16 + 15 - pos
-                    : -1;
-            const bool better = key > lowKey;
-            lowKey = better ? key : lowKey;
-            lowSuit = better ? s : lowSuit;
-        }
-        if (lowKey >= 0 && (lowKey >> 4) > sf.count) {
-            sf = lowWindow(h.suitInfo[lowSuit]);
-            sfSuit = lowSuit;
-        }
-    }
+    const int high = bestKey(highKeys), low = bestKey(lowKeys);
+    const int highSuit = h.suitAt(keyCard(high)), lowSuit = h.suitAt(keyCard(low));
+    const Window highSf = highWindow(h.suitInfo[highSuit]);
+    const bool aceLow = (low >> 4) > highSf.count();
+    const Window sf = pick(aceLow, lowWindow(h.suitInfo[lowSuit]), highSf);
+    const int sfSuit = pick(aceLow, lowSuit, highSuit);
     const u32 inSuit = h.suitPositions[sfSuit];
-    const u32 cards = sf.aceLow ? (1u << h.at[static_cast<std::size_t>(16 * sfSuit + kAce)]) |
-                                      (inSuit & h.positions(2, 5))
-                                : inSuit & h.positions(windowFloor(sf.top), sf.top);
-    h.putLowest(sf.count ? cards : 0, rec.StrFlushCards);
-    rec.StrFlushCount = static_cast<u8>(sf.count);
-    rec.StrFlushTop = static_cast<u8>(sf.top);
-    rec.StrFlushGaps = static_cast<u8>(sf.gaps);
+    const u32 cards =
+        pick(aceLow, (1u << h.positionOf(sfSuit, kAce)) | (inSuit & h.positions(2, 5)),
+             inSuit & h.positions(windowFloor(sf.top()), sf.top()));
+    h.putLowest(when(sf.count() != 0, cards), rec.StrFlushCards);
+    rec.StrFlushCount = static_cast<u8>(sf.count());
+    rec.StrFlushTop = static_cast<u8>(sf.top());
+    rec.StrFlushGaps = static_cast<u8>(sf.gaps());
     return sf;
 }
 
@@ -332,18 +361,16 @@ ALWAYS_INLINE Sets FindSets(const Hand& h) {
     Sets sets;
     sets.fours = topCount(quads);
     sets.triple = topCount(triples & ~countBit(sets.fours));
-    sets.fullPair = n >= 5 && sets.triple
-                        ? topCount(pairs & ~countBit(sets.fours) & ~countBit(sets.triple))
-                        : 0;
-    sets.high = sets.triple ? 0 : topCount(pairs);
-    sets.low = sets.high == 0
-                   ? 0
-                   : (sets.high == sets.fours ? sets.high : topCount(pairs & ~countBit(sets.high)));
+    sets.fullPair = when(n >= 5 && sets.triple != 0,
+                         topCount(pairs & ~countBit(sets.fours) & ~countBit(sets.triple)));
+    sets.high = when(sets.triple == 0, topCount(pairs));
+    // The next pair below the first; a quad is both.
+    sets.low = when(sets.high != 0, topCount(pairs & ~(countBit(sets.high) & ~quads)));
     return sets;
 }
 
-// The fours, full house, trips and pairs with their cards; these are rare,
-// so the branches around them are well predicted.
+// The fours, full house, trips and pairs with their cards; the first three
+// are rare, so the branches around them are well predicted.
 ALWAYS_INLINE void ListSets(const Hand& h, const Sets& sets, THandEvalRec& rec) {
     if (sets.fours) {
         const int p = h.firstOfRank(sets.fours);
@@ -368,38 +395,39 @@ ALWAYS_INLINE void ListSets(const Hand& h, const Sets& sets, THandEvalRec& rec) 
             h.put(rec.TripsCards.items[static_cast<std::size_t>(k)], triplePos + k);
     }
     // Pairs are common and which of them a hand holds is unpredictable:
-    // both lists are filled without branches.
+    // both lists are filled without branches. A quad as both pairs lists
+    // its second two cards as the low pair.
     const int p = h.firstOfRank(sets.high);
-    const int q = sets.low == sets.high ? p + 2 : h.firstOfRank(sets.low);
-    rec.TwoPairHigh = static_cast<u8>(sets.low ? sets.high : 0);
+    const int q = h.firstOfRank(sets.low) + when(sets.low == sets.high, 2);
+    rec.TwoPairHigh = static_cast<u8>(when(sets.low != 0, sets.high));
     rec.TwoPairLow = static_cast<u8>(sets.low);
-    h.putLowest(sets.low ? (3u << p) | (3u << q) : 0, rec.TwoPairCards);
-    rec.PairRank = static_cast<u8>(sets.low ? 0 : sets.high);
-    h.putLowest(sets.high && !sets.low ? 3u << p : 0, rec.PairCards);
+    h.putLowest(when(sets.low != 0, (3u << p) | (3u << q)), rec.TwoPairCards);
+    rec.PairRank = static_cast<u8>(when(sets.low == 0, sets.high));
+    h.putLowest(when(sets.high != 0 && sets.low == 0, 3u << p), rec.PairCards);
 }
 
 // Flush: the suit with the most cards, on a tie the one met first; a suit
 // first met on the last card is never counted. Returns the cards of that suit.
 template <int n>
 ALWAYS_INLINE int FlushStage(const Hand& h, THandEvalRec& rec) {
-    int bestKey = -1, bestSuit = 0;
+    int keys[4];
     UNROLL
     for (int s = 0; s < 4; ++s) {
-        const int first = std::countr_zero(h.suitPositions[s] | 0x80);
-        const int key = first <= n - 2
-                            ? RankInfo::field(h.suitInfo[s], RankInfo::kRanks) * 16 + 15 - first
-                            : -1;
-        const bool better = key > bestKey;
-        bestKey = better ? key : bestKey;
-        bestSuit = better ? s : bestSuit;
+        const int first = h.firstOfSuit(s);
+        // From five cards on some suit has two, and a suit of the last card
+        // alone never comes first.
+        const int key = RankInfo::key(h.suitInfo[s], RankInfo::kRanksKey) - first;
+        keys[s] = n >= 5 ? key : when(first <= n - 2, key);
     }
-    const bool any = bestKey >= 0;
-    const u32 info = any ? h.suitInfo[bestSuit] : 0;
-    h.putLowest(any ? h.suitPositions[bestSuit] : 0, rec.FlushCards);
+    const int best = bestKey(keys);
+    const int suit = h.suitAt(keyCard(best));
+    const bool any = best != 0;
+    const u32 info = when(any, static_cast<u32>(h.suitInfo[suit]));
+    h.putLowest(when(any, h.suitPositions[suit]), rec.FlushCards);
     const int flushCount = RankInfo::field(info, RankInfo::kRanks);
-    rec.FlushCount = static_cast<u8>(flushCount < 5 ? flushCount : 5);
+    rec.FlushCount = static_cast<u8>(std::min(flushCount, 5));
     rec.FlushTop = static_cast<u8>(RankInfo::field(info, RankInfo::kHighest));
-    rec.FlushSuit = static_cast<u8>(any ? bestSuit + kHearts : 0);
+    rec.FlushSuit = static_cast<u8>(when(any, suit + kHearts));
     return flushCount;
 }
 
@@ -407,40 +435,47 @@ ALWAYS_INLINE int FlushStage(const Hand& h, THandEvalRec& rec) {
 // in it.
 template <int n>
 ALWAYS_INLINE Window StraightStage(const Hand& h, THandEvalRec& rec) {
-    const u32 info = rankInfo(h.rankMask);
-    Window st = highWindow(info);
-    if (h.hasAce() && n >= 2) {
-        const Window low = lowWindow(info);
-        if (low.count > st.count) st = low;
-    }
-    h.putLowest(h.firstPos &
-                    (st.aceLow ? 1u | h.positions(2, 5) : h.positions(windowFloor(st.top), st.top)),
+    const u64 info = rankInfo(h.rankMask);
+    const Window high = highWindow(info), low = lowWindow(info);
+    // All ones when the ace-low window holds more (a mask, not a branch:
+    // whether it does is anybody's guess).
+    const u32 aceLow =
+        n >= 2 ? 0u - ((h.rankMask >> kAce) & static_cast<u32>(high.count() - low.count()) >> 31)
+               : 0u;
+    const Window st = {high.bits ^ ((high.bits ^ low.bits) & aceLow)};
+    const u32 highCards = h.positions(windowFloor(st.top()), st.top());
+    h.putLowest(h.firstPos & (highCards ^ ((highCards ^ (1u | h.positions(2, 5))) & aceLow)),
                 rec.StraightCards);
-    rec.StraightCount = static_cast<u8>(st.count);
-    rec.StraightTop = static_cast<u8>(st.top);
-    rec.StraightGaps = static_cast<u8>(st.gaps);
+    rec.StraightCount = static_cast<u8>(st.count());
+    rec.StraightTop = static_cast<u8>(st.top());
+    rec.StraightGaps = static_cast<u8>(st.gaps());
     return st;
 }
 
-// Each category scores in its own hundred, so the first that applies in
-// the order of the rules is also the highest.
+// The score is that of the highest category the hand makes: a bit for
+// each category found, the highest bit chosen, and its ranks looked up.
+// The bits are sums and shifts (1 for a rank, 1 for a count of five or
+// more), which the compiler keeps free of branches.
+ALWAYS_INLINE u32 held(int rank) { return static_cast<u32>(rank + 15) >> 4; }
+ALWAYS_INLINE u32 fiveOrMore(int count) { return static_cast<u32>(count + 3) >> 3; }
 ALWAYS_INLINE THandScore Score(const Window& sf, const Sets& sets, int flushCount, int flushTop,
                                const Window& st, int topRank) {
-    const bool tripsOnly = sets.triple && !sets.fullPair;
-    int best = sf.count >= 5 ? 900 + sf.top : 0;
-    best = std::max(best, sets.fours ? 800 + sets.fours : 0);
-    best = std::max(best, sets.fullPair ? 700 + sets.triple : 0);
-    best = std::max(best, flushCount >= 5 ? 600 + flushTop : 0);
-    best = std::max(best, st.count >= 5 ? 500 + st.top : 0);
-    best = std::max(best, tripsOnly ? 400 + sets.triple : 0);
-    best = std::max(best, sets.low ? 300 + sets.high : 0);
-    best = std::max(best, sets.high && !sets.low ? 200 + sets.high : 0);
-    best = std::max(best, !sets.triple && !sets.high ? 100 + topRank : 0);
-    const int category = best / 100;
-    return {static_cast<std::uint16_t>(best),
-            static_cast<std::uint16_t>(category == kFullHouse  ? sets.fullPair
-                                       : category == kTwoPairs ? sets.low
-                                                               : 0)};
+    const u32 found = 1u << kHighCard | held(sets.high) << kOnePair | held(sets.low) << kTwoPairs |
+                      held(sets.triple) << kTrips | fiveOrMore(st.count()) << kStraight |
+                      fiveOrMore(flushCount) << kFlush | held(sets.fullPair) << kFullHouse |
+                      held(sets.fours) << kFours | fiveOrMore(sf.count()) << kStraightFlush;
+    const int category = std::bit_width(found) - 1;
+    u8 rank[16];
+    rank[kHighCard] = static_cast<u8>(topRank);
+    rank[kOnePair] = rank[kTwoPairs] = static_cast<u8>(sets.high);
+    rank[kTrips] = rank[kFullHouse] = static_cast<u8>(sets.triple);
+    rank[kStraight] = static_cast<u8>(st.top());
+    rank[kFlush] = static_cast<u8>(flushTop);
+    rank[kFours] = static_cast<u8>(sets.fours);
+    rank[kStraightFlush] = static_cast<u8>(sf.top());
+    return {static_cast<std::uint16_t>(MakeScore(category, rank[category])),
+            static_cast<std::uint16_t>(when(category == kFullHouse, sets.fullPair) |
+                                       when(category == kTwoPairs, sets.low))};
 }
 
 // The evaluation of exactly n cards; n is fixed at compile time so that the

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <random>
 #include <sstream>
@@ -439,6 +442,19 @@ TEST(HandEvaluator, AgreesWithStepByStepRules) {
     }
 }
 
+// The i-th card of a seeded deal: a card drawn from deck[i..] (the numbers
+// 0..51, or with narrow 0..19: the aces and the low ranks of two suits, for
+// straights, flushes and ace-low windows) is swapped to deck[i].
+TCardRec DrawCard(std::mt19937& rng, std::array<int, 52>& deck, int i, bool narrow) {
+    const int span = narrow ? 20 : 52;
+    std::swap(deck[static_cast<std::size_t>(i)],
+              deck[static_cast<std::size_t>(
+                  i + static_cast<int>(rng() % static_cast<unsigned>(span - i)))]);
+    const int c = deck[static_cast<std::size_t>(i)];
+    return narrow ? MakeCard(c % 10 < 5 ? 2 + c % 10 : 10 + c % 10 - 5, kHearts + c / 10 % 2)
+                  : MakeCard(2 + c % 13, kHearts + c / 13);
+}
+
 // Seeded deals of two to seven cards with any Marked and OnBoard bytes: a
 // hash of everything the evaluator writes (sorted cards, score, record) is
 // pinned, so a faster evaluator must give the same bytes.
@@ -458,16 +474,9 @@ TEST(HandEvaluator, SeededDealsKeepTheirOutputs) {
         const bool narrow = round % 3 == 0;
         std::array<int, 52> deck;
         for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i;
-        const int span = narrow ? 20 : 52;
         TCardRec src[7];
         for (int i = 0; i < n; ++i) {
-            std::swap(deck[static_cast<std::size_t>(i)],
-                      deck[static_cast<std::size_t>(
-                          i + static_cast<int>(rng() % static_cast<unsigned>(span - i)))]);
-            const int d = deck[static_cast<std::size_t>(i)];
-            src[i] = narrow
-                         ? MakeCard(d % 10 < 5 ? 2 + d % 10 : 10 + d % 10 - 5, kHearts + d / 10 % 2)
-                         : MakeCard(2 + d % 13, kHearts + d / 13);
+            src[i] = DrawCard(rng, deck, i, narrow);
             src[i].Marked = static_cast<std::uint8_t>(rng() % 4 == 0);
             src[i].OnBoard = static_cast<std::uint8_t>(rng() % 2);
         }
@@ -481,6 +490,125 @@ TEST(HandEvaluator, SeededDealsKeepTheirOutputs) {
         mix(&rec, sizeof rec);
     }
     EXPECT_EQ(hash, 4860180880744813446ull);
+}
+
+// A 64-bit digest of everything one evaluation writes: the sorted cards,
+// the score words and the whole record.
+struct OutputDigest {
+    std::uint64_t hash = 0x243F6A8885A308D3ull;
+    void mixWord(std::uint64_t w) {
+        hash = (hash ^ w) * 0x9E3779B97F4A7C15ull;
+        hash ^= hash >> 29;
+    }
+    void mixBytes(const void* data, std::size_t size) {
+        for (std::size_t at = 0; at < size; at += 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, static_cast<const char*>(data) + at,
+                        std::min<std::size_t>(8, size - at));
+            mixWord(w);
+        }
+    }
+    void add(const TCardRec* src, int n) {
+        TCardRec sorted[7];
+        THandScore score;
+        THandEvalRec rec;
+        EvaluateHand(src, sorted, score, n, rec);
+        mixBytes(sorted, sizeof(TCardRec) * static_cast<std::size_t>(n));
+        mixWord(std::uint64_t{score.Score} << 16 | score.Second);
+        mixBytes(&rec, sizeof rec);
+    }
+};
+
+// Every hand of n cards from the deck, the cards in deck order.
+template <typename Visit>
+void EveryHand(int n, Visit visit) {
+    const std::array<TCardRec, 52> deck = cardtext::FullDeck();
+    std::array<int, 7> at{};
+    for (int i = 0; i < n; ++i) at[static_cast<std::size_t>(i)] = i;
+    TCardRec hand[7];
+    for (;;) {
+        for (int i = 0; i < n; ++i)
+            hand[i] = deck[static_cast<std::size_t>(at[static_cast<std::size_t>(i)])];
+        visit(hand);
+        int i = n - 1;
+        while (i >= 0 && at[static_cast<std::size_t>(i)] == 52 - n + i) --i;
+        if (i < 0) return;
+        ++at[static_cast<std::size_t>(i)];
+        for (int j = i + 1; j < n; ++j)
+            at[static_cast<std::size_t>(j)] = at[static_cast<std::size_t>(j - 1)] + 1;
+    }
+}
+
+// Every hand of two to seven cards, a million seeded deals of each size in
+// any order with any Marked and OnBoard bytes (every third from few ranks
+// and two suits), and seeded deals with empty or repeated cards: the digest
+// of each size's outputs is pinned, so a change of the evaluator must give
+// the same bytes for each of them.
+TEST(HandEvaluatorLong, EveryHandKeepsItsOutputs) {
+    std::array<std::uint64_t, 8> every{}, seeded{};
+    for (int n = 2; n <= 7; ++n) {
+        OutputDigest d;
+        EveryHand(n, [&d, n](const TCardRec* hand) { d.add(hand, n); });
+        every[static_cast<std::size_t>(n)] = d.hash;
+    }
+    std::mt19937 rng(4441);
+    for (int n = 2; n <= 7; ++n) {
+        OutputDigest d;
+        for (int round = 0; round < 1000000; ++round) {
+            std::array<int, 52> deck;
+            for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i;
+            TCardRec src[7];
+            for (int i = 0; i < n; ++i) {
+                src[i] = DrawCard(rng, deck, i, round % 3 == 0);
+                const unsigned marks = rng() % 8;
+                src[i].Marked = static_cast<std::uint8_t>(marks & 1);
+                src[i].OnBoard = static_cast<std::uint8_t>(marks >> 1 & 1);
+            }
+            d.add(src, n);
+        }
+        seeded[static_cast<std::size_t>(n)] = d.hash;
+    }
+    // Deals no table makes, which must still come out as before: empty
+    // cards among the cards, and a card given twice.
+    std::array<std::uint64_t, 8> odd{};
+    for (int n = 2; n <= 7; ++n) {
+        OutputDigest d;
+        for (int round = 0; round < 200000; ++round) {
+            TCardRec src[7];
+            for (int i = 0; i < n; ++i) {
+                const int c = static_cast<int>(rng() % 52);
+                src[i] = MakeCard(2 + c % 13, kHearts + c / 13);
+                const unsigned odds = rng() % 8;
+                if (odds == 0) src[i] = TCardRec{};
+                if (odds == 1 && i > 0) src[i] = src[rng() % static_cast<unsigned>(i)];
+                src[i].Marked = static_cast<std::uint8_t>(rng() % 2);
+            }
+            d.add(src, n);
+        }
+        odd[static_cast<std::size_t>(n)] = d.hash;
+    }
+    EXPECT_EQ(odd,
+              (std::array<std::uint64_t, 8>{0, 0, 11918842949784028152ull, 377371797494471514ull,
+                                            12994482637452541419ull, 10700475083286177642ull,
+                                            18046037262996457297ull, 13788908457991658894ull}));
+    const std::array<std::uint64_t, 8> knownEvery{0,
+                                                  0,
+                                                  2927646370593225807ull,
+                                                  2656933141972012864ull,
+                                                  9428655272881454310ull,
+                                                  14814413416483869072ull,
+                                                  7060385131567312325ull,
+                                                  8779308400765745192ull};
+    const std::array<std::uint64_t, 8> knownSeeded{0,
+                                                   0,
+                                                   17738507255379313512ull,
+                                                   7521197544204145973ull,
+                                                   195402858976810582ull,
+                                                   7737822561683760725ull,
+                                                   18378833219305241225ull,
+                                                   15840095749502431968ull};
+    EXPECT_EQ(every, knownEvery);
+    EXPECT_EQ(seeded, knownSeeded);
 }
 
 struct SeatEvalTest : ::testing::Test {
