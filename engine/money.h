@@ -13,6 +13,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -91,13 +92,13 @@ private:
         return (bits & 0x1FFF) == 0 && exponent >= -128 && exponent <= 126;
     }
 
-    // x is a whole number of quarters below 2^36 in magnitude: no fraction
-    // bit below 2^-2 is set. (Two of them add exactly, within 40 bits.)
+    // x is a whole number of quarters below 2^36 in magnitude. (Two of them
+    // add exactly, within 40 bits.) Added to 1.5 * 2^50, whose last bit is
+    // worth a quarter, x is rounded to whole quarters; taken off again, only
+    // whole quarters come back unchanged.
     static bool smallQuarters(double x) {
-        const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-        const unsigned k =
-            static_cast<unsigned>((bits >> 52) & 0x7FF) - 1021;  // x = 1.f * 2^(k - 2)
-        return k < 38 ? (bits << (k + 12)) == 0 : (bits << 1) == 0;
+        constexpr double kQuarterGrid = 0x1.8p50;
+        return (x + kQuarterGrid) - kQuarterGrid == x && std::fabs(x) < 0x1p36;
     }
 
     double v_ = 0.0;  // any 40-bit significand fits a double exactly
