@@ -24,10 +24,14 @@ double maxMagnitudeDouble() {
 [[gnu::always_inline]] inline bool centAmount(double x, long long& cents) {
     const double h = x * 100.0;  // exact: 40 significant bits times 7
     if (!(h > -0x1p40 && h < 0x1p40)) return false;
-    cents = static_cast<long long>(h < 0 ? h - 0.5 : h + 0.5);
-    const double off = h - static_cast<double>(cents);
+    // The nearest whole number: added to 1.5 * 2^52, whose last bit is worth
+    // one, and taken off again. (A half, which it may round either way, is
+    // never within the room of a cent amount.)
+    constexpr double kWholeGrid = 0x1.8p52;
+    const double whole = (h + kWholeGrid) - kWholeGrid;
+    cents = static_cast<long long>(whole);
     const double room = std::min(std::fabs(h) * 0x1p-28, 0x1p-10);
-    return off <= room && -off <= room;
+    return std::fabs(h - whole) <= room;
 }
 
 }  // namespace
