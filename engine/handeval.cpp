@@ -334,7 +334,9 @@ ALWAYS_INLINE Window StraightFlushStage(const Hand& h, THandEvalRec& rec) {
     const int sfSuit = pick(aceLow, lowSuit, highSuit);
     const u32 inSuit = h.suitPositions[sfSuit];
     const u32 cards =
-        pick(aceLow, (1u << h.positionOf(sfSuit, kAce)) | (inSuit & h.positions(2, 5)),
+        // Both sides are worked out; without an ace (position -1) the left
+        // one is not taken, and the mask keeps its shift defined.
+        pick(aceLow, (1u << (h.positionOf(sfSuit, kAce) & 31)) | (inSuit & h.positions(2, 5)),
              inSuit & h.positions(windowFloor(sf.top()), sf.top()));
     h.putLowest(when(sf.count() != 0, cards), rec.StrFlushCards);
     rec.StrFlushCount = static_cast<u8>(sf.count());
