@@ -3,7 +3,9 @@
 // betting-order numbers and a seat's position in the round. Seats are
 // 1..10 and every walk wraps; 0 means no seat.
 
+#if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
+#endif
 
 #include <bit>
 #include <cstdint>
@@ -17,12 +19,22 @@ inline unsigned SeatBits(const SeatArray<flag>& f) {
     std::uint16_t high = 0;  // seats 9..10
     std::memcpy(&low, f.items.data(), 8);
     std::memcpy(&high, f.items.data() + 8, 2);
+#if defined(__SSE2__) && defined(__x86_64__)
     // The ten bytes compared with zero at once, the top bit of each answer
     // gathered into one bit per seat.
     const __m128i flags = _mm_insert_epi16(_mm_cvtsi64_si128(static_cast<long long>(low)), high, 4);
     const auto zero =
         static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(flags, _mm_setzero_si128())));
     return (~zero & 0x3FFu) << 1;
+#else
+    // Elsewhere: the top bit of each byte that is not zero, then the eight
+    // top bits gathered into one byte by a multiplication.
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t tops = (((low & kLow7) + kLow7) | low) & ~kLow7;
+    const unsigned firstEight = static_cast<unsigned>(((tops >> 7) * 0x0102040810204080ull) >> 56);
+    const unsigned nine = (high & 0xFF) != 0, ten = (high >> 8) != 0;
+    return firstEight << 1 | nine << 9 | ten << 10;
+#endif
 }
 
 // The seats of a seat mask, lowest first: for (int s : SeatsOf(mask)) ...
