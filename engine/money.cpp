@@ -136,16 +136,21 @@ Money Money::truncCents() const {
 }
 
 Money Money::fromCents(long long cents) {
-    // c / 100 is never within 2^-53 of a halfway point of the 6-byte form
-    // (below 2^40 cents its binary digits past the 40th repeat with a period
-    // of at most 20 and hold no run of twelve equal digits), so rounding
-    // through the double quotient gives the nearest 6-byte value; beyond,
-    // through the extended one.
+    // Below 2^40 cents, c / 100 has at most 36 bits before the binary point
+    // and after it the digits of a multiple of 1/25, which repeat with a
+    // period of 20 and hold no run of more than four equal digits. So a
+    // value that is no whole quarter lies at least 2^-45 of its size from
+    // any halfway point of the 6-byte form, and c times the double nearest
+    // to 0.01 (two roundings: within 2^-51 of its size) rounds to the same
+    // nearest 6-byte value as the exact quotient. A whole quarter comes out
+    // within two units of the double's last bit and rounds back to itself.
+    // The product spares the division's long wait. Beyond 2^40 cents the
+    // quotient goes through extended precision.
     if (cents > -(1LL << 40) && cents < (1LL << 40)) {
         // The double's 53 significant bits cut to 40, ties away from zero:
         // half of the last kept bit added to the magnitude, then the rest
         // dropped (a carry moves into the exponent as it should).
-        const double q = static_cast<double>(cents) / 100.0;
+        const double q = static_cast<double>(cents) * 0.01;
         Money m;
         m.v_ = std::bit_cast<double>((std::bit_cast<std::uint64_t>(q) + 0x1000) &
                                      ~std::uint64_t{0x1FFF});
