@@ -123,8 +123,8 @@ bool LiveWinnerInHand(const PokerVar& pv) {
 }
 
 bool IsLiveBlind(const PokerVar& pv, int seat) {
-    return pv.Street == 1 && !pv.RaiseMade && seat != pv.Dealer &&
-           pv.PlayerRec[seat][1].Action == kActBlind && pv.LiveBlinds;
+    return pv.LiveBlinds && pv.Street == 1 && !pv.RaiseMade && seat != pv.Dealer &&
+           pv.PlayerRec[seat][1].Action == kActBlind;
 }
 
 std::uint8_t OrderPosition(const PokerVar& pv, int seat) {
@@ -141,7 +141,7 @@ std::uint8_t BlindRelativePosition(const PokerVar& pv, int seat) {
     }
     const int r = pv.RaiseMade ? pv.LastRaiser : pv.FirstToAct;
     int count = 0;
-    if (pv.Street == 1 && !pv.RaiseMade && pv.LiveBlinds && seat != pv.BlindSeat1 &&
+    if (pv.LiveBlinds && pv.Street == 1 && !pv.RaiseMade && seat != pv.BlindSeat1 &&
         seat != pv.BlindSeat2 && seat != pv.BlindSeat3) {
         count = pv.BlindSeat3 ? 3 : pv.BlindSeat2 ? 2 : pv.BlindSeat1 ? 1 : 0;
     }
