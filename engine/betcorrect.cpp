@@ -43,8 +43,13 @@ void CorrectBetAmount(const PokerVar& pv, int seat, std::uint8_t kind, Money& am
     // The first raise of round 1 may have its own, smaller size.
     const bool firstRaiseCap =
         pv.Street == 1 && pv.RaisesThisRound == 0 && pv.FirstRoundFirstRaise != Money();
-    const Money cap = owed + (firstRaiseCap ? pv.FirstRoundFirstRaise : limit);
-    if (amount > cap) amount = cap;
+    const Money room = firstRaiseCap ? pv.FirstRoundFirstRaise : limit;
+    // With room above 0 the cap lies above what is owed (by a cent or more
+    // when both are cent amounts), so a check, fold or call stays within it.
+    if (amount > owed || room <= Money()) {
+        const Money cap = owed + room;
+        if (amount > cap) amount = cap;
+    }
 
     if (amount > owed && !CanRaise(pv, seat)) {
         amount = owed;
