@@ -83,19 +83,21 @@ bool StrongVsBoard(const PokerVar& pv, int seat) {
     const int own = pv.Score[seat].Score;
     const int cat = ScoreCategory(own), rank = ScoreRank(own);
     const int boardCat = ScoreCategory(pv.BoardScore.Score);
-    const int n = pv.CardsDealt == 5 ? 3 : 4;
-    const bool drawThreat = (w.BoardFlushCount >= n - 1 && w.BoardStraightCount >= n - 1) ||
-                            w.BoardFlushCount >= n || w.BoardStraightCount >= n;
+    const auto drawThreat = [&] {
+        const int n = pv.CardsDealt == 5 ? 3 : 4;
+        return (w.BoardFlushCount >= n - 1 && w.BoardStraightCount >= n - 1) ||
+               w.BoardFlushCount >= n || w.BoardStraightCount >= n;
+    };
     switch (cat) {
         case kOnePair:
-            return boardCat <= kOnePair && !drawThreat && OvercardToPair(pv, seat) == 0 &&
+            return boardCat <= kOnePair && !drawThreat() && OvercardToPair(pv, seat) == 0 &&
                    (pv.CardsDealt != 2 || rank >= w.Math + 9);
         case kTwoPairs:
-            return boardCat <= kTwoPairs && !drawThreat &&
+            return boardCat <= kTwoPairs && !drawThreat() &&
                    (HasOverpair(pv, seat) ||
                     (TopBoardCardPaired(pv, seat) && SecondBoardCardPaired(pv, seat)));
         case kTrips:
-            return boardCat <= kTrips && !drawThreat &&
+            return boardCat <= kTrips && !drawThreat() &&
                    (HasOverpair(pv, seat) || TopBoardCardPaired(pv, seat));
         case kStraight:
             return boardCat <= kStraight && w.BoardFlushCount < 2 &&

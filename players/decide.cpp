@@ -159,12 +159,9 @@ void CoreDecision(Table& t) {
     auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     w.EngineBetAmount = Money();
-    w.PotOddsFresh = 0;
     pv.Decision = 0;
     w.Reconsidered = 0;
     w.Bluffing = 0;
-    CopyTraits(pv);
-    ReadHand(pv);
     StayRulesSatisfied(pv);
     if (w.StayFlag[seat]) pv.Decision = 1;
 
@@ -185,11 +182,9 @@ void CoreDecision(Table& t) {
 
 std::uint8_t ComputerDecide(Table& t, Money& amount) {
     PokerVar& pv = t.pv;
-    auto& w = pv.ComputerWork;
-    w.BetUnit = BetUnitOf(pv);
-    SummariseBoard(pv);
+    PrepareDecision(pv);
     CoreDecision(t);
-    amount = w.EngineBetAmount;
+    amount = pv.ComputerWork.EngineBetAmount;
     switch (pv.Decision) {
         case 1: return pv.ToCall[pv.CurrentSeat] != Money() ? 2 : 3;
         case 2: return 4;

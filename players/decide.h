@@ -21,11 +21,11 @@
 std::uint8_t ComputerDecide(Table& t, Money& amount);
 
 // Loads BetUnit, the board summaries, the deciding seat's traits,
-// UsesHoleCard and StrongHand into the working variables, as a decision does before its
-// street routine runs. Draws nothing.
+// UsesHoleCard and StrongHand into the working variables: the first step of
+// every decision. Draws nothing.
 void PrepareDecision(PokerVar& pv);
 // The decision proper: leaves pv.Decision (0 drop, 1 stay, 2 bet or raise)
-// and the capped EngineBetAmount. Needs the board summaries and BetUnit set.
+// and the capped EngineBetAmount. Needs PrepareDecision run for the seat.
 void CoreDecision(Table& t);
 // The street routines run by CoreDecision for Street 1..4.
 void DecidePreflop(Table& t);

@@ -166,7 +166,9 @@ bool WantsToRaise(const PokerVar& pv) {
             (ev.StraightGaps == 0 || OwnFlushDraw(pv, seat, 4)))
             want = true;
     }
+    if (!want) return false;
 
+    // What stops a raise the hand would justify.
     if (street == 4 && verdict != 3 && s < MakeScore(kTwoPairs, pv.SortedCards[seat][1].Rank))
         return false;
     if (pv.RaiseMade && verdict != 3 && street != 1 && s < MakeScore(kTwoPairs, 13) &&
@@ -176,8 +178,7 @@ bool WantsToRaise(const PokerVar& pv) {
     if (ScoreCategory(b) >= kOnePair && (cat < kTrips || !w.UsesHoleCard) && !w.Reconsidered)
         return false;
     if (RaiseLimit(pv) <= pv.RaisesThisRound) return false;
-    if (street == 4 && RiverCaution(pv, seat)) return false;
-    return want;
+    return !(street == 4 && RiverCaution(pv, seat));
 }
 
 void StopRaising(PokerVar& pv) {
