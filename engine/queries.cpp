@@ -16,11 +16,9 @@ bool anyHoleCard(const OneBased<TCardRec, N>& cards, int count) {
     return any;
 }
 
-// Hole cards in a window's card list; see HoleCardsInStraight.
-int holeCardsInWindow(const OneBased<TCardRec, 5>& cards, int count, int top, int m,
-                      std::uint8_t& rank) {
-    rank = 0;
-    if (count < m) return 0;
+}  // namespace
+
+int HoleCardsInWindow(const OneBased<TCardRec, 5>& cards, int count, int top, std::uint8_t& rank) {
     const bool wheel = top <= 5;
     int holes = 0, first = 0;
     // Without branches: which cards are hole cards is anybody's guess.
@@ -35,8 +33,6 @@ int holeCardsInWindow(const OneBased<TCardRec, 5>& cards, int count, int top, in
     rank = static_cast<std::uint8_t>(first);
     return holes;
 }
-
-}  // namespace
 
 bool FirstFacingBet(const PokerVar& pv) {
     const int seat = pv.CurrentSeat;
@@ -99,10 +95,7 @@ std::uint8_t HoleFullHouseRank(const PokerVar& pv, int seat) {
     return 0;
 }
 
-int HoleCardsInFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
-    const THandEvalRec& e = pv.SeatEval[seat];
-    rank = 0;
-    if (e.FlushCount < m) return 0;
+int HoleCardsInFlushCards(const THandEvalRec& e, std::uint8_t& rank) {
     int holes = 0, first = 0;
     for (int i = 1, n = e.FlushCount < 5 ? e.FlushCount : 5; i <= n; ++i) {
         const TCardRec& c = e.FlushCards[i];
@@ -112,16 +105,6 @@ int HoleCardsInFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
     }
     rank = static_cast<std::uint8_t>(first);
     return holes;
-}
-
-int HoleCardsInStraight(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
-    const THandEvalRec& e = pv.SeatEval[seat];
-    return holeCardsInWindow(e.StraightCards, e.StraightCount, e.StraightTop, m, rank);
-}
-
-int HoleCardsInStrFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
-    const THandEvalRec& e = pv.SeatEval[seat];
-    return holeCardsInWindow(e.StrFlushCards, e.StrFlushCount, e.StrFlushTop, m, rank);
 }
 
 bool HandUsesHoleCard(const PokerVar& pv, int seat) {

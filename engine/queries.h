@@ -47,15 +47,37 @@ std::uint8_t HoleFoursRank(const PokerVar& pv, int seat);
 // Rank of the first hole card among the full house's five cards (triple
 // first); 0 when none or no full house.
 std::uint8_t HoleFullHouseRank(const PokerVar& pv, int seat);
+// The walks behind the three questions below, once the count is known to
+// be enough: hole cards among the flush cards (rank := the highest), and in
+// a window's card list (rank := the first hole card's, in a wheel the first
+// one that is not the ace; a lone ace gives 14).
+int HoleCardsInFlushCards(const THandEvalRec& e, std::uint8_t& rank);
+int HoleCardsInWindow(const OneBased<TCardRec, 5>& cards, int count, int top, std::uint8_t& rank);
 // Hole cards among the top cards of the flush suit when FlushCount >= m,
-// else 0; rank := the highest of them (0 when none).
-int HoleCardsInFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank);
+// else 0; rank := the highest of them (0 when none). The count is tested
+// here, so the players' many short answers cost no call.
+inline int HoleCardsInFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
+    const THandEvalRec& e = pv.SeatEval[seat];
+    rank = 0;
+    return e.FlushCount < m ? 0 : HoleCardsInFlushCards(e, rank);
+}
 // Hole cards in the best straight window when StraightCount >= m, else 0;
-// rank := the first hole card's rank, in a wheel window the first one that
-// is not the ace (a lone ace gives 14).
-int HoleCardsInStraight(const PokerVar& pv, int seat, int m, std::uint8_t& rank);
+// rank as HoleCardsInWindow gives it (0 when none).
+inline int HoleCardsInStraight(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
+    const THandEvalRec& e = pv.SeatEval[seat];
+    rank = 0;
+    return e.StraightCount < m
+               ? 0
+               : HoleCardsInWindow(e.StraightCards, e.StraightCount, e.StraightTop, rank);
+}
 // As HoleCardsInStraight on the straight-flush window.
-int HoleCardsInStrFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank);
+inline int HoleCardsInStrFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
+    const THandEvalRec& e = pv.SeatEval[seat];
+    rank = 0;
+    return e.StrFlushCount < m
+               ? 0
+               : HoleCardsInWindow(e.StrFlushCards, e.StrFlushCount, e.StrFlushTop, rank);
+}
 // The seat's made hand (by its category) uses a hole card; high card always does.
 bool HandUsesHoleCard(const PokerVar& pv, int seat);
 // How many of the first n cards have the rank.

@@ -41,8 +41,7 @@ inline bool TripsUseHole(const PokerVar& pv, int seat) { return HoleTripsRank(pv
 // n or more cards of one suit with a hole card among the top cards; rank :=
 // the highest such hole card.
 inline bool OwnFlushDraw(const PokerVar& pv, int seat, int n, std::uint8_t& rank) {
-    rank = 0;
-    return pv.SeatEval[seat].FlushCount >= n && HoleCardsInFlush(pv, seat, n, rank) != 0;
+    return HoleCardsInFlush(pv, seat, n, rank) != 0;
 }
 inline bool OwnFlushDraw(const PokerVar& pv, int seat, int n) {
     std::uint8_t rank = 0;
@@ -51,8 +50,7 @@ inline bool OwnFlushDraw(const PokerVar& pv, int seat, int n) {
 // n or more cards in the best straight window with a hole card among them;
 // rank := that hole card's rank.
 inline bool OwnStraightDraw(const PokerVar& pv, int seat, int n, std::uint8_t& rank) {
-    rank = 0;
-    return pv.SeatEval[seat].StraightCount >= n && HoleCardsInStraight(pv, seat, n, rank) != 0;
+    return HoleCardsInStraight(pv, seat, n, rank) != 0;
 }
 inline bool OwnStraightDraw(const PokerVar& pv, int seat, int n) {
     std::uint8_t rank = 0;
