@@ -12,9 +12,6 @@ const TStreetRec& streetRec(const PokerVar& pv, int seat) { return pv.PlayerRec[
 
 bool moneyPlay(const PokerVar& pv) { return pv.MarkerOkay == 0; }
 
-// The other seats in the hand, as a seat mask.
-unsigned othersInHand(const PokerVar& pv, int seat) { return SeatBits(pv.InHand) & ~(1u << seat); }
-
 }  // namespace
 
 void NewBettingRound(PokerVar& pv) {
@@ -42,7 +39,7 @@ void RecordAction(PokerVar& pv, int seat) {
 }
 
 bool OtherCheckRaised(const PokerVar& pv, int seat) {
-    for (int s : SeatsOf(othersInHand(pv, seat)))
+    for (int s : SeatsOf(OthersInHand(pv, seat)))
         if (streetRec(pv, s).CheckRaised) return true;
     return false;
 }
@@ -51,7 +48,7 @@ void CheckOrFold(PokerVar& pv, int seat) {
     // The last seat in the hand never folds: with nobody left the pot would
     // be paid to nobody. It can owe something only to a seat that folded
     // after betting (a blind folded by "bet or get out"), so it checks.
-    const bool fold = othersInHand(pv, seat) != 0 &&
+    const bool fold = OthersInHand(pv, seat) != 0 &&
                       (pv.ToCall[seat] > Money() ||
                        (pv.BetOrGetOut && !pv.BlindsOn && pv.Street == 1 && pv.NumInHand > 1));
     TStreetRec& r = streetRec(pv, seat);
@@ -107,7 +104,7 @@ void RaiseBet(Table& t, int seat, Money amount) {
         }
         r.Action = kActRaise;
         r.BetOrRaised = 1;
-        for (int s : SeatsOf(othersInHand(pv, seat))) ++streetRec(pv, s).RaisesFaced;
+        for (int s : SeatsOf(OthersInHand(pv, seat))) ++streetRec(pv, s).RaisesFaced;
         r.RaisesFaced = 0;
         pv.RaiseMade = 1;
         pv.LastRaiser = static_cast<seat_t>(seat);
@@ -118,7 +115,7 @@ void RaiseBet(Table& t, int seat, Money amount) {
     PutIn(pv, seat, amount);
     // Most of the others owe alike, and the same amount owed comes to the same sum.
     Money owed, owedNow = owed + pv.LastRaise;
-    for (int s : SeatsOf(othersInHand(pv, seat))) {
+    for (int s : SeatsOf(OthersInHand(pv, seat))) {
         if (pv.ToCall[s] != owed) {
             owed = pv.ToCall[s];
             owedNow = owed + pv.LastRaise;

@@ -147,7 +147,7 @@ std::uint8_t BlindRelativePosition(const PokerVar& pv, int seat) {
     }
     // The seats in the hand from the one after seat up to r (excluded), or
     // round to seat when r is no other seat.
-    const unsigned inHand = SeatBits(pv.InHand) & ~(1u << clampSeat(seat));
+    const unsigned inHand = OthersInHand(pv, clampSeat(seat));
     unsigned between = inHand;
     if (r >= 1 && r <= kSeats && r != seat) {
         const unsigned upToR = BitsBefore(r);

@@ -37,6 +37,11 @@ inline unsigned SeatBits(const SeatArray<flag>& f) {
 #endif
 }
 
+// The seats in the hand other than seat (1..10), as a seat mask.
+inline unsigned OthersInHand(const PokerVar& pv, int seat) {
+    return SeatBits(pv.InHand) & ~(1u << seat);
+}
+
 // The seats of a seat mask, lowest first: for (int s : SeatsOf(mask)) ...
 struct SeatsOf {
     unsigned mask;

@@ -47,7 +47,7 @@ void ReadOpponents(Table& t) {
     }
 
     r = RandomPercent(t);
-    const unsigned others = SeatBits(pv.InHand) & ~(1u << seat);
+    const unsigned others = OthersInHand(pv, seat);
     if (pv.BoardScore.Score > MakeScore(kOnePair) && pv.RaisesThisRound >= 4 - w.Reading)
         look = true;
     // A board three or four cards towards a flush or a straight (the longer
