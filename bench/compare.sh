@@ -8,7 +8,8 @@
 #   bench/compare.sh [commit] [rounds]
 #
 # The commit's worktree (/tmp/holdem-compare-<commit>) stays for the next
-# run; `git worktree remove --force` it when done.
+# run; `git worktree remove --force` it when done. Runs started at the same
+# time against the same commit take turns at making and building it.
 #
 # Environment: CORE (default: the last core), MIN_TIME (seconds per
 # benchmark run, default 1), JOBS (build jobs, default 4), ONLY (run only
@@ -22,7 +23,8 @@ min_time=${MIN_TIME:-1}
 jobs=${JOBS:-4}
 
 # benchmark program, benchmark name
-cases=("autodeal_bench BM_AutoDealHand" "evaluator_bench BM_EvaluateSevenCards")
+cases=("autodeal_bench BM_AutoDealHand" "evaluator_bench BM_EvaluateSevenCards"
+  "evaluator_bench BM_EvaluateAllTenSeats")
 if [ -n "${ONLY:-}" ]; then
   for c in "${cases[@]}"; do [[ $c == *"$ONLY"* ]] && picked=("$c"); done
   cases=("${picked[@]}")
@@ -30,14 +32,17 @@ fi
 
 sha=$(git rev-parse --short "$base")
 old=/tmp/holdem-compare-$sha
-if [ ! -d "$old" ]; then
-  git worktree add --detach "$old" "$sha" >/dev/null
-fi
 build() {  # source dir, build dir
   cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLDEM_BUILD_UI=OFF >/dev/null
   cmake --build "$2" -j "$jobs" --target autodeal_bench evaluator_bench >/dev/null
 }
+exec 9>"$old.lock"
+flock 9
+if [ ! -d "$old" ]; then
+  git worktree add --detach "$old" "$sha" >/dev/null
+fi
 build "$old" "$old/build-bench"
+flock -u 9
 build . build-bench
 
 rate() {  # program, benchmark name: items per second
