@@ -63,11 +63,13 @@ void CheckOrFold(PokerVar& pv, int seat) {
 }
 
 void PutIn(PokerVar& pv, int seat, Money amount) {
-    pv.Stakes[seat] -= amount;
-    pv.HandNet[seat] -= amount;
+    const Money::Term a(amount);
+    pv.Stakes[seat] = a.takenFrom(pv.Stakes[seat]);
+    pv.HandNet[seat] = a.takenFrom(pv.HandNet[seat]);
     pv.ToCall[seat] = Money();
-    streetRec(pv, seat).PutIn += amount;
-    pv.Pot += amount;
+    Money& putIn = streetRec(pv, seat).PutIn;
+    putIn = a.addedTo(putIn);
+    pv.Pot = a.addedTo(pv.Pot);
 }
 
 void CallBet(PokerVar& pv, int seat, Money amount) {

@@ -146,16 +146,7 @@ Money Money::fromCents(long long cents) {
     // within two units of the double's last bit and rounds back to itself.
     // The product spares the division's long wait. Beyond 2^40 cents the
     // quotient goes through extended precision.
-    if (cents > -(1LL << 40) && cents < (1LL << 40)) {
-        // The double's 53 significant bits cut to 40, ties away from zero:
-        // half of the last kept bit added to the magnitude, then the rest
-        // dropped (a carry moves into the exponent as it should).
-        const double q = static_cast<double>(cents) * 0.01;
-        Money m;
-        m.v_ = std::bit_cast<double>((std::bit_cast<std::uint64_t>(q) + 0x1000) &
-                                     ~std::uint64_t{0x1FFF});
-        return m;
-    }
+    if (cents > -(1LL << 40) && cents < (1LL << 40)) return centsValue(static_cast<double>(cents));
     return Money(static_cast<long double>(cents) / 100.0L);
 }
 

@@ -66,6 +66,34 @@ public:
     // k is a count (|k| < 8192), so the product itself is exact.
     Money plusTimes(Money m, int k) const { return sum(v_, m.v_ * k); }
 
+    // An amount that goes into several sums in a row, as a bet leaves the
+    // bank and the hand's net and joins the street's stake and the pot: what
+    // the exact paths of a sum ask of it is worked out once.
+    class Term {
+    public:
+        explicit Term(Money m)
+            : v_(m.v_), quarters_(smallQuarters(m.v_)), exactCents_(exactCents(m.v_, cents_)) {}
+        // x + m, and x - m.
+        Money addedTo(Money x) const {
+            return sum(x.v_, v_, quarters_, [this](double& c) {
+                c = cents_;
+                return exactCents_;
+            });
+        }
+        Money takenFrom(Money x) const {
+            return sum(x.v_, -v_, quarters_, [this](double& c) {
+                c = -cents_;
+                return exactCents_;
+            });
+        }
+
+    private:
+        double v_;
+        double cents_ = 0;
+        bool quarters_;
+        bool exactCents_;
+    };
+
     friend bool operator==(Money a, Money b) { return a.v_ == b.v_; }
     friend auto operator<=>(Money a, Money b) { return a.v_ <=> b.v_; }
 
@@ -74,14 +102,24 @@ private:
     // of cents, for any other pair the sum rounded to the 6-byte form. Most
     // sums of table amounts are of whole quarters (0.25) below 2^36: their
     // sum is exact and within the form, the same value either way, and is
-    // taken as it is.
-    static Money sum(double a, double b) {
-        if (smallQuarters(a) && smallQuarters(b)) {
+    // taken as it is. Most others are of banks and bets in whole cents, each
+    // the very value nearest to its cents: their sum is the value nearest to
+    // the cents added. b comes with what these two paths ask of it: whether
+    // it is whole quarters, and bCents(c), true when it is the value nearest
+    // to the c cents it gives (asked only when needed).
+    template <class CentsOf>
+    static Money sum(double a, double b, bool bQuarters, CentsOf bCents) {
+        if (bQuarters && smallQuarters(a)) {
             Money m;
             m.v_ = a + b;
             return m;
         }
+        double aCents, cents;
+        if (exactCents(a, aCents) && bCents(cents)) return centsValue(aCents + cents);
         return sumOther(a, b);
+    }
+    static Money sum(double a, double b) {
+        return sum(a, b, smallQuarters(b), [b](double& c) { return exactCents(b, c); });
     }
     static Money sumOther(double a, double b);
 
@@ -99,6 +137,32 @@ private:
     static bool smallQuarters(double x) {
         constexpr double kQuarterGrid = 0x1.8p50;
         return (x + kQuarterGrid) - kQuarterGrid == x && std::fabs(x) < 0x1p36;
+    }
+
+    // x is the value nearest to a whole number of cents below 2^29 in
+    // magnitude, which is left in cents (a whole number in a double). Such a
+    // value lies within 2^-39 of its size from its cents, well inside the
+    // room that sumOther grants a cent amount, so both ways of adding agree;
+    // two such cent counts add exactly. (Older files may hold amounts a step
+    // or two off their cents: they fail the test and take the long way.)
+    static bool exactCents(double x, double& cents) {
+        constexpr double kWholeGrid = 0x1.8p52;         // its last bit is worth one
+        cents = (x * 100.0 + kWholeGrid) - kWholeGrid;  // x * 100 is exact for an x of the form
+        return std::fabs(cents) < 0x1p29 && std::bit_cast<std::uint64_t>(centsValue(cents).v_) ==
+                                                std::bit_cast<std::uint64_t>(x);
+    }
+
+    // The 6-byte value nearest to a whole number of cents below 2^40 in
+    // magnitude (see fromCents).
+    static Money centsValue(double cents) {
+        // The double's 53 significant bits cut to 40, ties away from zero:
+        // half of the last kept bit added to the magnitude, then the rest
+        // dropped (a carry moves into the exponent as it should).
+        const double q = cents * 0.01;
+        Money m;
+        m.v_ = std::bit_cast<double>((std::bit_cast<std::uint64_t>(q) + 0x1000) &
+                                     ~std::uint64_t{0x1FFF});
+        return m;
     }
 
     double v_ = 0.0;  // any 40-bit significand fits a double exactly

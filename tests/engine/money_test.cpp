@@ -79,6 +79,20 @@ TEST(Money, CentAmountsAddInWholeCents) {
         const int k = static_cast<int>(i % 19) - 9;
         ASSERT_EQ(at(a).plusTimes(at(b), k).toBytes(), at(a + b * k).toBytes())
             << a << " + " << b << " * " << k;
+        const Money::Term term(at(b));
+        ASSERT_EQ(term.addedTo(at(a)).toBytes(), at(a + b).toBytes()) << a << " + " << b;
+        ASSERT_EQ(term.takenFrom(at(a)).toBytes(), at(a - b).toBytes()) << a << " - " << b;
+    }
+    // Large amounts, around the size up to which the cents of a sum are
+    // worked out the short way.
+    const long long large[] = {(1LL << 29) - 1, 1LL << 29, (1LL << 29) + 1, 999999999};
+    for (long long a : large) {
+        for (long long b : {0LL, 1LL, 25LL, -1LL, -(1LL << 29), -a, a}) {
+            for (long long sa : {a, -a}) {
+                ASSERT_EQ((at(sa) + at(b)).toBytes(), at(sa + b).toBytes()) << sa << " + " << b;
+                ASSERT_EQ((at(b) - at(sa)).toBytes(), at(b - sa).toBytes()) << b << " - " << sa;
+            }
+        }
     }
     EXPECT_EQ(Money(0.15) - Money(0.05), Money(0.10));
     EXPECT_EQ(Money(0.35) - Money(0.05), Money(0.30));
@@ -133,6 +147,8 @@ TEST(Money, OtherSumsRoundLikeAnyStore) {
         const int k = static_cast<int>(i % 19) - 9;
         ASSERT_EQ(a.plusTimes(b, k).toBytes(), Money(a.ext() + b.ext() * k).toBytes())
             << a.value() << " + " << b.value() << " * " << k;
+        ASSERT_EQ(Money::Term(b).addedTo(a).toBytes(), (a + b).toBytes());
+        ASSERT_EQ(Money::Term(b).takenFrom(a).toBytes(), (a - b).toBytes());
     }
     const Money third = Money(1) / Money(300);
     EXPECT_EQ(third + Money(2), Money(third.ext() + 2));
