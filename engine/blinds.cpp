@@ -38,14 +38,17 @@ Money firstRoundPutIn(const PokerVar& pv, int seat) {
 
 void CollectAntes(Table& t) {
     PokerVar& pv = t.pv;
+    // On credit every seat pays the whole ante: it is sized up for the sums once.
+    const Money::Term ante(pv.BetLimits.Ante);
     for (int s : AllSeats()) {
         if (!pv.Playing[s]) continue;
         const Money amount = forcedAmount(pv, s, pv.BetLimits.Ante, pv.PlayerRec[s][1]);
-        pv.Stakes[s] -= amount;
-        pv.HandNet[s] -= amount;
-        pv.Pot += amount;
+        const Money::Term paid = moneyPlay(pv) ? Money::Term(amount) : ante;
+        pv.Stakes[s] = paid.takenFrom(pv.Stakes[s]);
+        pv.HandNet[s] = paid.takenFrom(pv.HandNet[s]);
+        pv.Pot = paid.addedTo(pv.Pot);
         // The antes belong to the main pot, or nobody would win them.
-        if (moneyPlay(pv)) pv.Pots[1].Amount += amount;
+        if (moneyPlay(pv)) pv.Pots[1].Amount = paid.addedTo(pv.Pots[1].Amount);
         if (pv.ShowTable) t.ui.screen->RefreshSeat(s);
     }
 }
