@@ -150,12 +150,16 @@ void ApplyAction(Table& t, int seat, Money amount) {
     // Amounts are weighed in the cents they stand for: a bet text of 0.30
     // calls 0.30 owed however the binary values of the two were built.
     const long long cents = amount.cents();
-    const long long owed = pv.ToCall[seat].cents();
     if (cents <= 0) {
         CheckOrFold(pv, seat);
-    } else if (moneyPlay(pv) && pv.Stakes[seat].cents() <= cents) {
+        return;
+    }
+    if (moneyPlay(pv) && pv.Stakes[seat].cents() <= cents) {
         GoAllIn(t, seat);
-    } else if (owed > cents) {
+        return;
+    }
+    const long long owed = pv.ToCall[seat].cents();
+    if (owed > cents) {
         pv.BetOk = 0;
         t.ui.messages->SimpleBeep();
         streetRec(pv, seat).Action = kActBadBet;
