@@ -46,11 +46,13 @@ public:
     // beyond 2^61 cents either way, 2^61 (so that two of them add safely).
     long long cents() const {
         const double h = v_ * 100.0;  // exact: 40 significant bits times 7
-        if (!(h < 0x1p61 && h > -0x1p61)) return h > 0 ? (1LL << 61) : h < 0 ? -(1LL << 61) : 0;
-        const auto c = static_cast<long long>(h);
-        const double rest = h - static_cast<double>(c);  // exact
-        // Without a branch: a cent amount lies a hair either side of its cents.
-        return c + (rest >= 0.5) - (rest <= -0.5);
+        // Below 2^52, h has at most 47 significant bits, so h plus a half
+        // away from zero is exact (or, for a tiny h, still short of a whole
+        // unit), and cutting it towards zero rounds h as asked. Above, h is
+        // whole already.
+        if (std::fabs(h) < 0x1p52) return static_cast<long long>(h + std::copysign(0.5, h));
+        if (!(std::fabs(h) < 0x1p61)) return h > 0 ? (1LL << 61) : h < 0 ? -(1LL << 61) : 0;
+        return static_cast<long long>(h);
     }
     // The 6-byte value nearest to the given number of cents.
     static Money fromCents(long long cents);
