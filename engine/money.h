@@ -123,7 +123,7 @@ private:
     static Money sum(double a, double b) {
         return sum(a, b, smallQuarters(b), [b](double& c) { return exactCents(b, c); });
     }
-    static Money sumOther(double a, double b);
+    [[gnu::cold]] static Money sumOther(double a, double b);
 
     // 40 significant bits at most, and an exponent the form holds.
     static bool fitsForm(double s) {
