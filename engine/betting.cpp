@@ -62,15 +62,22 @@ void CheckOrFold(PokerVar& pv, int seat) {
     }
 }
 
-void PutIn(PokerVar& pv, int seat, Money amount) {
+namespace {
+
+// Inlined into the call and the raise: a bet's four sums are most of their work.
+[[gnu::always_inline]] inline void putIn(PokerVar& pv, int seat, Money amount) {
     const Money::Term a(amount);
     pv.Stakes[seat] = a.takenFrom(pv.Stakes[seat]);
     pv.HandNet[seat] = a.takenFrom(pv.HandNet[seat]);
     pv.ToCall[seat] = Money();
-    Money& putIn = streetRec(pv, seat).PutIn;
-    putIn = a.addedTo(putIn);
+    Money& street = streetRec(pv, seat).PutIn;
+    street = a.addedTo(street);
     pv.Pot = a.addedTo(pv.Pot);
 }
+
+}  // namespace
+
+void PutIn(PokerVar& pv, int seat, Money amount) { putIn(pv, seat, amount); }
 
 void CallBet(PokerVar& pv, int seat, Money amount) {
     TStreetRec& r = streetRec(pv, seat);
@@ -83,7 +90,7 @@ void CallBet(PokerVar& pv, int seat, Money amount) {
         if (r.Action == kActNone || r.Action == kActCheck) r.ActedIntoRaise = 1;
     }
     r.Action = kActCall;
-    PutIn(pv, seat, amount);
+    putIn(pv, seat, amount);
 }
 
 void RaiseBet(Table& t, int seat, Money amount) {
@@ -114,7 +121,7 @@ void RaiseBet(Table& t, int seat, Money amount) {
         ++pv.RaisesThisRound;
         if (pv.ShowTable) t.ui.screen->ShowRaiser(seat);
     }
-    PutIn(pv, seat, amount);
+    putIn(pv, seat, amount);
     // Most of the others owe alike, and the same amount owed comes to the same sum.
     Money owed, owedNow = owed + pv.LastRaise;
     for (int s : SeatsOf(OthersInHand(pv, seat))) {
