@@ -122,15 +122,9 @@ void RaiseBet(Table& t, int seat, Money amount) {
         if (pv.ShowTable) t.ui.screen->ShowRaiser(seat);
     }
     putIn(pv, seat, amount);
-    // Most of the others owe alike, and the same amount owed comes to the same sum.
-    Money owed, owedNow = owed + pv.LastRaise;
-    for (int s : SeatsOf(OthersInHand(pv, seat))) {
-        if (pv.ToCall[s] != owed) {
-            owed = pv.ToCall[s];
-            owedNow = owed + pv.LastRaise;
-        }
-        pv.ToCall[s] = owedNow;
-    }
+    // The raise is sized up once for what every other seat owes.
+    const Money::Term raise(pv.LastRaise);
+    for (int s : SeatsOf(OthersInHand(pv, seat))) pv.ToCall[s] = raise.addedTo(pv.ToCall[s]);
     SetClosingSeat(pv, seat);
 }
 
