@@ -39,9 +39,14 @@ void RecordAction(PokerVar& pv, int seat) {
 }
 
 bool OtherCheckRaised(const PokerVar& pv, int seat) {
-    for (int s : SeatsOf(OthersInHand(pv, seat)))
-        if (streetRec(pv, s).CheckRaised) return true;
-    return false;
+    // The ten flags are gathered into a seat mask in one straight run: a
+    // walk over the seats in the hand would end at a different seat each
+    // time.
+    unsigned checkRaisers = 0;
+#pragma GCC unroll 10
+    for (int s = 1; s <= kSeats; ++s)
+        checkRaisers |= static_cast<unsigned>(streetRec(pv, s).CheckRaised != 0) << s;
+    return (checkRaisers & OthersInHand(pv, seat)) != 0;
 }
 
 void CheckOrFold(PokerVar& pv, int seat) {
