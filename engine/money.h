@@ -98,6 +98,12 @@ public:
 
     friend bool operator==(Money a, Money b) { return a.v_ == b.v_; }
     friend auto operator<=>(Money a, Money b) { return a.v_ <=> b.v_; }
+    // Spelled out: each is one comparison of the doubles, where the three-way
+    // answer of <=> costs a test for every one of its outcomes.
+    friend bool operator<(Money a, Money b) { return a.v_ < b.v_; }
+    friend bool operator<=(Money a, Money b) { return a.v_ <= b.v_; }
+    friend bool operator>(Money a, Money b) { return a.v_ > b.v_; }
+    friend bool operator>=(Money a, Money b) { return a.v_ >= b.v_; }
 
 private:
     // a + b: for two cent amounts the cent value nearest to their exact sum
