@@ -93,14 +93,14 @@ void DrawBonuses(PokerVar& pv, int s, int b) {
         const long double ratio = PotOddsRatio(pv).ext();
         return flop ? ratio >= onFlop : ratio >= onTurn;
     };
-    if (ev.FlushCount == 4 && OwnFlushDraw(pv, seat, 4)) {
+    if (ev.FlushCount == 4 && HoleCardInFlush(pv, seat, 4)) {
         if (w.Math == 1 || w.Math == 2)
             Lift(w.StrengthClass);
         else if (w.Math == 3 && paysFor(2.5L, 5.0L))
             Lift(w.StrengthClass);
         ThirdBoardCardBonus(pv, s, b);
     }
-    if (ev.StraightCount >= 4 && ScoreCategory(s) != kStraight && OwnStraightDraw(pv, seat, 4)) {
+    if (ev.StraightCount >= 4 && ScoreCategory(s) != kStraight && HoleCardInStraight(pv, seat, 4)) {
         if (ev.StraightGaps == 0) {
             if (w.Math == 1 || w.Math == 2)
                 Lift(w.StrengthClass);
@@ -117,11 +117,11 @@ void BoardDrawsAgainst(PokerVar& pv, int s) {
     auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     if (w.BoardFlushCount >= 3) {
-        if (ScoreCategory(s) < kFullHouse && !OwnFlushDraw(pv, seat, w.BoardFlushCount))
+        if (ScoreCategory(s) < kFullHouse && !HoleCardInFlush(pv, seat, w.BoardFlushCount))
             Drop(w.StrengthClass);
     } else if (w.BoardStraightCount >= 4 ||
                (w.BoardStraightCount == 3 && w.BoardStraightEnds == 2)) {
-        if (ScoreCategory(s) < kFlush && !OwnStraightDraw(pv, seat, w.BoardStraightCount))
+        if (ScoreCategory(s) < kFlush && !HoleCardInStraight(pv, seat, w.BoardStraightCount))
             Drop(w.StrengthClass);
     }
 }
@@ -168,7 +168,7 @@ void PromoteClassOne(PokerVar& pv) {
     }
     if (!promote && pv.Street < 4) {
         const int n = pv.Street == 1 ? 2 : 4;
-        promote = OwnStraightDraw(pv, seat, n) || OwnFlushDraw(pv, seat, n);
+        promote = HoleCardInStraight(pv, seat, n) || HoleCardInFlush(pv, seat, n);
     }
     if (promote) Lift(w.StrengthClass);
 }
@@ -216,7 +216,7 @@ void GradeNoticedHand(PokerVar& pv) {
         if (OvercardsOnQuietBoard(pv)) w.StrengthClass = 2;
         if ((w.Math == 2 || w.Math == 3) && w.StrengthClass == 1) {
             const bool playable = (s >= MakeScore(kOnePair, 9 + w.Math) && w.UsesHoleCard) ||
-                                  OwnFlushDraw(pv, seat, 4) || OwnStraightDraw(pv, seat, 4);
+                                  HoleCardInFlush(pv, seat, 4) || HoleCardInStraight(pv, seat, 4);
             if (playable && !BoardThreat(pv, b)) w.StrengthClass = 2;
         }
     }
