@@ -36,7 +36,9 @@ void Drop(std::uint8_t& c) {
 }
 
 bool HoldsKingOrAce(const PokerVar& pv, int seat) {
-    return HasHoleCard(pv, seat, 13, 0) || HasHoleCard(pv, seat, 14, 0);
+    const auto& cards = pv.SeatCards[seat];
+    const auto kingOrAce = [](int rank) { return rank == 13 || rank == kAce; };
+    return kingOrAce(cards[1].Rank) || kingOrAce(cards[2].Rank);
 }
 
 // The class of a made hand that uses a hole card and is not below the board.
