@@ -124,6 +124,31 @@ TEST_F(BettingTest, TheLastSeatInTheHandNeverFoldsThePotAway) {
     EXPECT_EQ(pv.Stakes[1], Money(100));
 }
 
+// Only a check-raise by another seat still in the hand counts, on this
+// street, whichever seats hold it (the first and the last seat included).
+TEST_F(BettingTest, OtherCheckRaisedCountsOnlyOthersStillInTheHand) {
+    struct Case {
+        const char* name;
+        int raiser, asking;
+        bool raiserFolded, earlierStreet;
+        bool expected;
+    } cases[] = {
+        {"another seat", 1, 10, false, false, true},
+        {"the last seat", 10, 1, false, false, true},
+        {"the seat itself", 4, 4, false, false, false},
+        {"folded since", 7, 2, true, false, false},
+        {"on an earlier street", 3, 5, false, true, false},
+    };
+    for (const Case& c : cases) {
+        seat({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}, {7, 100}, {10, 100}});
+        pv.Street = 2;
+        pv.PlayerRec[c.raiser][c.earlierStreet ? 1 : 2].CheckRaised = 1;
+        if (c.raiserFolded) pv.InHand[c.raiser] = 0;
+        EXPECT_EQ(OtherCheckRaised(pv, c.asking), c.expected) << c.name;
+        pv.PlayerRec[c.raiser] = {};
+    }
+}
+
 TEST_F(BettingTest, StreetRecordsKeepTheCheckRaiseHistory) {
     seat({{1, 500}, {2, 500}, {3, 500}});
     pv.Street = 2;
