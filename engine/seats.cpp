@@ -15,15 +15,6 @@ int clampSeat(int seat) { return seat >= 0 && seat <= kSeats ? seat : 0; }
 // The seats are walked through masks: bit s stands for seat s (1..10).
 constexpr unsigned kAllSeatBits = 0x7FE;
 
-// Seats in a mask. (A table: the default build has no population-count
-// instruction and would call a library routine.)
-constexpr std::array<std::uint8_t, 2048> kSeatCount = [] {
-    std::array<std::uint8_t, 2048> t{};
-    for (unsigned m = 1; m < 2048; ++m) t[m] = static_cast<std::uint8_t>(t[m >> 1] + (m & 1));
-    return t;
-}();
-int countSeats(unsigned mask) { return kSeatCount[mask & 2047]; }
-
 // The betting-order numbers of the nine seats that follow a seat, by which
 // of them are in the hand (bit i: the i-th seat after it): entry i numbers
 // the i-th following seat, entry 9 (the seat itself) is 0, and the ten
@@ -53,16 +44,10 @@ int walkBackward(int seat, unsigned mask) {
 
 }  // namespace
 
-int NextOf(unsigned mask, int seat) {
-    const unsigned after = mask & BitsAfter(clampSeat(seat));
-    const unsigned from = after ? after : mask;
-    return from ? std::countr_zero(from) : 0;
-}
-
 void CountPlayers(PokerVar& pv) {
     const unsigned playing = SeatBits(pv.Playing);
-    pv.NumPlaying = static_cast<std::uint8_t>(countSeats(playing));
-    pv.NumInHand = static_cast<std::uint8_t>(countSeats(playing & SeatBits(pv.InHand)));
+    pv.NumPlaying = static_cast<std::uint8_t>(CountSeats(playing));
+    pv.NumInHand = static_cast<std::uint8_t>(CountSeats(playing & SeatBits(pv.InHand)));
 }
 
 bool AnySeated(PokerVar& pv) {
@@ -106,7 +91,7 @@ int BettingOrder(const PokerVar& pv, int r, SeatArray<std::uint8_t>& order) {
     const unsigned following = ((inHand >> r) | (inHand << (kSeats - r))) & 0x1FF;
     const std::uint8_t* row = kFollowingOrder[following].data();
     std::memcpy(order.items.data(), row + (kSeats - r), kSeats);
-    return countSeats(following) + 1;
+    return CountSeats(following) + 1;
 }
 
 int CountLivePlayers(const PokerVar& pv, const SeatArray<flag>& flags) {
@@ -156,7 +141,7 @@ std::uint8_t BlindRelativePosition(const PokerVar& pv, int seat) {
         const unsigned wraps = 0u - static_cast<unsigned>(seat >= r);
         between &= (after & upToR) | (wraps & (after | upToR));
     }
-    return static_cast<std::uint8_t>(count + countSeats(between));
+    return static_cast<std::uint8_t>(count + CountSeats(between));
 }
 
 Money NetResult(const PokerVar& pv, int seat) { return pv.Stakes[seat] - pv.OrgStakes[seat]; }
