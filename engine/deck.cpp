@@ -21,27 +21,33 @@ void ShuffleOnce(Table& t) {
     PokerVar& pv = t.pv;
     const int n = pv.DeckCount;
     if (n >= 2) {
-        // The generator is worked on a local seed (the card writes could
-        // otherwise touch it, so it would be reloaded at every draw), two
-        // draws at a time: the same draws in the same order. A draw of the
-        // card's own place is turned down and drawn again.
+        // Card by card from the first, each changes places with a card drawn
+        // among all n; a draw of its own place is turned down and drawn
+        // again. Such a draw swaps the card with itself and does not move
+        // on, so no branch waits for the random card. The generator is
+        // worked on a local seed (the card writes could otherwise touch it,
+        // so it would be reloaded at every draw), two draws at a time while
+        // two cards are left: the same draws in the same order.
         using Rng = RandomGenerator;
         const auto count = static_cast<std::uint32_t>(n);
         std::uint32_t seed = t.rng.seed();
-        TCardRec* deck = pv.Deck.items.data();  // deck[i - 1] is card i
-        int i = 1;
-        while (i <= n) {
+        TCardRec* const deck = pv.Deck.items.data();
+        TCardRec* const last = deck + (n - 1);
+        TCardRec* here = deck;
+        const auto swapWithDrawn = [&](std::uint32_t s) {
+            TCardRec* const there = deck + Rng::Scaled(s, count);
+            std::swap(*here, *there);
+            here += there != here;
+        };
+        while (here < last) {
             const std::uint32_t first = Rng::Next(seed), second = Rng::NextButOne(seed);
-            seed = first;
-            int j = static_cast<int>(Rng::Scaled(first, count)) + 1;
-            if (j == i) continue;
-            std::swap(deck[i - 1], deck[j - 1]);
-            if (++i > n) break;
+            swapWithDrawn(first);
+            swapWithDrawn(second);
             seed = second;
-            j = static_cast<int>(Rng::Scaled(second, count)) + 1;
-            if (j == i) continue;
-            std::swap(deck[i - 1], deck[j - 1]);
-            ++i;
+        }
+        while (here == last) {
+            seed = Rng::Next(seed);
+            swapWithDrawn(seed);
         }
         t.rng.RunOnTo(seed);
     }
@@ -116,16 +122,21 @@ TCardRec takeDeckCard(PokerVar& pv) {
 void DealHoleCard(Table& t, int k) {
     PokerVar& pv = t.pv;
     pv.DealSeat = pv.Dealer;
+    // What holds for the whole deal is read once: the card writes could
+    // otherwise touch it, so it would be read again for every seat.
     const unsigned inHand = SeatBits(pv.InHand);
-    for (int i = 0; i < pv.NumPlaying; ++i) {
-        const int s = NextOf(inHand, pv.DealSeat);
+    const int players = pv.NumPlaying;
+    const bool rigged = pv.RiggedGame != 0, shown = pv.ShowTable != 0;
+    const bool computerFaceDown = !pv.AutoDealRunning && !pv.PlayWithAllCardsUp;
+    int s = pv.DealSeat;
+    for (int i = 0; i < players; ++i) {
+        s = NextOf(inHand, s);
         pv.DealSeat = static_cast<seat_t>(s);
         if (s == 0) return;
-        pv.FaceUp = 1;
-        if (!pv.AutoDealRunning && pv.AutoPlay[s] && !pv.PlayWithAllCardsUp) pv.FaceUp = 0;
-        const TCardRec& rigged = pv.RigHole[s][k];
-        pv.SeatCards[s][k] = (pv.RiggedGame && rigged.Rank) ? rigged : takeDeckCard(pv);
-        if (pv.ShowTable) t.OnCardDealt(s, k);
+        pv.FaceUp = !(computerFaceDown && pv.AutoPlay[s]);
+        const TCardRec& rig = pv.RigHole[s][k];
+        pv.SeatCards[s][k] = (rigged && rig.Rank) ? rig : takeDeckCard(pv);
+        if (shown) t.OnCardDealt(s, k);
     }
 }
 
