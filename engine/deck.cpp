@@ -62,11 +62,10 @@ void ShuffleDeck(Table& t) {
 void StartHand(Table& t) {
     PokerVar& pv = t.pv;
     t.Reseed();
-    for (int s : AllSeats()) {
-        pv.SeatCards[s] = {};
-        pv.PlayerRec[s] = {};
-        pv.HandNet[s] = Money();
-    }
+    // Whole tables at once: a block clear instead of a store per field.
+    pv.SeatCards = {};
+    pv.PlayerRec = {};
+    pv.HandNet = {};
     pv.Board = {};
     pv.SortedBoard = {};
     pv.InHand = pv.Playing;

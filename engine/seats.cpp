@@ -30,12 +30,26 @@ constexpr auto kFollowingOrder = [] {
     return t;
 }();
 
-// Bits of the seats after s (s itself excluded).
-unsigned BitsAfter(int s) { return kAllSeatBits & ~((2u << s) - 1); }
 // Bits of the seats before s (s itself excluded).
 unsigned BitsBefore(int s) { return kAllSeatBits & ((1u << s) - 1); }
 
-// The same backwards: the nearest seat of mask before seat, wrapping.
+// The seats after seat s up to seat r (excluded), round the table, by s and
+// r (0..10): all seats when r is no seat or s itself.
+constexpr auto kBetween = [] {
+    std::array<std::array<std::uint16_t, kSeats + 1>, kSeats + 1> t{};
+    for (int s = 0; s <= kSeats; ++s)
+        for (int r = 0; r <= kSeats; ++r) {
+            unsigned m = kAllSeatBits;
+            if (r != 0 && r != s) {
+                m = 0;
+                for (int x = s % kSeats + 1; x != r; x = x % kSeats + 1) m |= 1u << x;
+            }
+            t[s][r] = static_cast<std::uint16_t>(m);
+        }
+    return t;
+}();
+
+// The nearest seat of mask before seat, wrapping.
 int walkBackward(int seat, unsigned mask) {
     const unsigned before = mask & BitsBefore(clampSeat(seat));
     const unsigned from = before ? before : mask;
@@ -119,28 +133,21 @@ std::uint8_t OrderPosition(const PokerVar& pv, int seat) {
 }
 
 std::uint8_t BlindRelativePosition(const PokerVar& pv, int seat) {
-    if (IsLiveBlind(pv, seat)) {
-        if (seat == pv.BlindSeat1) return pv.BlindSeat3 ? 2 : pv.BlindSeat2 ? 1 : 0;
-        if (seat == pv.BlindSeat2) return pv.BlindSeat3 ? 1 : 0;
-        if (seat == pv.BlindSeat3) return 0;
+    int count = 0;
+    if (pv.LiveBlinds && pv.Street == 1 && !pv.RaiseMade) {
+        const int b1 = pv.BlindSeat1, b2 = pv.BlindSeat2, b3 = pv.BlindSeat3;
+        if (seat != pv.Dealer && pv.PlayerRec[seat][1].Action == kActBlind) {  // IsLiveBlind
+            if (seat == b1) return b3 ? 2 : b2 ? 1 : 0;
+            if (seat == b2) return b3 ? 1 : 0;
+            if (seat == b3) return 0;
+        }
+        if (seat != b1 && seat != b2 && seat != b3) count = b3 ? 3 : b2 ? 2 : b1 ? 1 : 0;
     }
     const int r = pv.RaiseMade ? pv.LastRaiser : pv.FirstToAct;
-    int count = 0;
-    if (pv.LiveBlinds && pv.Street == 1 && !pv.RaiseMade && seat != pv.BlindSeat1 &&
-        seat != pv.BlindSeat2 && seat != pv.BlindSeat3) {
-        count = pv.BlindSeat3 ? 3 : pv.BlindSeat2 ? 2 : pv.BlindSeat1 ? 1 : 0;
-    }
     // The seats in the hand from the one after seat up to r (excluded), or
     // round to seat when r is no other seat.
-    const unsigned inHand = OthersInHand(pv, clampSeat(seat));
-    unsigned between = inHand;
-    if (r >= 1 && r <= kSeats && r != seat) {
-        const unsigned upToR = BitsBefore(r);
-        const unsigned after = BitsAfter(seat);
-        // Chosen without a branch: whether r comes before or after the seat is anybody's guess.
-        const unsigned wraps = 0u - static_cast<unsigned>(seat >= r);
-        between &= (after & upToR) | (wraps & (after | upToR));
-    }
+    const int s = clampSeat(seat);
+    const unsigned between = OthersInHand(pv, s) & kBetween[s][clampSeat(r)];
     return static_cast<std::uint8_t>(count + CountSeats(between));
 }
 
