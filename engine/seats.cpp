@@ -69,8 +69,6 @@ bool AnySeated(PokerVar& pv) {
     return pv.NumPlaying > 0;
 }
 
-int NextInHand(const PokerVar& pv, int seat) { return NextOf(SeatBits(pv.InHand), seat); }
-
 int NextSeated(const PokerVar& pv, int seat) { return NextOf(SeatBits(pv.Playing), seat); }
 
 int PrevSeated(const PokerVar& pv, int seat) { return walkBackward(seat, SeatBits(pv.Playing)); }

@@ -81,7 +81,7 @@ void CountPlayers(PokerVar& pv);
 // CountPlayers, then true when anybody is seated.
 bool AnySeated(PokerVar& pv);
 // First seat in the hand among the ten after seat (seat itself last); 0 if none.
-int NextInHand(const PokerVar& pv, int seat);
+inline int NextInHand(const PokerVar& pv, int seat) { return NextOf(SeatBits(pv.InHand), seat); }
 // First seated seat among the ten after seat (0 starts at 1); 0 if none.
 int NextSeated(const PokerVar& pv, int seat);
 // First seated seat among the ten before seat, backwards (0 starts at 10); 0 if none.
