@@ -54,10 +54,6 @@ bool FewerThanTwoCanBet(const PokerVar& pv);
 // Deals the remaining cards without betting ("Dealing to Showdown").
 void DealToShowdown(Table& t);
 
-}  // namespace
-
-namespace {
-
 int BetKindForDecision(int code) {
     switch (code) {
         case kDecideCall: return kBetCall;
