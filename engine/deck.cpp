@@ -23,31 +23,30 @@ void ShuffleOnce(Table& t) {
     if (n >= 2) {
         // Card by card from the first, each changes places with a card drawn
         // among all n; a draw of its own place is turned down and drawn
-        // again. Such a draw swaps the card with itself and does not move
-        // on, so no branch waits for the random card. The generator is
-        // worked on a local seed (the card writes could otherwise touch it,
-        // so it would be reloaded at every draw), two draws at a time while
-        // two cards are left: the same draws in the same order.
+        // again. The generator is worked on a local seed (the card writes
+        // could otherwise touch it, so it would be reloaded at every draw),
+        // two draws at a time: the same draws in the same order. The cards
+        // are walked by pointer, and the rare turned-down draw stays a
+        // branch: a test of the drawn place against the card's would hold
+        // up every next swap.
         using Rng = RandomGenerator;
         const auto count = static_cast<std::uint32_t>(n);
         std::uint32_t seed = t.rng.seed();
         TCardRec* const deck = pv.Deck.items.data();
-        TCardRec* const last = deck + (n - 1);
+        TCardRec* const end = deck + n;
         TCardRec* here = deck;
-        const auto swapWithDrawn = [&](std::uint32_t s) {
-            TCardRec* const there = deck + Rng::Scaled(s, count);
-            std::swap(*here, *there);
-            here += there != here;
-        };
-        while (here < last) {
+        while (here != end) {
             const std::uint32_t first = Rng::Next(seed), second = Rng::NextButOne(seed);
-            swapWithDrawn(first);
-            swapWithDrawn(second);
+            seed = first;
+            TCardRec* there = deck + Rng::Scaled(first, count);
+            if (there == here) continue;
+            std::swap(*here, *there);
+            if (++here == end) break;
             seed = second;
-        }
-        while (here == last) {
-            seed = Rng::Next(seed);
-            swapWithDrawn(seed);
+            there = deck + Rng::Scaled(second, count);
+            if (there == here) continue;
+            std::swap(*here, *there);
+            ++here;
         }
         t.rng.RunOnTo(seed);
     }
