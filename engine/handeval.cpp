@@ -27,12 +27,17 @@
 #else
 #define ALWAYS_INLINE inline
 #endif
-// x86-64 processors may have the bit-manipulation instructions the default
-// build leaves out; the evaluator is then also built for them.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(__BMI2__)
-#define HANDEVAL_BIT_INSTRUCTIONS 1
+// x86-64 processors may have the bit-manipulation and the 256-bit vector
+// instructions the default build leaves out; with them the sort and the
+// card lists take a few vector operations instead of walks over the cards.
+// The evaluator is then also built for them, and that build is chosen once
+// at start-up when the processor has them.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define HANDEVAL_VECTOR 1
+#include <immintrin.h>
+#define VECTOR_TARGET __attribute__((target("avx2,bmi,bmi2,lzcnt,popcnt")))
 #else
-#define HANDEVAL_BIT_INSTRUCTIONS 0
+#define HANDEVAL_VECTOR 0
 #endif
 
 namespace {
@@ -114,11 +119,13 @@ inline int topCount(u64 m) { return (63 - std::countl_zero(m | 1)) >> 2; }
 inline u64 countBit(int r) { return u64{8} << (4 * r); }
 
 // The lowest five set bits of a position mask, in rising order; position 7
-// (an empty card) stands for each one missing.
+// (an empty card) stands for each one missing, and fills the row's last
+// three entries.
 constexpr std::array<std::array<u8, 8>, 256> kLowestFive = [] {
     std::array<std::array<u8, 8>, 256> t{};
     for (u32 m = 0; m < 256; ++m) {
         u32 rest = m;
+        t[m].fill(7);
         for (std::size_t k = 0; k < 5; ++k) {
             t[m][k] = static_cast<u8>(std::countr_zero(rest | 0x80));
             rest &= rest - 1;
@@ -131,8 +138,8 @@ constexpr std::array<std::array<u8, 8>, 256> kLowestFive = [] {
 // lists are read from bit masks of sorted positions: position 7 is an empty
 // card, so a list that runs out fills with empty entries.
 struct Work {
-    std::array<u32, 8> listed;  // sorted cards as 32 bits with the Marked byte set
-    u64 firsts;                 // cards ranking above each rank, 4 bits each
+    alignas(32) std::array<u32, 8> listed;  // sorted cards as 32 bits with the Marked byte set
+    u64 firsts;                             // cards ranking above each rank, 4 bits each
 
     // Cards ranking above r (0..14), which is also the position of the
     // first card of rank r.
@@ -245,6 +252,18 @@ struct Hand : Work {
     int suitAt(int pos) const {
         return static_cast<int>(((listed[static_cast<std::size_t>(pos)] >> 8) - kHearts) & 3);
     }
+    // Fills the hand from the first n source cards, and sorted with them.
+    template <int n>
+    void sort(const TCardRec* source, TCardRec* sorted);
+    // The suits' rank masks and what they hold, from the bits of all four.
+    void setSuits(u64 suitBits) {
+        UNROLL
+        for (int s = 0; s < 4; ++s) {
+            suitMask[s] = static_cast<u32>(suitBits >> (16 * s)) & 0x7FFC;
+            suitInfo[s] = rankInfo(suitMask[s]);
+        }
+        rankMask = suitMask[0] | suitMask[1] | suitMask[2] | suitMask[3];
+    }
 };
 
 // A stable sort by rank without comparisons: a card goes after every card
@@ -280,14 +299,136 @@ ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) 
         firstPos |= 1u << first;
     }
     UNROLL
-    for (int s = 0; s < 4; ++s) {
-        h.suitMask[s] = static_cast<u32>(suitBits >> (16 * s)) & 0x7FFC;
-        h.suitPositions[s] = (suitPos >> (8 * s)) & 0x7F;
-        h.suitInfo[s] = rankInfo(h.suitMask[s]);
-    }
-    h.rankMask = h.suitMask[0] | h.suitMask[1] | h.suitMask[2] | h.suitMask[3];
+    for (int s = 0; s < 4; ++s) h.suitPositions[s] = (suitPos >> (8 * s)) & 0x7F;
+    h.setSuits(suitBits);
     h.firstPos = firstPos;
 }
+template <int n>
+ALWAYS_INLINE void Hand::sort(const TCardRec* source, TCardRec* sorted) {
+    SortCards<n>(source, sorted, *this);
+}
+
+#if HANDEVAL_VECTOR
+// The vector build's hand: the cards sit in the eight 32-bit lanes of a
+// vector register (the eighth, and any after the n-th, empty), so the
+// sort is a fixed network of compare-exchanges and a card list is one
+// permutation of the sorted cards.
+struct VectorHand : Hand {
+    template <int n>
+    VECTOR_TARGET void sort(const TCardRec* source, TCardRec* sorted) {
+        const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256i real = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lane);
+        const __m256i cards = _mm256_maskload_epi32(reinterpret_cast<const int*>(source), real);
+        const __m256i rank = _mm256_and_si256(cards, _mm256_set1_epi32(15));
+        // The key is the rank above 3 bits holding 7 less the source
+        // position, so equal ranks keep their source order; the empty
+        // lanes' key 0 sorts after every card's.
+        const __m256i key =
+            _mm256_and_si256(real, _mm256_or_si256(_mm256_slli_epi32(rank, 3),
+                                                   _mm256_sub_epi32(_mm256_set1_epi32(7), lane)));
+        const __m256i ordered = sortLayer<8, 1>(sortLayer<8, 2>(
+            sortLayer<8, 4>(sortLayer<4, 1>(sortLayer<4, 2>(sortLayer<2, 1>(key))))));
+        // An empty lane's key names lane 7, which is empty.
+        const __m256i from =
+            _mm256_xor_si256(_mm256_and_si256(ordered, _mm256_set1_epi32(7)), _mm256_set1_epi32(7));
+        const __m256i out = _mm256_permutevar8x32_epi32(cards, from);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(sorted), real, out);
+        _mm256_store_si256(
+            reinterpret_cast<__m256i*>(listed.data()),
+            _mm256_and_si256(real, _mm256_or_si256(out, _mm256_set1_epi32(kMarkBit))));
+
+        // One in each card's rank count field, and its bit in its suit's
+        // rank mask (the suit's low two bits plus one: hearts 0 .. spades
+        // 3), summed in 64 bits; an empty lane shifts by 64, which gives 0.
+        const __m256i suit =
+            _mm256_and_si256(_mm256_add_epi32(_mm256_srli_epi32(cards, 8), _mm256_set1_epi32(1)),
+                             _mm256_set1_epi32(3));
+        const __m256i none = _mm256_set1_epi32(64);
+        const __m256i countShift = _mm256_blendv_epi8(none, _mm256_slli_epi32(rank, 2), real);
+        const __m256i suitShift =
+            _mm256_blendv_epi8(none, _mm256_or_si256(_mm256_slli_epi32(suit, 4), rank), real);
+        counts = static_cast<u64>(sum64(countShift, false));
+        firsts = u64{n} * 0x1111111111111111ull - counts * 0x1111111111111111ull;
+        setSuits(static_cast<u64>(sum64(suitShift, true)));
+
+        // Each sorted card's bit among its suit's 8 bits of positions.
+        const __m256i outSuit =
+            _mm256_and_si256(_mm256_add_epi32(_mm256_srli_epi32(out, 8), _mm256_set1_epi32(1)),
+                             _mm256_set1_epi32(3));
+        const __m256i posBits = _mm256_and_si256(
+            real, _mm256_sllv_epi32(_mm256_set1_epi32(1),
+                                    _mm256_add_epi32(_mm256_slli_epi32(outSuit, 3), lane)));
+        __m128i p =
+            _mm_or_si128(_mm256_castsi256_si128(posBits), _mm256_extracti128_si256(posBits, 1));
+        p = _mm_or_si128(p, _mm_shuffle_epi32(p, 0x4E));
+        p = _mm_or_si128(p, _mm_shuffle_epi32(p, 0xB1));
+        const u32 suitPos = static_cast<u32>(_mm_cvtsi128_si32(p));
+        UNROLL
+        for (int s = 0; s < 4; ++s) suitPositions[s] = (suitPos >> (8 * s)) & 0x7F;
+
+        // The first card of each rank: the first card, and each one whose
+        // rank differs from the card's before it.
+        const __m256i outRank = _mm256_and_si256(out, _mm256_set1_epi32(15));
+        const __m256i before =
+            _mm256_permutevar8x32_epi32(outRank, _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6));
+        const u32 same = static_cast<u32>(
+            _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(outRank, before))));
+        firstPos = (~same | 1u) & ((1u << n) - 1);
+    }
+
+    // The list's entries (up to five): the cards at the lowest positions of
+    // mask, gathered by one permutation and stored in one masked store.
+    template <std::size_t N>
+    VECTOR_TARGET void putLowest(u32 mask, OneBased<TCardRec, N>& list) const {
+        static_assert(N <= 5);
+        const __m256i at = _mm256_cvtepu8_epi32(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kLowestFive[mask & 0xFF].data())));
+        const __m256i cards = _mm256_permutevar8x32_epi32(
+            _mm256_load_si256(reinterpret_cast<const __m256i*>(listed.data())), at);
+        const __m256i keep =
+            _mm256_cmpgt_epi32(_mm256_set1_epi32(N), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(list.items.data()), keep, cards);
+    }
+
+private:
+    // One layer of a bitonic sorting network for eight keys, ending in
+    // descending order: each lane is compared with the lane j away, and
+    // keeps the larger key where layer k wants it.
+    template <int k, int j>
+    VECTOR_TARGET static __m256i sortLayer(__m256i x) {
+        __m256i other;
+        if constexpr (j == 1)
+            other = _mm256_shuffle_epi32(x, 0xB1);
+        else if constexpr (j == 2)
+            other = _mm256_shuffle_epi32(x, 0x4E);
+        else
+            other = _mm256_permute4x64_epi64(x, 0x4E);
+        constexpr int larger = [] {
+            int m = 0;
+            for (int i = 0; i < 8; ++i)
+                if (((i & j) == 0) == ((i & k) == 0)) m |= 1 << i;
+            return m;
+        }();
+        return _mm256_blend_epi32(_mm256_min_epu32(x, other), _mm256_max_epu32(x, other), larger);
+    }
+    // The sum (or the bitwise or) over the lanes of 1 shifted left by each
+    // lane's count, in 64 bits.
+    VECTOR_TARGET static long long sum64(__m256i shifts, bool orBits) {
+        const __m256i one = _mm256_set1_epi64x(1);
+        const __m256i lo =
+            _mm256_sllv_epi64(one, _mm256_cvtepu32_epi64(_mm256_castsi256_si128(shifts)));
+        const __m256i hi =
+            _mm256_sllv_epi64(one, _mm256_cvtepu32_epi64(_mm256_extracti128_si256(shifts, 1)));
+        const __m256i both = orBits ? _mm256_or_si256(lo, hi) : _mm256_add_epi64(lo, hi);
+        __m128i x =
+            orBits ? _mm_or_si128(_mm256_castsi256_si128(both), _mm256_extracti128_si256(both, 1))
+                   : _mm_add_epi64(_mm256_castsi256_si128(both), _mm256_extracti128_si256(both, 1));
+        x = orBits ? _mm_or_si128(x, _mm_unpackhi_epi64(x, x))
+                   : _mm_add_epi64(x, _mm_unpackhi_epi64(x, x));
+        return _mm_cvtsi128_si64(x);
+    }
+};
+#endif
 
 // v when cond holds, else 0. The choices of the evaluator depend on the
 // cards in ways no branch predictor guesses, so they are made with masks;
@@ -311,8 +452,8 @@ ALWAYS_INLINE int keyCard(int key) { return ~key & 7; }
 // Straight flush: the best ace-high window of any suit, the earliest start
 // card winning ties; then the aces (an ace before the last card), each only
 // with more cards. Returns the window.
-template <int n>
-ALWAYS_INLINE Window StraightFlushStage(const Hand& h, THandEvalRec& rec) {
+template <int n, class H>
+ALWAYS_INLINE Window StraightFlushStage(const H& h, THandEvalRec& rec) {
     int highKeys[4], lowKeys[4];
     UNROLL
     for (int s = 0; s < 4; ++s) {
@@ -373,7 +514,8 @@ ALWAYS_INLINE Sets FindSets(const Hand& h) {
 
 // The fours, full house, trips and pairs with their cards; the first three
 // are rare, so the branches around them are well predicted.
-ALWAYS_INLINE void ListSets(const Hand& h, const Sets& sets, THandEvalRec& rec) {
+template <class H>
+ALWAYS_INLINE void ListSets(const H& h, const Sets& sets, THandEvalRec& rec) {
     if (sets.fours) {
         const int p = h.firstOfRank(sets.fours);
         rec.FoursRank = static_cast<u8>(sets.fours);
@@ -410,8 +552,8 @@ ALWAYS_INLINE void ListSets(const Hand& h, const Sets& sets, THandEvalRec& rec) 
 
 // Flush: the suit with the most cards, on a tie the one met first; a suit
 // first met on the last card is never counted. Returns the cards of that suit.
-template <int n>
-ALWAYS_INLINE int FlushStage(const Hand& h, THandEvalRec& rec) {
+template <int n, class H>
+ALWAYS_INLINE int FlushStage(const H& h, THandEvalRec& rec) {
     int keys[4];
     UNROLL
     for (int s = 0; s < 4; ++s) {
@@ -435,8 +577,8 @@ ALWAYS_INLINE int FlushStage(const Hand& h, THandEvalRec& rec) {
 
 // Straight: the best window of all ranks, with the first card of each rank
 // in it.
-template <int n>
-ALWAYS_INLINE Window StraightStage(const Hand& h, THandEvalRec& rec) {
+template <int n, class H>
+ALWAYS_INLINE Window StraightStage(const H& h, THandEvalRec& rec) {
     const u64 info = rankInfo(h.rankMask);
     const Window high = highWindow(info), low = lowWindow(info);
     // All ones when the ace-low window holds more (a mask, not a branch:
@@ -482,58 +624,63 @@ ALWAYS_INLINE THandScore Score(const Window& sf, const Sets& sets, int flushCoun
 
 // The evaluation of exactly n cards; n is fixed at compile time so that the
 // loops over the cards are written out.
-template <int n>
+// H is the hand type: Hand, or the vector build's VectorHand, which sorts
+// and lists cards with vector operations.
+template <int n, class H>
 ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THandScore& score,
                                  THandEvalRec& rec) {
     clearRecord(rec);
-    Hand h;
-    SortCards<n>(source, sorted, h);
+    H h;
+    h.template sort<n>(source, sorted);
+    // The lists are written in the record's order.
+    const Window st = StraightStage<n>(h, rec);
+    const int flushCount = FlushStage<n>(h, rec);
     const Window sf = StraightFlushStage<n>(h, rec);
     const Sets sets = FindSets<n>(h);
     ListSets(h, sets, rec);
-    const int flushCount = FlushStage<n>(h, rec);
-    const Window st = StraightStage<n>(h, rec);
     score = Score(sf, sets, flushCount, rec.FlushTop, st, sorted[0].Rank);
 }
 
+template <class H>
 ALWAYS_INLINE void EvaluateCount(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
                                  THandEvalRec& rec) {
     switch (n < 7 ? n : 7) {
-        case 7: return EvaluateCards<7>(source, sorted, score, rec);
-        case 6: return EvaluateCards<6>(source, sorted, score, rec);
-        case 5: return EvaluateCards<5>(source, sorted, score, rec);
-        case 4: return EvaluateCards<4>(source, sorted, score, rec);
-        case 3: return EvaluateCards<3>(source, sorted, score, rec);
-        case 2: return EvaluateCards<2>(source, sorted, score, rec);
-        case 1: return EvaluateCards<1>(source, sorted, score, rec);
+        case 7: return EvaluateCards<7, H>(source, sorted, score, rec);
+        case 6: return EvaluateCards<6, H>(source, sorted, score, rec);
+        case 5: return EvaluateCards<5, H>(source, sorted, score, rec);
+        case 4: return EvaluateCards<4, H>(source, sorted, score, rec);
+        case 3: return EvaluateCards<3, H>(source, sorted, score, rec);
+        case 2: return EvaluateCards<2, H>(source, sorted, score, rec);
+        case 1: return EvaluateCards<1, H>(source, sorted, score, rec);
         default: clearRecord(rec); score = THandScore{};
     }
 }
 
 void EvaluatePlain(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
                    THandEvalRec& rec) {
-    EvaluateCount(source, sorted, score, n, rec);
+    EvaluateCount<Hand>(source, sorted, score, n, rec);
 }
 
-#if HANDEVAL_BIT_INSTRUCTIONS
-// The same code built for processors with the bit-manipulation instructions
-// (variable shifts without the count register, bit scans that take zero),
-// chosen once at start-up when the processor has them.
-__attribute__((target("bmi,bmi2,lzcnt,popcnt"))) void EvaluateBitInstructions(
-    const TCardRec* source, TCardRec* sorted, THandScore& score, int n, THandEvalRec& rec) {
-    EvaluateCount(source, sorted, score, n, rec);
+#if HANDEVAL_VECTOR
+// The vector build; flatten pulls VectorHand's members, which carry the
+// vector target, into it.
+VECTOR_TARGET __attribute__((flatten)) void EvaluateVector(const TCardRec* source, TCardRec* sorted,
+                                                           THandScore& score, int n,
+                                                           THandEvalRec& rec) {
+    EvaluateCount<VectorHand>(source, sorted, score, n, rec);
 }
-const bool kHasBitInstructions = [] {
+const bool kHasVector = [] {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
-           __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("lzcnt");
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt") &&
+           __builtin_cpu_supports("lzcnt");
 }();
 #endif
 
 void EvaluateComputed(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
                       THandEvalRec& rec) {
-#if HANDEVAL_BIT_INSTRUCTIONS
-    if (kHasBitInstructions) return EvaluateBitInstructions(source, sorted, score, n, rec);
+#if HANDEVAL_VECTOR
+    if (kHasVector) return EvaluateVector(source, sorted, score, n, rec);
 #endif
     EvaluatePlain(source, sorted, score, n, rec);
 }
