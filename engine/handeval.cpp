@@ -231,16 +231,25 @@ constexpr std::array<CardBits, 0x310> kCardBits = [] {
     return t;
 }();
 
+// The best keys of the four suits by which a suit is chosen: each a count
+// above 4 bits holding 15 less the position of the card that decides ties
+// (so the earlier card wins a tie). high: the suits' best ace-high
+// straight flush windows, by their top cards; low: their ace-low windows,
+// by their aces; flush: their numbers of ranks, by their first cards.
+struct SuitKeys {
+    int high, low, flush;
+};
+
 // What one pass over the cards finds: the sorted cards and where each one
 // stands, the rank counts and the rank masks and sorted positions of each
 // suit.
 struct Hand : Work {
-    u64 counts;            // cards of each rank, 4 bits per rank
-    u32 suitMask[4];       // ranks held in each suit, hearts first
-    u32 suitPositions[4];  // sorted positions of each suit's cards
-    u64 suitInfo[4];       // what each suit's rank mask holds
-    u32 rankMask;          // ranks held in any suit
-    u32 firstPos;          // sorted positions of the first card of each rank
+    u64 counts;                        // cards of each rank, 4 bits per rank
+    u32 suitMask[4];                   // ranks held in each suit, hearts first
+    alignas(16) u32 suitPositions[4];  // sorted positions of each suit's cards
+    alignas(32) u64 suitInfo[4];       // what each suit's rank mask holds
+    u32 rankMask;                      // ranks held in any suit
+    u32 firstPos;                      // sorted positions of the first card of each rank
     // Position of the suit's card of rank r (which the suit holds; of two
     // alike, the later one), -1 for none: the last of the suit's cards
     // ranking r or above.
@@ -255,6 +264,9 @@ struct Hand : Work {
     // Fills the hand from the first n source cards, and sorted with them.
     template <int n>
     void sort(const TCardRec* source, TCardRec* sorted);
+    // The best keys the stages choose a suit by.
+    template <int n>
+    SuitKeys suitKeys() const;
     // The suits' rank masks and what they hold, from the bits of all four.
     void setSuits(u64 suitBits) {
         UNROLL
@@ -349,7 +361,16 @@ struct VectorHand : Hand {
             _mm256_blendv_epi8(none, _mm256_or_si256(_mm256_slli_epi32(suit, 4), rank), real);
         counts = static_cast<u64>(sum64(countShift, false));
         firsts = u64{n} * 0x1111111111111111ull - counts * 0x1111111111111111ull;
-        setSuits(static_cast<u64>(sum64(suitShift, true)));
+        const u64 suitBits = static_cast<u64>(sum64(suitShift, true));
+        UNROLL
+        for (int s = 0; s < 4; ++s) suitMask[s] = static_cast<u32>(suitBits >> (16 * s)) & 0x7FFC;
+        rankMask = suitMask[0] | suitMask[1] | suitMask[2] | suitMask[3];
+        // Stored as one vector, which suitKeys loads back at once.
+        _mm256_store_si256(reinterpret_cast<__m256i*>(suitInfo),
+                           _mm256_setr_epi64x(static_cast<long long>(rankInfo(suitMask[0])),
+                                              static_cast<long long>(rankInfo(suitMask[1])),
+                                              static_cast<long long>(rankInfo(suitMask[2])),
+                                              static_cast<long long>(rankInfo(suitMask[3]))));
 
         // Each sorted card's bit among its suit's 8 bits of positions.
         const __m256i outSuit =
@@ -362,9 +383,10 @@ struct VectorHand : Hand {
             _mm_or_si128(_mm256_castsi256_si128(posBits), _mm256_extracti128_si256(posBits, 1));
         p = _mm_or_si128(p, _mm_shuffle_epi32(p, 0x4E));
         p = _mm_or_si128(p, _mm_shuffle_epi32(p, 0xB1));
-        const u32 suitPos = static_cast<u32>(_mm_cvtsi128_si32(p));
-        UNROLL
-        for (int s = 0; s < 4; ++s) suitPositions[s] = (suitPos >> (8 * s)) & 0x7F;
+        // Stored as one vector, which suitKeys loads back at once.
+        _mm_store_si128(
+            reinterpret_cast<__m128i*>(suitPositions),
+            _mm_and_si128(_mm_srlv_epi32(p, _mm_setr_epi32(0, 8, 16, 24)), _mm_set1_epi32(0x7F)));
 
         // The first card of each rank: the first card, and each one whose
         // rank differs from the card's before it.
@@ -374,6 +396,41 @@ struct VectorHand : Hand {
         const u32 same = static_cast<u32>(
             _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(outRank, before))));
         firstPos = (~same | 1u) & ((1u << n) - 1);
+    }
+
+    // The keys of all four suits at once, a suit in each 32-bit lane; the
+    // rules are those of Hand::suitKeys.
+    template <int n>
+    VECTOR_TARGET SuitKeys suitKeys() const {
+        const __m256i info = _mm256_permutevar8x32_epi32(
+            _mm256_load_si256(reinterpret_cast<const __m256i*>(suitInfo)),
+            _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7));
+        const __m128i fields = _mm256_castsi256_si128(info);  // the low 32 bits
+        const __m128i keys = _mm256_extracti128_si256(info, 1);
+        const __m128i byte = _mm_set1_epi32(255);
+        const __m128i inSuit = _mm_load_si128(reinterpret_cast<const __m128i*>(suitPositions));
+
+        // Position of each suit's card of its best window's top rank.
+        const __m128i top =
+            _mm_and_si128(_mm_srli_epi32(fields, RankInfo::kTop), _mm_set1_epi32(15));
+        const __m128i aboveTop =
+            above(_mm_and_si128(_mm_sub_epi32(top, _mm_set1_epi32(1)), _mm_set1_epi32(15)));
+        const __m128i topAt = lastBit(_mm_and_si128(
+            inSuit, _mm_sub_epi32(_mm_sllv_epi32(_mm_set1_epi32(1), aboveTop), _mm_set1_epi32(1))));
+        const __m128i high = _mm_sub_epi32(_mm_and_si128(keys, byte), topAt);
+
+        const __m128i aceAt = lastBit(
+            _mm_and_si128(inSuit, _mm_set1_epi32(static_cast<int>((1u << above(kAce - 1)) - 1))));
+        __m128i low = _mm_sub_epi32(_mm_and_si128(_mm_srli_epi32(keys, 8), byte), aceAt);
+
+        const __m128i first = lastBit(firstBit(_mm_or_si128(inSuit, _mm_set1_epi32(0x80))));
+        __m128i flush = _mm_sub_epi32(_mm_and_si128(_mm_srli_epi32(keys, 16), byte), first);
+        if constexpr (n < 5) {
+            const __m128i beforeLast = _mm_set1_epi32(n - 1);
+            low = _mm_and_si128(low, _mm_cmpgt_epi32(beforeLast, aceAt));
+            flush = _mm_and_si128(flush, _mm_cmpgt_epi32(beforeLast, first));
+        }
+        return {largest(high), largest(low), largest(flush)};
     }
 
     // The list's entries (up to five): the cards at the lowest positions of
@@ -391,6 +448,34 @@ struct VectorHand : Hand {
     }
 
 private:
+    using Hand::above;
+    // Cards ranking above each lane's rank r (0..15): field r of firsts. A
+    // lane shifts both halves of firsts, and a shift of 32 or more gives 0.
+    VECTOR_TARGET __m128i above(__m128i r) const {
+        const __m128i at = _mm_slli_epi32(r, 2);
+        const __m128i lo = _mm_set1_epi32(static_cast<int>(static_cast<u32>(firsts)));
+        const __m128i hi = _mm_set1_epi32(static_cast<int>(static_cast<u32>(firsts >> 32)));
+        return _mm_and_si128(
+            _mm_or_si128(_mm_srlv_epi32(lo, at),
+                         _mm_srlv_epi32(hi, _mm_sub_epi32(at, _mm_set1_epi32(32)))),
+            _mm_set1_epi32(15));
+    }
+    // The lowest set bit of each lane.
+    VECTOR_TARGET static __m128i firstBit(__m128i x) {
+        return _mm_and_si128(x, _mm_sub_epi32(_mm_setzero_si128(), x));
+    }
+    // The highest set bit of each lane (up to 2^24), -1 for none: the
+    // exponent of the lane as a float.
+    VECTOR_TARGET static __m128i lastBit(__m128i x) {
+        const __m128i exponent = _mm_srli_epi32(_mm_castps_si128(_mm_cvtepi32_ps(x)), 23);
+        return _mm_max_epi32(_mm_sub_epi32(exponent, _mm_set1_epi32(127)), _mm_set1_epi32(-1));
+    }
+    // The largest of the four lanes.
+    VECTOR_TARGET static int largest(__m128i x) {
+        x = _mm_max_epi32(x, _mm_shuffle_epi32(x, 0x4E));
+        x = _mm_max_epi32(x, _mm_shuffle_epi32(x, 0xB1));
+        return _mm_cvtsi128_si32(x);
+    }
     // One layer of a bitonic sorting network for eight keys, ending in
     // descending order: each lane is compared with the lane j away, and
     // keeps the larger key where layer k wants it.
@@ -449,25 +534,35 @@ ALWAYS_INLINE int bestKey(const int (&keys)[4]) {
 // The position of the card that decided a key.
 ALWAYS_INLINE int keyCard(int key) { return ~key & 7; }
 
-// Straight flush: the best ace-high window of any suit, the earliest start
-// card winning ties; then the aces (an ace before the last card), each only
-// with more cards. Returns the window.
-template <int n, class H>
-ALWAYS_INLINE Window StraightFlushStage(const H& h, THandEvalRec& rec) {
-    int highKeys[4], lowKeys[4];
+template <int n>
+ALWAYS_INLINE SuitKeys Hand::suitKeys() const {
+    int highKeys[4], lowKeys[4], flushKeys[4];
     UNROLL
     for (int s = 0; s < 4; ++s) {
-        const u64 info = h.suitInfo[s];
+        const u64 info = suitInfo[s];
         highKeys[s] = RankInfo::key(info, RankInfo::kHighKey) -
-                      h.positionOf(s, RankInfo::field(info, RankInfo::kTop));
+                      positionOf(s, RankInfo::field(info, RankInfo::kTop));
         // The suit's ace starts a window only with a card after it, which
         // from five cards on there always is. Without an ace the key is at
         // most 1, less than any window's.
-        const int ace = h.positionOf(s, kAce);
+        const int ace = positionOf(s, kAce);
         const int lowKey = RankInfo::key(info, RankInfo::kLowKey) - ace;
         lowKeys[s] = n >= 5 ? lowKey : when(ace <= n - 2, lowKey);
+        // From five cards on some suit has two, and a suit of the last card
+        // alone never comes first.
+        const int first = firstOfSuit(s);
+        const int flushKey = RankInfo::key(info, RankInfo::kRanksKey) - first;
+        flushKeys[s] = n >= 5 ? flushKey : when(first <= n - 2, flushKey);
     }
-    const int high = bestKey(highKeys), low = bestKey(lowKeys);
+    return {bestKey(highKeys), bestKey(lowKeys), bestKey(flushKeys)};
+}
+
+// Straight flush: the best ace-high window of any suit, the earliest start
+// card winning ties; then the aces (an ace before the last card), each only
+// with more cards. Returns the window.
+template <class H>
+ALWAYS_INLINE Window StraightFlushStage(const H& h, const SuitKeys& keys, THandEvalRec& rec) {
+    const int high = keys.high, low = keys.low;
     const int highSuit = h.suitAt(keyCard(high)), lowSuit = h.suitAt(keyCard(low));
     const Window highSf = highWindow(h.suitInfo[highSuit]);
     const bool aceLow = (low >> 4) > highSf.count();
@@ -552,18 +647,9 @@ ALWAYS_INLINE void ListSets(const H& h, const Sets& sets, THandEvalRec& rec) {
 
 // Flush: the suit with the most cards, on a tie the one met first; a suit
 // first met on the last card is never counted. Returns the cards of that suit.
-template <int n, class H>
-ALWAYS_INLINE int FlushStage(const H& h, THandEvalRec& rec) {
-    int keys[4];
-    UNROLL
-    for (int s = 0; s < 4; ++s) {
-        const int first = h.firstOfSuit(s);
-        // From five cards on some suit has two, and a suit of the last card
-        // alone never comes first.
-        const int key = RankInfo::key(h.suitInfo[s], RankInfo::kRanksKey) - first;
-        keys[s] = n >= 5 ? key : when(first <= n - 2, key);
-    }
-    const int best = bestKey(keys);
+template <class H>
+ALWAYS_INLINE int FlushStage(const H& h, const SuitKeys& keys, THandEvalRec& rec) {
+    const int best = keys.flush;
     const int suit = h.suitAt(keyCard(best));
     const bool any = best != 0;
     const u32 info = when(any, static_cast<u32>(h.suitInfo[suit]));
@@ -634,8 +720,9 @@ ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THand
     h.template sort<n>(source, sorted);
     // The lists are written in the record's order.
     const Window st = StraightStage<n>(h, rec);
-    const int flushCount = FlushStage<n>(h, rec);
-    const Window sf = StraightFlushStage<n>(h, rec);
+    const SuitKeys keys = h.template suitKeys<n>();
+    const int flushCount = FlushStage(h, keys, rec);
+    const Window sf = StraightFlushStage(h, keys, rec);
     const Sets sets = FindSets<n>(h);
     ListSets(h, sets, rec);
     score = Score(sf, sets, flushCount, rec.FlushTop, st, sorted[0].Rank);
