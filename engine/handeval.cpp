@@ -362,15 +362,17 @@ struct VectorHand : Hand {
         counts = static_cast<u64>(sum64(countShift, false));
         firsts = u64{n} * 0x1111111111111111ull - counts * 0x1111111111111111ull;
         const u64 suitBits = static_cast<u64>(sum64(suitShift, true));
-        UNROLL
-        for (int s = 0; s < 4; ++s) suitMask[s] = static_cast<u32>(suitBits >> (16 * s)) & 0x7FFC;
-        rankMask = suitMask[0] | suitMask[1] | suitMask[2] | suitMask[3];
-        // Stored as one vector, which suitKeys loads back at once.
-        _mm256_store_si256(reinterpret_cast<__m256i*>(suitInfo),
-                           _mm256_setr_epi64x(static_cast<long long>(rankInfo(suitMask[0])),
-                                              static_cast<long long>(rankInfo(suitMask[1])),
-                                              static_cast<long long>(rankInfo(suitMask[2])),
-                                              static_cast<long long>(rankInfo(suitMask[3]))));
+        rankMask =
+            static_cast<u32>(suitBits | suitBits >> 16 | suitBits >> 32 | suitBits >> 48) & 0x7FFC;
+        // Each suit's rank mask in a lane, and what it holds gathered from
+        // the table; stored as one vector, which suitKeys loads back at once.
+        const __m256i masks =
+            _mm256_srlv_epi64(_mm256_set1_epi64x(static_cast<long long>(suitBits)),
+                              _mm256_setr_epi64x(2, 18, 34, 50));
+        _mm256_store_si256(
+            reinterpret_cast<__m256i*>(suitInfo),
+            _mm256_i64gather_epi64(reinterpret_cast<const long long*>(kRankInfo.data()),
+                                   _mm256_and_si256(masks, _mm256_set1_epi64x(8191)), 8));
 
         // Each sorted card's bit among its suit's 8 bits of positions.
         const __m256i outSuit =
