@@ -825,6 +825,11 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
     EvaluateComputed(source, sorted, score, n, rec);
 }
 
+void EvaluateHandPlain(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
+                       THandEvalRec& rec) {
+    EvaluatePlain(source, sorted, score, n, rec);
+}
+
 void EvaluateSeat(PokerVar& pv, int seat) {
     THandScore& score = pv.Score[seat];
     EvaluateHand(pv.SeatCards[seat], pv.SortedCards[seat], score, pv.CardsDealt, pv.SeatEval[seat]);
