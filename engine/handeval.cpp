@@ -344,7 +344,7 @@ struct VectorHand : Hand {
         const __m256i from =
             _mm256_xor_si256(_mm256_and_si256(ordered, _mm256_set1_epi32(7)), _mm256_set1_epi32(7));
         const __m256i out = _mm256_permutevar8x32_epi32(cards, from);
-        _mm256_maskstore_epi32(reinterpret_cast<int*>(sorted), real, out);
+        storeFirst<n>(sorted, out);
         _mm256_store_si256(
             reinterpret_cast<__m256i*>(listed.data()),
             _mm256_and_si256(real, _mm256_or_si256(out, _mm256_set1_epi32(kMarkBit))));
@@ -436,7 +436,7 @@ struct VectorHand : Hand {
     }
 
     // The list's entries (up to five): the cards at the lowest positions of
-    // mask, gathered by one permutation and stored in one masked store.
+    // mask, gathered by one permutation.
     template <std::size_t N>
     VECTOR_TARGET void putLowest(u32 mask, OneBased<TCardRec, N>& list) const {
         static_assert(N <= 5);
@@ -444,13 +444,31 @@ struct VectorHand : Hand {
             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kLowestFive[mask & 0xFF].data())));
         const __m256i cards = _mm256_permutevar8x32_epi32(
             _mm256_load_si256(reinterpret_cast<const __m256i*>(listed.data())), at);
-        const __m256i keep =
-            _mm256_cmpgt_epi32(_mm256_set1_epi32(N), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-        _mm256_maskstore_epi32(reinterpret_cast<int*>(list.items.data()), keep, cards);
+        storeFirst<N>(list.items.data(), cards);
     }
 
 private:
     using Hand::above;
+    // Stores the first k cards of v. Plain stores of 16, 8 and 4 bytes: a
+    // masked store is slow on some processors.
+    template <std::size_t k>
+    VECTOR_TARGET static void storeFirst(TCardRec* to, __m256i v) {
+        __m128i rest = _mm256_castsi256_si128(v);
+        if constexpr (k >= 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), rest);
+            rest = _mm256_extracti128_si256(v, 1);
+        }
+        to += k & 4;
+        if constexpr ((k & 2) != 0) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to), rest);
+            rest = _mm_srli_si128(rest, 8);
+            to += 2;
+        }
+        if constexpr ((k & 1) != 0) {
+            const int last = _mm_cvtsi128_si32(rest);
+            std::memcpy(static_cast<void*>(to), &last, 4);
+        }
+    }
     // Cards ranking above each lane's rank r (0..15): field r of firsts. A
     // lane shifts both halves of firsts, and a shift of 32 or more gives 0.
     VECTOR_TARGET __m128i above(__m128i r) const {
