@@ -9,13 +9,6 @@ int boardCount(const PokerVar& pv) {
     return k < 0 ? 0 : (k > 5 ? 5 : k);
 }
 
-template <std::size_t N>
-bool anyHoleCard(const OneBased<TCardRec, N>& cards, int count) {
-    bool any = false;  // every card looked at, without a branch
-    for (int i = 1; i <= count && i <= static_cast<int>(N); ++i) any |= cards[i].OnBoard == 0;
-    return any;
-}
-
 }  // namespace
 
 int HoleCardsInWindow(const OneBased<TCardRec, 5>& cards, int count, int top, std::uint8_t& rank) {
@@ -69,22 +62,22 @@ std::uint8_t FirstBoardCardAbove(const PokerVar& pv, int rank, int suit) {
 
 std::uint8_t HolePairRank(const PokerVar& pv, int seat) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    return e.PairRank != 0 && anyHoleCard(e.PairCards, 2) ? e.PairRank : 0;
+    return e.PairRank != 0 && AnyHoleCard(e.PairCards, 2) ? e.PairRank : 0;
 }
 
 std::uint8_t HoleTwoPairsRank(const PokerVar& pv, int seat) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    return e.TwoPairHigh != 0 && anyHoleCard(e.TwoPairCards, 4) ? e.TwoPairHigh : 0;
+    return e.TwoPairHigh != 0 && AnyHoleCard(e.TwoPairCards, 4) ? e.TwoPairHigh : 0;
 }
 
 std::uint8_t HoleTripsRank(const PokerVar& pv, int seat) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    return e.TripsRank != 0 && anyHoleCard(e.TripsCards, 3) ? e.TripsRank : 0;
+    return e.TripsRank != 0 && AnyHoleCard(e.TripsCards, 3) ? e.TripsRank : 0;
 }
 
 std::uint8_t HoleFoursRank(const PokerVar& pv, int seat) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    return e.FoursRank != 0 && anyHoleCard(e.FoursCards, 4) ? e.FoursRank : 0;
+    return e.FoursRank != 0 && AnyHoleCard(e.FoursCards, 4) ? e.FoursRank : 0;
 }
 
 std::uint8_t HoleFullHouseRank(const PokerVar& pv, int seat) {

@@ -53,6 +53,24 @@ std::uint8_t HoleFullHouseRank(const PokerVar& pv, int seat);
 // one that is not the ace; a lone ace gives 14).
 int HoleCardsInFlushCards(const THandEvalRec& e, std::uint8_t& rank);
 int HoleCardsInWindow(const OneBased<TCardRec, 5>& cards, int count, int top, std::uint8_t& rank);
+// Some of the first count cards (at most N) is a hole card. Every card is
+// looked at, without a branch: which cards are hole cards is anybody's guess.
+template <std::size_t N>
+inline bool AnyHoleCard(const OneBased<TCardRec, N>& cards, int count) {
+    bool any = false;
+    for (int i = 1; i <= count && i <= static_cast<int>(N); ++i) any |= cards[i].OnBoard == 0;
+    return any;
+}
+// HoleCardsInFlush(...) != 0 and HoleCardsInStraight(...) != 0: the yes-or-no
+// draw checks read only the cards' board marks, not the rank.
+inline bool HoleCardInFlush(const PokerVar& pv, int seat, int m) {
+    const THandEvalRec& e = pv.SeatEval[seat];
+    return e.FlushCount >= m && AnyHoleCard(e.FlushCards, e.FlushCount);
+}
+inline bool HoleCardInStraight(const PokerVar& pv, int seat, int m) {
+    const THandEvalRec& e = pv.SeatEval[seat];
+    return e.StraightCount >= m && AnyHoleCard(e.StraightCards, e.StraightCount);
+}
 // Hole cards among the top cards of the flush suit when FlushCount >= m,
 // else 0; rank := the highest of them (0 when none). The count is tested
 // here, so the players' many short answers cost no call.

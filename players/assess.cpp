@@ -36,7 +36,9 @@ void Drop(std::uint8_t& c) {
 }
 
 bool HoldsKingOrAce(const PokerVar& pv, int seat) {
-    return HasHoleCard(pv, seat, 13, 0) || HasHoleCard(pv, seat, 14, 0);
+    const auto& cards = pv.SeatCards[seat];
+    const auto kingOrAce = [](int rank) { return rank == 13 || rank == kAce; };
+    return kingOrAce(cards[1].Rank) || kingOrAce(cards[2].Rank);
 }
 
 // The class of a made hand that uses a hole card and is not below the board.
@@ -93,14 +95,14 @@ void DrawBonuses(PokerVar& pv, int s, int b) {
         const long double ratio = PotOddsRatio(pv).ext();
         return flop ? ratio >= onFlop : ratio >= onTurn;
     };
-    if (ev.FlushCount == 4 && OwnFlushDraw(pv, seat, 4)) {
+    if (ev.FlushCount == 4 && HoleCardInFlush(pv, seat, 4)) {
         if (w.Math == 1 || w.Math == 2)
             Lift(w.StrengthClass);
         else if (w.Math == 3 && paysFor(2.5L, 5.0L))
             Lift(w.StrengthClass);
         ThirdBoardCardBonus(pv, s, b);
     }
-    if (ev.StraightCount >= 4 && ScoreCategory(s) != kStraight && OwnStraightDraw(pv, seat, 4)) {
+    if (ev.StraightCount >= 4 && ScoreCategory(s) != kStraight && HoleCardInStraight(pv, seat, 4)) {
         if (ev.StraightGaps == 0) {
             if (w.Math == 1 || w.Math == 2)
                 Lift(w.StrengthClass);
@@ -117,12 +119,108 @@ void BoardDrawsAgainst(PokerVar& pv, int s) {
     auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     if (w.BoardFlushCount >= 3) {
-        if (ScoreCategory(s) < kFullHouse && !OwnFlushDraw(pv, seat, w.BoardFlushCount))
+        if (ScoreCategory(s) < kFullHouse && !HoleCardInFlush(pv, seat, w.BoardFlushCount))
             Drop(w.StrengthClass);
     } else if (w.BoardStraightCount >= 4 ||
                (w.BoardStraightCount == 3 && w.BoardStraightEnds == 2)) {
-        if (ScoreCategory(s) < kFlush && !OwnStraightDraw(pv, seat, w.BoardStraightCount))
+        if (ScoreCategory(s) < kFlush && !HoleCardInStraight(pv, seat, w.BoardStraightCount))
             Drop(w.StrengthClass);
+    }
+}
+
+// No raise yet, both hole cards above the top board card, and a board that
+// is unpaired and draws to neither a flush nor a straight with three cards.
+bool OvercardsOnQuietBoard(const PokerVar& pv) {
+    const auto& w = pv.ComputerWork;
+    return !pv.RaiseMade && BothHoleCardsAbove(pv, pv.CurrentSeat, pv.SortedBoard[1].Rank) &&
+           ScoreCategory(pv.BoardScore.Score) < kOnePair && w.BoardFlushCount < 3 &&
+           w.BoardStraightCount < 3;
+}
+
+// Math 1: lifts the class by one for hands worth playing on.
+void PromoteClassOne(PokerVar& pv) {
+    auto& w = pv.ComputerWork;
+    const int seat = pv.CurrentSeat;
+    if (w.StrengthClass == 1 && !w.StayFlag[seat]) return;
+    const int s = pv.Score[seat].Score;
+    bool promote = false;
+    if (pv.Street == 1 || w.UsesHoleCard) {
+        switch (ScoreCategory(s)) {
+            case kOnePair:
+                if (pv.Street == 1) {
+                    promote = true;
+                } else if (pv.Street == 2 || pv.Street == 3) {
+                    const bool paired = HasOverpair(pv, seat) || TopBoardCardPaired(pv, seat) ||
+                                        (!pv.RaiseMade && SecondBoardCardPaired(pv, seat));
+                    if (paired) promote = BeatsBoard(pv, seat);
+                }
+                break;
+            case kTwoPairs:
+                if (!pv.RaiseMade)
+                    promote = TwoPairsUseHole(pv, seat);
+                else if (s >= MakeScore(kTwoPairs, 12) && TwoPairsUseHole(pv, seat))
+                    promote = BeatsBoard(pv, seat);
+                break;
+            case kTrips: promote = TripsUseHole(pv, seat); break;
+            case kFullHouse:
+            case kFours:
+            case kStraightFlush: promote = true; break;
+            default: break;
+        }
+    }
+    if (!promote && pv.Street < 4) {
+        const int n = pv.Street == 1 ? 2 : 4;
+        promote = HoleCardInStraight(pv, seat, n) || HoleCardInFlush(pv, seat, n);
+    }
+    if (promote) Lift(w.StrengthClass);
+}
+
+// The final adjustments of the class; sets Decision from it.
+void AdjustStrengthClass(Table& t) {
+    PokerVar& pv = t.pv;
+    auto& w = pv.ComputerWork;
+    const int seat = pv.CurrentSeat;
+    const int s = pv.Score[seat].Score, b = pv.BoardScore.Score;
+    if (w.StrongHand) Lift(w.StrengthClass);
+    if (w.Math == 1) PromoteClassOne(pv);
+    if (w.StrengthClass > 4) w.StrengthClass = 4;
+
+    // Low trips on a drawing or paired board.
+    bool tripsTest = w.Math == 2 || w.Math == 3;
+    if (w.Math == 1) tripsTest = CoinFlip(t) || CoinFlip(t);
+    if (tripsTest && ScoreCategory(s) == kTrips && ScoreRank(s) <= 9 + w.Math &&
+        w.StrengthClass >= 3 &&
+        (w.BoardStraightCount >= 3 || w.BoardFlushCount >= 3 ||
+         b > MakeScore(kOnePair, ScoreRank(s))))
+        Drop(w.StrengthClass);
+
+    if (pv.Street == 4 && w.StrengthClass > 1 && RiverCaution(pv, seat)) Drop(w.StrengthClass);
+    if (w.StrengthClass >= 2 && pv.Decision == 0) pv.Decision = 1;
+    if (w.StrengthClass == 4) pv.Decision = 2;
+}
+
+// The class from the cards, the board and the draws, for a seat that took in
+// the situation.
+void GradeNoticedHand(PokerVar& pv) {
+    auto& w = pv.ComputerWork;
+    const int seat = pv.CurrentSeat;
+    const int s = pv.Score[seat].Score, b = pv.BoardScore.Score;
+    if (pv.CardsDealt <= 2) {
+        if (!GradeHoleCards(pv) && w.StayFlag[seat]) w.StrengthClass = 2;
+    } else {
+        if (w.UsesHoleCard && b <= s) GradeMadeHand(pv, s, b);
+        PotOddsOnce(pv);
+        if (pv.Street < 4) DrawBonuses(pv, s, b);
+        BoardDrawsAgainst(pv, s);
+    }
+
+    if ((pv.Street == 2 || pv.Street == 3) && w.StrengthClass == 1) {
+        if (OvercardsOnQuietBoard(pv)) w.StrengthClass = 2;
+        if ((w.Math == 2 || w.Math == 3) && w.StrengthClass == 1) {
+            const bool playable = (s >= MakeScore(kOnePair, 9 + w.Math) && w.UsesHoleCard) ||
+                                  HoleCardInFlush(pv, seat, 4) || HoleCardInStraight(pv, seat, 4);
+            if (playable && !BoardThreat(pv, b)) w.StrengthClass = 2;
+        }
     }
 }
 
@@ -165,73 +263,6 @@ bool GradeHoleCards(PokerVar& pv) {
     return true;
 }
 
-bool OvercardsOnQuietBoard(const PokerVar& pv) {
-    const auto& w = pv.ComputerWork;
-    return !pv.RaiseMade && BothHoleCardsAbove(pv, pv.CurrentSeat, pv.SortedBoard[1].Rank) &&
-           ScoreCategory(pv.BoardScore.Score) < kOnePair && w.BoardFlushCount < 3 &&
-           w.BoardStraightCount < 3;
-}
-
-void PromoteClassOne(PokerVar& pv) {
-    auto& w = pv.ComputerWork;
-    const int seat = pv.CurrentSeat;
-    if (w.StrengthClass == 1 && !w.StayFlag[seat]) return;
-    const int s = pv.Score[seat].Score;
-    bool promote = false;
-    if (pv.Street == 1 || w.UsesHoleCard) {
-        switch (ScoreCategory(s)) {
-            case kOnePair:
-                if (pv.Street == 1) {
-                    promote = true;
-                } else if (pv.Street == 2 || pv.Street == 3) {
-                    const bool paired = HasOverpair(pv, seat) || TopBoardCardPaired(pv, seat) ||
-                                        (!pv.RaiseMade && SecondBoardCardPaired(pv, seat));
-                    if (paired) promote = BeatsBoard(pv, seat);
-                }
-                break;
-            case kTwoPairs:
-                if (!pv.RaiseMade)
-                    promote = TwoPairsUseHole(pv, seat);
-                else if (s >= MakeScore(kTwoPairs, 12) && TwoPairsUseHole(pv, seat))
-                    promote = BeatsBoard(pv, seat);
-                break;
-            case kTrips: promote = TripsUseHole(pv, seat); break;
-            case kFullHouse:
-            case kFours:
-            case kStraightFlush: promote = true; break;
-            default: break;
-        }
-    }
-    if (!promote && pv.Street < 4) {
-        const int n = pv.Street == 1 ? 2 : 4;
-        promote = OwnStraightDraw(pv, seat, n) || OwnFlushDraw(pv, seat, n);
-    }
-    if (promote) Lift(w.StrengthClass);
-}
-
-void AdjustStrengthClass(Table& t) {
-    PokerVar& pv = t.pv;
-    auto& w = pv.ComputerWork;
-    const int seat = pv.CurrentSeat;
-    const int s = pv.Score[seat].Score, b = pv.BoardScore.Score;
-    if (w.StrongHand) Lift(w.StrengthClass);
-    if (w.Math == 1) PromoteClassOne(pv);
-    if (w.StrengthClass > 4) w.StrengthClass = 4;
-
-    // Low trips on a drawing or paired board.
-    bool tripsTest = w.Math == 2 || w.Math == 3;
-    if (w.Math == 1) tripsTest = CoinFlip(t) || CoinFlip(t);
-    if (tripsTest && ScoreCategory(s) == kTrips && ScoreRank(s) <= 9 + w.Math &&
-        w.StrengthClass >= 3 &&
-        (w.BoardStraightCount >= 3 || w.BoardFlushCount >= 3 ||
-         b > MakeScore(kOnePair, ScoreRank(s))))
-        Drop(w.StrengthClass);
-
-    if (pv.Street == 4 && w.StrengthClass > 1 && RiverCaution(pv, seat)) Drop(w.StrengthClass);
-    if (w.StrengthClass >= 2 && pv.Decision == 0) pv.Decision = 1;
-    if (w.StrengthClass == 4) pv.Decision = 2;
-}
-
 void AssessStrength(Table& t) {
     PokerVar& pv = t.pv;
     auto& w = pv.ComputerWork;
@@ -250,27 +281,9 @@ void AssessStrength(Table& t) {
     if (w.AlertNoticed == 0) {
         // Missed the situation: the pot odds keep their last value.
         if (w.StayFlag[seat]) w.StrengthClass = 2;
-        AdjustStrengthClass(t);
-        return;
-    }
-
-    const int s = pv.Score[seat].Score, b = pv.BoardScore.Score;
-    if (pv.CardsDealt <= 2) {
-        if (!GradeHoleCards(pv) && w.StayFlag[seat]) w.StrengthClass = 2;
     } else {
-        if (w.UsesHoleCard && b <= s) GradeMadeHand(pv, s, b);
-        PotOddsOnce(pv);
-        if (pv.Street < 4) DrawBonuses(pv, s, b);
-        BoardDrawsAgainst(pv, s);
+        GradeNoticedHand(pv);
     }
-
-    if ((pv.Street == 2 || pv.Street == 3) && w.StrengthClass == 1) {
-        if (OvercardsOnQuietBoard(pv)) w.StrengthClass = 2;
-        if ((w.Math == 2 || w.Math == 3) && w.StrengthClass == 1) {
-            const bool playable = (s >= MakeScore(kOnePair, 9 + w.Math) && w.UsesHoleCard) ||
-                                  OwnFlushDraw(pv, seat, 4) || OwnStraightDraw(pv, seat, 4);
-            if (playable && !BoardThreat(pv, b)) w.StrengthClass = 2;
-        }
-    }
+    // One call of each step: the compiler folds them all into this function.
     AdjustStrengthClass(t);
 }

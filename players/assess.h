@@ -13,10 +13,3 @@ void AssessStrength(Table& t);
 // when the seat's cards belong to one, which then sets HoleGroup and
 // StrengthClass (in group 78 by the seat's Math and position).
 bool GradeHoleCards(PokerVar& pv);
-// No raise yet, both hole cards above the top board card, and a board that
-// is unpaired and draws to neither a flush nor a straight with three cards.
-bool OvercardsOnQuietBoard(const PokerVar& pv);
-// The final adjustments of the class; sets Decision from it.
-void AdjustStrengthClass(Table& t);
-// Math 1: lifts the class by one for hands worth playing on.
-void PromoteClassOne(PokerVar& pv);

@@ -44,8 +44,7 @@ inline bool OwnFlushDraw(const PokerVar& pv, int seat, int n, std::uint8_t& rank
     return HoleCardsInFlush(pv, seat, n, rank) != 0;
 }
 inline bool OwnFlushDraw(const PokerVar& pv, int seat, int n) {
-    std::uint8_t rank = 0;
-    return OwnFlushDraw(pv, seat, n, rank);
+    return HoleCardInFlush(pv, seat, n);
 }
 // n or more cards in the best straight window with a hole card among them;
 // rank := that hole card's rank.
@@ -53,8 +52,7 @@ inline bool OwnStraightDraw(const PokerVar& pv, int seat, int n, std::uint8_t& r
     return HoleCardsInStraight(pv, seat, n, rank) != 0;
 }
 inline bool OwnStraightDraw(const PokerVar& pv, int seat, int n) {
-    std::uint8_t rank = 0;
-    return OwnStraightDraw(pv, seat, n, rank);
+    return HoleCardInStraight(pv, seat, n);
 }
 // The seat's made hand is clearly above what the board shows. Reads the
 // deciding seat's Math trait and the board's draws. A decision reads it once,

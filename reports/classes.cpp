@@ -356,6 +356,20 @@ int SearchClasses(const PokerVar& pv, const TCardRec* cards, int classIndex) {
     return 0;
 }
 
+// The matcher compares suits only with one another, never with a named
+// suit, so every pair of cards with the same two ranks in the same places
+// and the same "suited or not" matches the same classes: one search answers
+// for all of them (at most 169 searches fill the memo, not 2,652).
+void RememberClass(THoleClassMemo& memo, int a, int b, int found) {
+    const int rankA = a / 4, rankB = b / 4;
+    const bool suited = a % 4 == b % 4;
+    for (int suitA = 0; suitA < 4; ++suitA)
+        for (int suitB = 0; suitB < 4; ++suitB)
+            if ((suitA == suitB) == suited)
+                memo.first[static_cast<std::size_t>((rankA * 4 + suitA) * 52 + rankB * 4 + suitB)] =
+                    static_cast<std::int16_t>(found);
+}
+
 }  // namespace
 
 THoleClassMemo& CurrentClassMemo(const PokerVar& pv) {
@@ -380,7 +394,7 @@ int MatchClass(THoleClassMemo& memo, const PokerVar& pv, int seat, int classInde
     const int a = DeckIndex(cards[0]), b = DeckIndex(cards[1]);
     if (classIndex != 1 || a < 0 || b < 0) return SearchClasses(pv, cards, classIndex);
     std::int16_t& found = memo.first[static_cast<std::size_t>(a * 52 + b)];
-    if (found < 0) found = static_cast<std::int16_t>(SearchClasses(pv, cards, 1));
+    if (found < 0) RememberClass(memo, a, b, SearchClasses(pv, cards, 1));
     return found;
 }
 

@@ -43,12 +43,12 @@ void TallyStays(PokerVar& pv) {
         case 7: counts = &pv.Showdowns; break;
         default: return;
     }
-    for (int s : AllSeats()) CountUpIf((*counts)[s], pv.InHand[s] != 0);
+    // Only the seats still in (a few after the first round) are walked.
+    for (int s : SeatsOf(SeatBits(pv.InHand))) CountUp((*counts)[s]);
 }
 
 void TallyHandResults(PokerVar& pv) {
-    for (int s : AllSeats()) {
-        if (!pv.InHand[s]) continue;
+    for (int s : SeatsOf(SeatBits(pv.InHand))) {
         if (pv.Winner[s]) {
             CountUp(pv.TotalWins[s]);
             if (pv.NumInHand > 1)

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "hands_support.h"
 
 namespace {
@@ -109,6 +115,34 @@ TEST_F(QueriesTest, HoleCardsInStraight) {
     EXPECT_EQ(HoleCardsInStrFlush(pv, 5, 5, rank), 2);
     EXPECT_EQ(rank, 9);
     EXPECT_TRUE(HandUsesHoleCard(pv, 5));
+}
+
+// The yes-or-no draw checks answer as the counting walks do, for every card
+// count and need, also when the board marks of the window cards are mixed up
+// the way a damaged saved game could leave them.
+TEST_F(QueriesTest, HoleCardChecksAgreeWithTheCounts) {
+    std::mt19937 gen(1214);
+    std::vector<std::string> deck = cardtext::DeckTexts();
+    for (int round = 0; round < 2000; ++round) {
+        std::shuffle(deck.begin(), deck.end(), gen);
+        const int boardCards = std::array<int, 4>{0, 3, 4, 5}[round % 4];
+        std::string board;
+        for (int i = 0; i < boardCards; ++i) board += deck[2 + i] + " ";
+        const std::string hole = deck[0] + " " + deck[1];
+        deal(hole.c_str(), board.c_str());
+        THandEvalRec& e = pv.SeatEval[5];
+        if (round % 3 == 0) {
+            for (TCardRec& c : e.FlushCards) c.OnBoard = static_cast<std::uint8_t>(gen() % 2);
+            for (TCardRec& c : e.StraightCards) c.OnBoard = static_cast<std::uint8_t>(gen() % 2);
+        }
+        for (int m = 0; m <= 6; ++m) {
+            std::uint8_t rank = 0;
+            ASSERT_EQ(HoleCardInFlush(pv, 5, m), HoleCardsInFlush(pv, 5, m, rank) != 0)
+                << hole << " / " << board << " m=" << m;
+            ASSERT_EQ(HoleCardInStraight(pv, 5, m), HoleCardsInStraight(pv, 5, m, rank) != 0)
+                << hole << " / " << board << " m=" << m;
+        }
+    }
 }
 
 TEST_F(QueriesTest, CardsHeld) {

@@ -259,6 +259,37 @@ TEST_F(DefaultClassesTest, SkippingAfterAFirstSymbolFailureKeepsResults) {
     }
 }
 
+// An edited table whose classes tell suits, order and runs apart: the
+// remembered first class of every two cards, in either order, is the class a
+// plain walk over the patterns finds.
+TEST_F(DefaultClassesTest, RememberedClassesEqualAPlainSearchForEveryTwoCards) {
+    const char* patterns[] = {"$AK", "A~K", "KR", "GQ$F", "$FF", "GTF", "RR",
+                              "L9~", "LTI", "~S", "S",    "A",   "Ff",  "$"};
+    int k = 1;
+    for (const char* p : patterns) pv.HoleClasses[k++] = p;
+    pv.HoleClasses[k] = "";
+    const auto plainFirst = [&](const TCardRec* cards) {
+        for (int c = 1; c <= kHoleClasses && !pv.HoleClasses[c].empty(); ++c)
+            if (MatchPattern(pv.HoleClasses[c].view(), cards, 2)) return c;
+        return 0;
+    };
+    std::vector<int> found(kHoleClasses + 1, 0);
+    for (int a = 0; a < 52; ++a) {
+        for (int b = 0; b < 52; ++b) {
+            if (a == b) continue;
+            const TCardRec cards[2] = {MakeCard(2 + a / 4, kHearts + a % 4),
+                                       MakeCard(2 + b / 4, kHearts + b % 4)};
+            pv.HoleCards[6][1] = cards[0];
+            pv.HoleCards[6][2] = cards[1];
+            const int expected = plainFirst(cards);
+            ASSERT_EQ(MatchClass(pv, 6, 1), expected) << a << " " << b;
+            ++found[static_cast<std::size_t>(expected)];
+        }
+    }
+    // The table is not one where everything lands in one class.
+    EXPECT_GT(std::count_if(found.begin(), found.end(), [](int n) { return n > 0; }), 8);
+}
+
 // The same cards searched again after the table was edited find the edited
 // classes, also when only a pattern's text changes and not its length.
 TEST_F(DefaultClassesTest, SearchFollowsEditsOfTheTable) {
