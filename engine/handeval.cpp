@@ -236,8 +236,13 @@ constexpr std::array<CardBits, 0x310> kCardBits = [] {
 // (so the earlier card wins a tie). high: the suits' best ace-high
 // straight flush windows, by their top cards; low: their ace-low windows,
 // by their aces; flush: their numbers of ranks, by their first cards.
+// With each the suit (0 hearts .. 3 spades) of the card that decided it.
+// Several suits tie only on a key that holds no window or flush (suits
+// without cards, or without an ace), and which of them is taken then
+// changes nothing.
 struct SuitKeys {
     int high, low, flush;
+    int highSuit, lowSuit, flushSuit;
 };
 
 // What one pass over the cards finds: the sorted cards and where each one
@@ -432,7 +437,13 @@ struct VectorHand : Hand {
             low = _mm_and_si128(low, _mm_cmpgt_epi32(beforeLast, aceAt));
             flush = _mm_and_si128(flush, _mm_cmpgt_epi32(beforeLast, first));
         }
-        return {largest(high), largest(low), largest(flush)};
+        const int bestHigh = largest(high), bestLow = largest(low), bestFlush = largest(flush);
+        return {bestHigh,
+                bestLow,
+                bestFlush,
+                laneOf(high, bestHigh),
+                laneOf(low, bestLow),
+                laneOf(flush, bestFlush)};
     }
 
     // The list's entries (up to five): the cards at the lowest positions of
@@ -489,6 +500,13 @@ private:
     VECTOR_TARGET static __m128i lastBit(__m128i x) {
         const __m128i exponent = _mm_srli_epi32(_mm_castps_si128(_mm_cvtepi32_ps(x)), 23);
         return _mm_max_epi32(_mm_sub_epi32(exponent, _mm_set1_epi32(127)), _mm_set1_epi32(-1));
+    }
+    // The first lane holding v; a suit's key is its own (no two suits'
+    // cards share a position), so this is the suit of the deciding card.
+    VECTOR_TARGET static int laneOf(__m128i x, int v) {
+        return std::countr_zero(static_cast<u32>(
+                   _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, _mm_set1_epi32(v)))))) &
+               3;
     }
     // The largest of the four lanes.
     VECTOR_TARGET static int largest(__m128i x) {
@@ -574,7 +592,8 @@ ALWAYS_INLINE SuitKeys Hand::suitKeys() const {
         const int flushKey = RankInfo::key(info, RankInfo::kRanksKey) - first;
         flushKeys[s] = n >= 5 ? flushKey : when(first <= n - 2, flushKey);
     }
-    return {bestKey(highKeys), bestKey(lowKeys), bestKey(flushKeys)};
+    const int high = bestKey(highKeys), low = bestKey(lowKeys), flush = bestKey(flushKeys);
+    return {high, low, flush, suitAt(keyCard(high)), suitAt(keyCard(low)), suitAt(keyCard(flush))};
 }
 
 // Straight flush: the best ace-high window of any suit, the earliest start
@@ -582,8 +601,8 @@ ALWAYS_INLINE SuitKeys Hand::suitKeys() const {
 // with more cards. Returns the window.
 template <class H>
 ALWAYS_INLINE Window StraightFlushStage(const H& h, const SuitKeys& keys, THandEvalRec& rec) {
-    const int high = keys.high, low = keys.low;
-    const int highSuit = h.suitAt(keyCard(high)), lowSuit = h.suitAt(keyCard(low));
+    const int low = keys.low;
+    const int highSuit = keys.highSuit, lowSuit = keys.lowSuit;
     const Window highSf = highWindow(h.suitInfo[highSuit]);
     const bool aceLow = (low >> 4) > highSf.count();
     const Window sf = pick(aceLow, lowWindow(h.suitInfo[lowSuit]), highSf);
@@ -670,7 +689,7 @@ ALWAYS_INLINE void ListSets(const H& h, const Sets& sets, THandEvalRec& rec) {
 template <class H>
 ALWAYS_INLINE int FlushStage(const H& h, const SuitKeys& keys, THandEvalRec& rec) {
     const int best = keys.flush;
-    const int suit = h.suitAt(keyCard(best));
+    const int suit = keys.flushSuit;
     const bool any = best != 0;
     const u32 info = when(any, static_cast<u32>(h.suitInfo[suit]));
     h.putLowest(when(any, h.suitPositions[suit]), rec.FlushCards);
