@@ -721,28 +721,30 @@ ALWAYS_INLINE Window StraightStage(const H& h, THandEvalRec& rec) {
     return st;
 }
 
-// The score is that of the highest category the hand makes. The sets
-// give one score word, the straight, flush and straight flush each one
-// when made (0 when not); as a higher category's word lies above every
-// lower one's (ranks are below 16), the score is the largest of them.
+// The score is that of the highest category the hand makes: a bit for
+// each category found, the highest bit chosen, and its ranks looked up.
+// The bits are sums and shifts (1 for a rank, 1 for a count of five or
+// more), which the compiler keeps free of branches.
+ALWAYS_INLINE u32 held(int rank) { return static_cast<u32>(rank + 15) >> 4; }
+ALWAYS_INLINE u32 fiveOrMore(int count) { return static_cast<u32>(count + 3) >> 3; }
 ALWAYS_INLINE THandScore Score(const Window& sf, const Sets& sets, int flushCount, int flushTop,
                                const Window& st, int topRank) {
-    // The sets' choices follow the cards; the compiler makes them with
-    // conditional moves.
-    int word = sets.high != 0 ? MakeScore(kOnePair, sets.high) : MakeScore(kHighCard, topRank);
-    word = sets.low != 0 ? MakeScore(kTwoPairs, sets.high) : word;
-    word = sets.triple != 0 ? MakeScore(kTrips, sets.triple) : word;
-    word = sets.fullPair != 0 ? MakeScore(kFullHouse, sets.triple) : word;
-    word = sets.fours != 0 ? MakeScore(kFours, sets.fours) : word;
-    word = std::max(word, when(st.count() >= 5, MakeScore(kStraight, st.top())));
-    word = std::max(word, when(flushCount >= 5, MakeScore(kFlush, flushTop)));
-    word = std::max(word, when(sf.count() >= 5, MakeScore(kStraightFlush, sf.top())));
-    const auto in = [word](int category) {
-        return static_cast<u32>(word - MakeScore(category)) < u32{100};
-    };
-    return {static_cast<std::uint16_t>(word),
-            static_cast<std::uint16_t>(when(in(kFullHouse), sets.fullPair) |
-                                       when(in(kTwoPairs), sets.low))};
+    const u32 found = 1u << kHighCard | held(sets.high) << kOnePair | held(sets.low) << kTwoPairs |
+                      held(sets.triple) << kTrips | fiveOrMore(st.count()) << kStraight |
+                      fiveOrMore(flushCount) << kFlush | held(sets.fullPair) << kFullHouse |
+                      held(sets.fours) << kFours | fiveOrMore(sf.count()) << kStraightFlush;
+    const int category = std::bit_width(found) - 1;
+    u8 rank[16];
+    rank[kHighCard] = static_cast<u8>(topRank);
+    rank[kOnePair] = rank[kTwoPairs] = static_cast<u8>(sets.high);
+    rank[kTrips] = rank[kFullHouse] = static_cast<u8>(sets.triple);
+    rank[kStraight] = static_cast<u8>(st.top());
+    rank[kFlush] = static_cast<u8>(flushTop);
+    rank[kFours] = static_cast<u8>(sets.fours);
+    rank[kStraightFlush] = static_cast<u8>(sf.top());
+    return {static_cast<std::uint16_t>(MakeScore(category, rank[category])),
+            static_cast<std::uint16_t>(when(category == kFullHouse, sets.fullPair) |
+                                       when(category == kTwoPairs, sets.low))};
 }
 
 // The evaluation of exactly n cards; n is fixed at compile time so that the
