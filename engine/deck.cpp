@@ -21,27 +21,32 @@ void ShuffleOnce(Table& t) {
     PokerVar& pv = t.pv;
     const int n = pv.DeckCount;
     if (n >= 2) {
-        // The generator is worked on a local seed (the card writes could
-        // otherwise touch it, so it would be reloaded at every draw), two
-        // draws at a time: the same draws in the same order. A draw of the
-        // card's own place is turned down and drawn again.
+        // Card by card from the first, each changes places with a card drawn
+        // among all n; a draw of its own place is turned down and drawn
+        // again. The generator is worked on a local seed (the card writes
+        // could otherwise touch it, so it would be reloaded at every draw),
+        // two draws at a time: the same draws in the same order. The cards
+        // are walked by pointer, and the rare turned-down draw stays a
+        // branch: a test of the drawn place against the card's would hold
+        // up every next swap.
         using Rng = RandomGenerator;
         const auto count = static_cast<std::uint32_t>(n);
         std::uint32_t seed = t.rng.seed();
-        TCardRec* deck = pv.Deck.items.data();  // deck[i - 1] is card i
-        int i = 1;
-        while (i <= n) {
+        TCardRec* const deck = pv.Deck.items.data();
+        TCardRec* const end = deck + n;
+        TCardRec* here = deck;
+        while (here != end) {
             const std::uint32_t first = Rng::Next(seed), second = Rng::NextButOne(seed);
             seed = first;
-            int j = static_cast<int>(Rng::Scaled(first, count)) + 1;
-            if (j == i) continue;
-            std::swap(deck[i - 1], deck[j - 1]);
-            if (++i > n) break;
+            TCardRec* there = deck + Rng::Scaled(first, count);
+            if (there == here) continue;
+            std::swap(*here, *there);
+            if (++here == end) break;
             seed = second;
-            j = static_cast<int>(Rng::Scaled(second, count)) + 1;
-            if (j == i) continue;
-            std::swap(deck[i - 1], deck[j - 1]);
-            ++i;
+            there = deck + Rng::Scaled(second, count);
+            if (there == here) continue;
+            std::swap(*here, *there);
+            ++here;
         }
         t.rng.RunOnTo(seed);
     }
@@ -56,11 +61,10 @@ void ShuffleDeck(Table& t) {
 void StartHand(Table& t) {
     PokerVar& pv = t.pv;
     t.Reseed();
-    for (int s : AllSeats()) {
-        pv.SeatCards[s] = {};
-        pv.PlayerRec[s] = {};
-        pv.HandNet[s] = Money();
-    }
+    // Whole tables at once: a block clear instead of a store per field.
+    pv.SeatCards = {};
+    pv.PlayerRec = {};
+    pv.HandNet = {};
     pv.Board = {};
     pv.SortedBoard = {};
     pv.InHand = pv.Playing;
@@ -116,16 +120,21 @@ TCardRec takeDeckCard(PokerVar& pv) {
 void DealHoleCard(Table& t, int k) {
     PokerVar& pv = t.pv;
     pv.DealSeat = pv.Dealer;
+    // What holds for the whole deal is read once: the card writes could
+    // otherwise touch it, so it would be read again for every seat.
     const unsigned inHand = SeatBits(pv.InHand);
-    for (int i = 0; i < pv.NumPlaying; ++i) {
-        const int s = NextOf(inHand, pv.DealSeat);
+    const int players = pv.NumPlaying;
+    const bool rigged = pv.RiggedGame != 0, shown = pv.ShowTable != 0;
+    const bool computerFaceDown = !pv.AutoDealRunning && !pv.PlayWithAllCardsUp;
+    int s = pv.DealSeat;
+    for (int i = 0; i < players; ++i) {
+        s = NextOf(inHand, s);
         pv.DealSeat = static_cast<seat_t>(s);
         if (s == 0) return;
-        pv.FaceUp = 1;
-        if (!pv.AutoDealRunning && pv.AutoPlay[s] && !pv.PlayWithAllCardsUp) pv.FaceUp = 0;
-        const TCardRec& rigged = pv.RigHole[s][k];
-        pv.SeatCards[s][k] = (pv.RiggedGame && rigged.Rank) ? rigged : takeDeckCard(pv);
-        if (pv.ShowTable) t.OnCardDealt(s, k);
+        pv.FaceUp = !(computerFaceDown && pv.AutoPlay[s]);
+        const TCardRec& rig = pv.RigHole[s][k];
+        pv.SeatCards[s][k] = (rigged && rig.Rank) ? rig : takeDeckCard(pv);
+        if (shown) t.OnCardDealt(s, k);
     }
 }
 

@@ -15,15 +15,6 @@ int clampSeat(int seat) { return seat >= 0 && seat <= kSeats ? seat : 0; }
 // The seats are walked through masks: bit s stands for seat s (1..10).
 constexpr unsigned kAllSeatBits = 0x7FE;
 
-// Seats in a mask. (A table: the default build has no population-count
-// instruction and would call a library routine.)
-constexpr std::array<std::uint8_t, 2048> kSeatCount = [] {
-    std::array<std::uint8_t, 2048> t{};
-    for (unsigned m = 1; m < 2048; ++m) t[m] = static_cast<std::uint8_t>(t[m >> 1] + (m & 1));
-    return t;
-}();
-int countSeats(unsigned mask) { return kSeatCount[mask & 2047]; }
-
 // The betting-order numbers of the nine seats that follow a seat, by which
 // of them are in the hand (bit i: the i-th seat after it): entry i numbers
 // the i-th following seat, entry 9 (the seat itself) is 0, and the ten
@@ -39,12 +30,26 @@ constexpr auto kFollowingOrder = [] {
     return t;
 }();
 
-// Bits of the seats after s (s itself excluded).
-unsigned BitsAfter(int s) { return kAllSeatBits & ~((2u << s) - 1); }
 // Bits of the seats before s (s itself excluded).
 unsigned BitsBefore(int s) { return kAllSeatBits & ((1u << s) - 1); }
 
-// The same backwards: the nearest seat of mask before seat, wrapping.
+// The seats after seat s up to seat r (excluded), round the table, by s and
+// r (0..10): all seats when r is no seat or s itself.
+constexpr auto kBetween = [] {
+    std::array<std::array<std::uint16_t, kSeats + 1>, kSeats + 1> t{};
+    for (int s = 0; s <= kSeats; ++s)
+        for (int r = 0; r <= kSeats; ++r) {
+            unsigned m = kAllSeatBits;
+            if (r != 0 && r != s) {
+                m = 0;
+                for (int x = s % kSeats + 1; x != r; x = x % kSeats + 1) m |= 1u << x;
+            }
+            t[s][r] = static_cast<std::uint16_t>(m);
+        }
+    return t;
+}();
+
+// The nearest seat of mask before seat, wrapping.
 int walkBackward(int seat, unsigned mask) {
     const unsigned before = mask & BitsBefore(clampSeat(seat));
     const unsigned from = before ? before : mask;
@@ -53,24 +58,16 @@ int walkBackward(int seat, unsigned mask) {
 
 }  // namespace
 
-int NextOf(unsigned mask, int seat) {
-    const unsigned after = mask & BitsAfter(clampSeat(seat));
-    const unsigned from = after ? after : mask;
-    return from ? std::countr_zero(from) : 0;
-}
-
 void CountPlayers(PokerVar& pv) {
     const unsigned playing = SeatBits(pv.Playing);
-    pv.NumPlaying = static_cast<std::uint8_t>(countSeats(playing));
-    pv.NumInHand = static_cast<std::uint8_t>(countSeats(playing & SeatBits(pv.InHand)));
+    pv.NumPlaying = static_cast<std::uint8_t>(CountSeats(playing));
+    pv.NumInHand = static_cast<std::uint8_t>(CountSeats(playing & SeatBits(pv.InHand)));
 }
 
 bool AnySeated(PokerVar& pv) {
     CountPlayers(pv);
     return pv.NumPlaying > 0;
 }
-
-int NextInHand(const PokerVar& pv, int seat) { return NextOf(SeatBits(pv.InHand), seat); }
 
 int NextSeated(const PokerVar& pv, int seat) { return NextOf(SeatBits(pv.Playing), seat); }
 
@@ -106,7 +103,7 @@ int BettingOrder(const PokerVar& pv, int r, SeatArray<std::uint8_t>& order) {
     const unsigned following = ((inHand >> r) | (inHand << (kSeats - r))) & 0x1FF;
     const std::uint8_t* row = kFollowingOrder[following].data();
     std::memcpy(order.items.data(), row + (kSeats - r), kSeats);
-    return countSeats(following) + 1;
+    return CountSeats(following) + 1;
 }
 
 int CountLivePlayers(const PokerVar& pv, const SeatArray<flag>& flags) {
@@ -134,29 +131,22 @@ std::uint8_t OrderPosition(const PokerVar& pv, int seat) {
 }
 
 std::uint8_t BlindRelativePosition(const PokerVar& pv, int seat) {
-    if (IsLiveBlind(pv, seat)) {
-        if (seat == pv.BlindSeat1) return pv.BlindSeat3 ? 2 : pv.BlindSeat2 ? 1 : 0;
-        if (seat == pv.BlindSeat2) return pv.BlindSeat3 ? 1 : 0;
-        if (seat == pv.BlindSeat3) return 0;
+    int count = 0;
+    if (pv.LiveBlinds && pv.Street == 1 && !pv.RaiseMade) {
+        const int b1 = pv.BlindSeat1, b2 = pv.BlindSeat2, b3 = pv.BlindSeat3;
+        if (seat != pv.Dealer && pv.PlayerRec[seat][1].Action == kActBlind) {  // IsLiveBlind
+            if (seat == b1) return b3 ? 2 : b2 ? 1 : 0;
+            if (seat == b2) return b3 ? 1 : 0;
+            if (seat == b3) return 0;
+        }
+        if (seat != b1 && seat != b2 && seat != b3) count = b3 ? 3 : b2 ? 2 : b1 ? 1 : 0;
     }
     const int r = pv.RaiseMade ? pv.LastRaiser : pv.FirstToAct;
-    int count = 0;
-    if (pv.LiveBlinds && pv.Street == 1 && !pv.RaiseMade && seat != pv.BlindSeat1 &&
-        seat != pv.BlindSeat2 && seat != pv.BlindSeat3) {
-        count = pv.BlindSeat3 ? 3 : pv.BlindSeat2 ? 2 : pv.BlindSeat1 ? 1 : 0;
-    }
     // The seats in the hand from the one after seat up to r (excluded), or
     // round to seat when r is no other seat.
-    const unsigned inHand = OthersInHand(pv, clampSeat(seat));
-    unsigned between = inHand;
-    if (r >= 1 && r <= kSeats && r != seat) {
-        const unsigned upToR = BitsBefore(r);
-        const unsigned after = BitsAfter(seat);
-        // Chosen without a branch: whether r comes before or after the seat is anybody's guess.
-        const unsigned wraps = 0u - static_cast<unsigned>(seat >= r);
-        between &= (after & upToR) | (wraps & (after | upToR));
-    }
-    return static_cast<std::uint8_t>(count + countSeats(between));
+    const int s = clampSeat(seat);
+    const unsigned between = OthersInHand(pv, s) & kBetween[s][clampSeat(r)];
+    return static_cast<std::uint8_t>(count + CountSeats(between));
 }
 
 Money NetResult(const PokerVar& pv, int seat) { return pv.Stakes[seat] - pv.OrgStakes[seat]; }

@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -58,15 +59,29 @@ struct SeatsOf {
     It end() const { return {0}; }
 };
 
+// The number of seats in a seat mask. (A table: the default build has no
+// population-count instruction and would call a library routine.)
+inline constexpr std::array<std::uint8_t, 2048> kSeatCount = [] {
+    std::array<std::uint8_t, 2048> t{};
+    for (unsigned m = 1; m < 2048; ++m) t[m] = static_cast<std::uint8_t>(t[m >> 1] + (m & 1));
+    return t;
+}();
+inline int CountSeats(unsigned mask) { return kSeatCount[mask & 2047]; }
 // The first seat of mask among the ten after seat, wrapping (seat itself
-// last); 0 when the mask is empty.
-int NextOf(unsigned mask, int seat);
+// last); 0 when the mask is empty. A seat outside 0..10 (a damaged file)
+// counts as 0.
+inline int NextOf(unsigned mask, int seat) {
+    const int from = seat >= 0 && seat <= kSeats ? seat : 0;
+    const unsigned after = mask & 0x7FEu & ~((2u << from) - 1);
+    const unsigned pick = after ? after : mask;
+    return pick ? std::countr_zero(pick) : 0;
+}
 // NumPlaying := seats playing; NumInHand := those also in the hand.
 void CountPlayers(PokerVar& pv);
 // CountPlayers, then true when anybody is seated.
 bool AnySeated(PokerVar& pv);
 // First seat in the hand among the ten after seat (seat itself last); 0 if none.
-int NextInHand(const PokerVar& pv, int seat);
+inline int NextInHand(const PokerVar& pv, int seat) { return NextOf(SeatBits(pv.InHand), seat); }
 // First seated seat among the ten after seat (0 starts at 1); 0 if none.
 int NextSeated(const PokerVar& pv, int seat);
 // First seated seat among the ten before seat, backwards (0 starts at 10); 0 if none.

@@ -62,12 +62,12 @@ void DetermineWinners(PokerVar& pv) {
     // Only the seats in the hand with its top score take part: once the
     // first of them leads, no lower score changes anything, and whatever a
     // lower score did before is undone when it comes.
+    const unsigned inHand = SeatBits(pv.InHand);
     unsigned top = 0;
-    for (int s : AllSeats())
-        top = std::max(top, pv.Score[s].Score * static_cast<unsigned>(pv.InHand[s] != 0));
+    for (int s : SeatsOf(inHand)) top = std::max(top, unsigned{pv.Score[s].Score});
     unsigned contenders = 0;
-    for (int s : AllSeats())
-        contenders |= static_cast<unsigned>((pv.InHand[s] != 0) & (pv.Score[s].Score == top)) << s;
+    for (int s : SeatsOf(inHand))
+        contenders |= static_cast<unsigned>(pv.Score[s].Score == top) << s;
     for (int s : SeatsOf(contenders)) {
         const std::uint16_t score = pv.Score[s].Score;
         if (score > pv.LeaderScore) {
@@ -100,9 +100,7 @@ void DetermineWinners(PokerVar& pv) {
             }
         }
     }
-    int count = 0;
-    for (int s : AllSeats()) count += pv.Winner[s] != 0;
-    pv.NumWinners = static_cast<std::uint8_t>(count);
+    pv.NumWinners = static_cast<std::uint8_t>(CountSeats(SeatBits(pv.Winner)));
 }
 
 u8 TieBreakHighCard(const PokerVar& pv, int a, int b) {

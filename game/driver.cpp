@@ -25,7 +25,34 @@ constexpr const char* kShowdownText = "Dealing to Showdown";
 
 ITableScreen& Screen(Table& t) { return *t.ui.screen; }
 
-}  // namespace
+// The steps inside a hand are this file's own: the compiler may then fold
+// the ones run once per action into the betting loop.
+
+// The bet kind of the amount correction for a decision code (1 check or
+// fold, 3 call, 2 bet, 4 raise); an unknown code counts as a drop.
+int BetKindForDecision(int code);
+// The computer decision for CurrentSeat: Table::DecisionSource when set,
+// else the computer player's own engine.
+int DecideForCurrentSeat(Table& t);
+// Clears the seat's display; the caller takes it out of play.
+void RemovePlayerFromTable(Table& t, int seat);
+void BettingRound(Table& t);
+void StartBettingRound(Table& t);
+void NextTurn(PokerVar& pv);
+// Round 1 with live blinds: the last blind gets its option before the
+// round closes; the round ends when one player is left.
+void ApplyLiveBlindRule(PokerVar& pv);
+// After a fold: recount and renumber the betting order.
+void UpdateBettingOrders(PokerVar& pv);
+void ComputerPlayerActs(Table& t);
+void ShowComputerAction(Table& t);
+void ShowSeatAfterAction(Table& t);
+// Deals the flop (after the hole cards) or the next single card.
+void DealNextStreet(Table& t);
+// True unless at least two seats in the hand have a bank above 0.
+bool FewerThanTwoCanBet(const PokerVar& pv);
+// Deals the remaining cards without betting ("Dealing to Showdown").
+void DealToShowdown(Table& t);
 
 int BetKindForDecision(int code) {
     switch (code) {
@@ -41,6 +68,8 @@ int DecideForCurrentSeat(Table& t) {
     Money proposed;
     return ComputerDecide(t, proposed);
 }
+
+}  // namespace
 
 void PlayHand(Table& t) {
     PokerVar& pv = t.pv;
@@ -76,12 +105,16 @@ bool CanAutoDeal(Table& t, bool clearingReportsFirst) {
     return true;
 }
 
+namespace {
+
 void RemovePlayerFromTable(Table& t, int seat) {
     Screen(t).ClearSeatAction(seat);
     t.ui.form->ClearWinnerAt(seat);
     Screen(t).BlankSeatCards(seat, 1, 2);
     t.ui.form->HideInfoList(seat);
 }
+
+}  // namespace
 
 bool RemoveBrokePlayers(Table& t) {
     PokerVar& pv = t.pv;
@@ -161,6 +194,8 @@ void HandLoop(Table& t) {
     }
     if (pv.RakePercent != 0) TakeRake(t);
 }
+
+namespace {
 
 void BettingRound(Table& t) {
     PokerVar& pv = t.pv;
@@ -352,6 +387,8 @@ void DealToShowdown(Table& t) {
         if (pv.DelaysOn) WaitDelay(t, pv.DelayForBet);
     }
 }
+
+}  // namespace
 
 void TallyRoundEnd(Table& t) {
     PokerVar& pv = t.pv;

@@ -24,36 +24,11 @@ void ResetTableForHand(Table& t);
 // The computer decision codes: 1 drop, 2 stay with a call due, 3 stay with
 // nothing due, 4 bet or raise.
 enum : int { kDecideDrop = 1, kDecideCall = 2, kDecideStay = 3, kDecideRaise = 4 };
-// The bet kind of the amount correction for a decision code (1 check or
-// fold, 3 call, 2 bet, 4 raise); an unknown code counts as a drop.
-int BetKindForDecision(int code);
-// The computer decision for CurrentSeat: Table::DecisionSource when set,
-// else the computer player's own engine.
-int DecideForCurrentSeat(Table& t);
 
 // Steps of a hand, in the order a hand runs them. They drive the run flags
 // and turn variables of the table state and are used only by PlayHand and
 // by tests.
 void BeginHand(Table& t);
 void HandLoop(Table& t);
-void BettingRound(Table& t);
-void StartBettingRound(Table& t);
-void NextTurn(PokerVar& pv);
-// Round 1 with live blinds: the last blind gets its option before the
-// round closes; the round ends when one player is left.
-void ApplyLiveBlindRule(PokerVar& pv);
-// After a fold: recount and renumber the betting order.
-void UpdateBettingOrders(PokerVar& pv);
-void ComputerPlayerActs(Table& t);
-void ShowComputerAction(Table& t);
-void ShowSeatAfterAction(Table& t);
-// Deals the flop (after the hole cards) or the next single card.
-void DealNextStreet(Table& t);
-// True unless at least two seats in the hand have a bank above 0.
-bool FewerThanTwoCanBet(const PokerVar& pv);
-// Deals the remaining cards without betting ("Dealing to Showdown").
-void DealToShowdown(Table& t);
 void TallyRoundEnd(Table& t);
 void EndOfHandTallies(Table& t);
-// Clears the seat's display; the caller takes it out of play.
-void RemovePlayerFromTable(Table& t, int seat);

@@ -155,6 +155,24 @@ TEST_F(SeatsTest, LiveBlindPositions) {
     EXPECT_EQ(BlindRelativePosition(pv, 5), 3);  // 6, 1, 2 before the raiser
 }
 
+// Every table of seats in the hand, every acting seat and every raiser
+// (including none and the acting seat itself) against a walk round the table.
+TEST_F(SeatsTest, SeatsBehindUpToTheRaiserMatchAWalkRoundTheTable) {
+    pv.RaiseMade = 1;
+    for (unsigned mask = 0; mask < 1024; ++mask) {
+        for (int s : AllSeats()) pv.InHand[s] = (mask >> (s - 1)) & 1;
+        for (int seat : AllSeats())
+            for (int r = 0; r <= kSeats; ++r) {
+                pv.LastRaiser = static_cast<seat_t>(r);
+                int expected = 0;
+                for (int x = seat % kSeats + 1; x != seat && x != r; x = x % kSeats + 1)
+                    expected += pv.InHand[x];
+                ASSERT_EQ(BlindRelativePosition(pv, seat), expected)
+                    << "mask " << mask << " seat " << seat << " raiser " << r;
+            }
+    }
+}
+
 TEST_F(SeatsTest, LiveWinnersAndFlags) {
     seat({2, 8});
     pv.AutoPlay.fill(1);
