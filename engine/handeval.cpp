@@ -27,12 +27,17 @@
 #else
 #define ALWAYS_INLINE inline
 #endif
-// x86-64 processors may have the bit-manipulation instructions the default
-// build leaves out; the evaluator is then also built for them.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(__BMI2__)
-#define HANDEVAL_BIT_INSTRUCTIONS 1
+// x86-64 processors may have the bit-manipulation and the 256-bit vector
+// instructions the default build leaves out; with them the sort and the
+// card lists take a few vector operations instead of walks over the cards.
+// The evaluator is then also built for them, and that build is chosen once
+// at start-up when the processor has them.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define HANDEVAL_VECTOR 1
+#include <immintrin.h>
+#define VECTOR_TARGET __attribute__((target("avx2,bmi,bmi2,lzcnt,popcnt")))
 #else
-#define HANDEVAL_BIT_INSTRUCTIONS 0
+#define HANDEVAL_VECTOR 0
 #endif
 
 namespace {
@@ -114,11 +119,13 @@ inline int topCount(u64 m) { return (63 - std::countl_zero(m | 1)) >> 2; }
 inline u64 countBit(int r) { return u64{8} << (4 * r); }
 
 // The lowest five set bits of a position mask, in rising order; position 7
-// (an empty card) stands for each one missing.
+// (an empty card) stands for each one missing, and fills the row's last
+// three entries.
 constexpr std::array<std::array<u8, 8>, 256> kLowestFive = [] {
     std::array<std::array<u8, 8>, 256> t{};
     for (u32 m = 0; m < 256; ++m) {
         u32 rest = m;
+        t[m].fill(7);
         for (std::size_t k = 0; k < 5; ++k) {
             t[m][k] = static_cast<u8>(std::countr_zero(rest | 0x80));
             rest &= rest - 1;
@@ -131,8 +138,8 @@ constexpr std::array<std::array<u8, 8>, 256> kLowestFive = [] {
 // lists are read from bit masks of sorted positions: position 7 is an empty
 // card, so a list that runs out fills with empty entries.
 struct Work {
-    std::array<u32, 8> listed;  // sorted cards as 32 bits with the Marked byte set
-    u64 firsts;                 // cards ranking above each rank, 4 bits each
+    alignas(32) std::array<u32, 8> listed;  // sorted cards as 32 bits with the Marked byte set
+    u64 firsts;                             // cards ranking above each rank, 4 bits each
 
     // Cards ranking above r (0..14), which is also the position of the
     // first card of rank r.
@@ -224,16 +231,30 @@ constexpr std::array<CardBits, 0x310> kCardBits = [] {
     return t;
 }();
 
+// The best keys of the four suits by which a suit is chosen: each a count
+// above 4 bits holding 15 less the position of the card that decides ties
+// (so the earlier card wins a tie). high: the suits' best ace-high
+// straight flush windows, by their top cards; low: their ace-low windows,
+// by their aces; flush: their numbers of ranks, by their first cards.
+// With each the suit (0 hearts .. 3 spades) of the card that decided it.
+// Several suits tie only on a key that holds no window or flush (suits
+// without cards, or without an ace), and which of them is taken then
+// changes nothing.
+struct SuitKeys {
+    int high, low, flush;
+    int highSuit, lowSuit, flushSuit;
+};
+
 // What one pass over the cards finds: the sorted cards and where each one
 // stands, the rank counts and the rank masks and sorted positions of each
 // suit.
 struct Hand : Work {
-    u64 counts;            // cards of each rank, 4 bits per rank
-    u32 suitMask[4];       // ranks held in each suit, hearts first
-    u32 suitPositions[4];  // sorted positions of each suit's cards
-    u64 suitInfo[4];       // what each suit's rank mask holds
-    u32 rankMask;          // ranks held in any suit
-    u32 firstPos;          // sorted positions of the first card of each rank
+    u64 counts;                        // cards of each rank, 4 bits per rank
+    u32 suitMask[4];                   // ranks held in each suit, hearts first
+    alignas(16) u32 suitPositions[4];  // sorted positions of each suit's cards
+    alignas(32) u64 suitInfo[4];       // what each suit's rank mask holds
+    u32 rankMask;                      // ranks held in any suit
+    u32 firstPos;                      // sorted positions of the first card of each rank
     // Position of the suit's card of rank r (which the suit holds; of two
     // alike, the later one), -1 for none: the last of the suit's cards
     // ranking r or above.
@@ -244,6 +265,21 @@ struct Hand : Work {
     // The suit (0 hearts .. 3 spades) of the card at a position.
     int suitAt(int pos) const {
         return static_cast<int>(((listed[static_cast<std::size_t>(pos)] >> 8) - kHearts) & 3);
+    }
+    // Fills the hand from the first n source cards, and sorted with them.
+    template <int n>
+    void sort(const TCardRec* source, TCardRec* sorted);
+    // The best keys the stages choose a suit by.
+    template <int n>
+    SuitKeys suitKeys() const;
+    // The suits' rank masks and what they hold, from the bits of all four.
+    void setSuits(u64 suitBits) {
+        UNROLL
+        for (int s = 0; s < 4; ++s) {
+            suitMask[s] = static_cast<u32>(suitBits >> (16 * s)) & 0x7FFC;
+            suitInfo[s] = rankInfo(suitMask[s]);
+        }
+        rankMask = suitMask[0] | suitMask[1] | suitMask[2] | suitMask[3];
     }
 };
 
@@ -280,14 +316,242 @@ ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) 
         firstPos |= 1u << first;
     }
     UNROLL
-    for (int s = 0; s < 4; ++s) {
-        h.suitMask[s] = static_cast<u32>(suitBits >> (16 * s)) & 0x7FFC;
-        h.suitPositions[s] = (suitPos >> (8 * s)) & 0x7F;
-        h.suitInfo[s] = rankInfo(h.suitMask[s]);
-    }
-    h.rankMask = h.suitMask[0] | h.suitMask[1] | h.suitMask[2] | h.suitMask[3];
+    for (int s = 0; s < 4; ++s) h.suitPositions[s] = (suitPos >> (8 * s)) & 0x7F;
+    h.setSuits(suitBits);
     h.firstPos = firstPos;
 }
+template <int n>
+ALWAYS_INLINE void Hand::sort(const TCardRec* source, TCardRec* sorted) {
+    SortCards<n>(source, sorted, *this);
+}
+
+#if HANDEVAL_VECTOR
+// The vector build's hand: the cards sit in the eight 32-bit lanes of a
+// vector register (the eighth, and any after the n-th, empty), so the
+// sort is a fixed network of compare-exchanges and a card list is one
+// permutation of the sorted cards.
+struct VectorHand : Hand {
+    template <int n>
+    VECTOR_TARGET void sort(const TCardRec* source, TCardRec* sorted) {
+        const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256i real = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lane);
+        const __m256i cards = _mm256_maskload_epi32(reinterpret_cast<const int*>(source), real);
+        const __m256i rank = _mm256_and_si256(cards, _mm256_set1_epi32(15));
+        // The key is the rank above 3 bits holding 7 less the source
+        // position, so equal ranks keep their source order; the empty
+        // lanes' key 0 sorts after every card's.
+        const __m256i key =
+            _mm256_and_si256(real, _mm256_or_si256(_mm256_slli_epi32(rank, 3),
+                                                   _mm256_sub_epi32(_mm256_set1_epi32(7), lane)));
+        const __m256i ordered = sortLayer<8, 1>(sortLayer<8, 2>(
+            sortLayer<8, 4>(sortLayer<4, 1>(sortLayer<4, 2>(sortLayer<2, 1>(key))))));
+        // An empty lane's key names lane 7, which is empty.
+        const __m256i from =
+            _mm256_xor_si256(_mm256_and_si256(ordered, _mm256_set1_epi32(7)), _mm256_set1_epi32(7));
+        const __m256i out = _mm256_permutevar8x32_epi32(cards, from);
+        storeFirst<n>(sorted, out);
+        _mm256_store_si256(
+            reinterpret_cast<__m256i*>(listed.data()),
+            _mm256_and_si256(real, _mm256_or_si256(out, _mm256_set1_epi32(kMarkBit))));
+
+        // One in each card's rank count field, and its bit in its suit's
+        // rank mask (the suit's low two bits plus one: hearts 0 .. spades
+        // 3), summed in 64 bits; an empty lane shifts by 64, which gives 0.
+        const __m256i suit =
+            _mm256_and_si256(_mm256_add_epi32(_mm256_srli_epi32(cards, 8), _mm256_set1_epi32(1)),
+                             _mm256_set1_epi32(3));
+        const __m256i none = _mm256_set1_epi32(64);
+        const __m256i countShift = _mm256_blendv_epi8(none, _mm256_slli_epi32(rank, 2), real);
+        const __m256i suitShift =
+            _mm256_blendv_epi8(none, _mm256_or_si256(_mm256_slli_epi32(suit, 4), rank), real);
+        counts = static_cast<u64>(sum64(countShift, false));
+        firsts = u64{n} * 0x1111111111111111ull - counts * 0x1111111111111111ull;
+        const u64 suitBits = static_cast<u64>(sum64(suitShift, true));
+        rankMask =
+            static_cast<u32>(suitBits | suitBits >> 16 | suitBits >> 32 | suitBits >> 48) & 0x7FFC;
+        // Each suit's rank mask in a lane, and what it holds gathered from
+        // the table; stored as one vector, which suitKeys loads back at once.
+        const __m256i masks =
+            _mm256_srlv_epi64(_mm256_set1_epi64x(static_cast<long long>(suitBits)),
+                              _mm256_setr_epi64x(2, 18, 34, 50));
+        _mm256_store_si256(
+            reinterpret_cast<__m256i*>(suitInfo),
+            _mm256_i64gather_epi64(reinterpret_cast<const long long*>(kRankInfo.data()),
+                                   _mm256_and_si256(masks, _mm256_set1_epi64x(8191)), 8));
+
+        // Each sorted card's bit among its suit's 8 bits of positions.
+        const __m256i outSuit =
+            _mm256_and_si256(_mm256_add_epi32(_mm256_srli_epi32(out, 8), _mm256_set1_epi32(1)),
+                             _mm256_set1_epi32(3));
+        const __m256i posBits = _mm256_and_si256(
+            real, _mm256_sllv_epi32(_mm256_set1_epi32(1),
+                                    _mm256_add_epi32(_mm256_slli_epi32(outSuit, 3), lane)));
+        __m128i p =
+            _mm_or_si128(_mm256_castsi256_si128(posBits), _mm256_extracti128_si256(posBits, 1));
+        p = _mm_or_si128(p, _mm_shuffle_epi32(p, 0x4E));
+        p = _mm_or_si128(p, _mm_shuffle_epi32(p, 0xB1));
+        // Stored as one vector, which suitKeys loads back at once.
+        _mm_store_si128(
+            reinterpret_cast<__m128i*>(suitPositions),
+            _mm_and_si128(_mm_srlv_epi32(p, _mm_setr_epi32(0, 8, 16, 24)), _mm_set1_epi32(0x7F)));
+
+        // The first card of each rank: the first card, and each one whose
+        // rank differs from the card's before it.
+        const __m256i outRank = _mm256_and_si256(out, _mm256_set1_epi32(15));
+        const __m256i before =
+            _mm256_permutevar8x32_epi32(outRank, _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6));
+        const u32 same = static_cast<u32>(
+            _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(outRank, before))));
+        firstPos = (~same | 1u) & ((1u << n) - 1);
+    }
+
+    // The keys of all four suits at once, a suit in each 32-bit lane; the
+    // rules are those of Hand::suitKeys.
+    template <int n>
+    VECTOR_TARGET SuitKeys suitKeys() const {
+        const __m256i info = _mm256_permutevar8x32_epi32(
+            _mm256_load_si256(reinterpret_cast<const __m256i*>(suitInfo)),
+            _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7));
+        const __m128i fields = _mm256_castsi256_si128(info);  // the low 32 bits
+        const __m128i keys = _mm256_extracti128_si256(info, 1);
+        const __m128i byte = _mm_set1_epi32(255);
+        const __m128i inSuit = _mm_load_si128(reinterpret_cast<const __m128i*>(suitPositions));
+
+        // Position of each suit's card of its best window's top rank.
+        const __m128i top =
+            _mm_and_si128(_mm_srli_epi32(fields, RankInfo::kTop), _mm_set1_epi32(15));
+        const __m128i aboveTop =
+            above(_mm_and_si128(_mm_sub_epi32(top, _mm_set1_epi32(1)), _mm_set1_epi32(15)));
+        const __m128i topAt = lastBit(_mm_and_si128(
+            inSuit, _mm_sub_epi32(_mm_sllv_epi32(_mm_set1_epi32(1), aboveTop), _mm_set1_epi32(1))));
+        const __m128i high = _mm_sub_epi32(_mm_and_si128(keys, byte), topAt);
+
+        const __m128i aceAt = lastBit(
+            _mm_and_si128(inSuit, _mm_set1_epi32(static_cast<int>((1u << above(kAce - 1)) - 1))));
+        __m128i low = _mm_sub_epi32(_mm_and_si128(_mm_srli_epi32(keys, 8), byte), aceAt);
+
+        const __m128i first = lastBit(firstBit(_mm_or_si128(inSuit, _mm_set1_epi32(0x80))));
+        __m128i flush = _mm_sub_epi32(_mm_and_si128(_mm_srli_epi32(keys, 16), byte), first);
+        if constexpr (n < 5) {
+            const __m128i beforeLast = _mm_set1_epi32(n - 1);
+            low = _mm_and_si128(low, _mm_cmpgt_epi32(beforeLast, aceAt));
+            flush = _mm_and_si128(flush, _mm_cmpgt_epi32(beforeLast, first));
+        }
+        const int bestHigh = largest(high), bestLow = largest(low), bestFlush = largest(flush);
+        return {bestHigh,
+                bestLow,
+                bestFlush,
+                laneOf(high, bestHigh),
+                laneOf(low, bestLow),
+                laneOf(flush, bestFlush)};
+    }
+
+    // The list's entries (up to five): the cards at the lowest positions of
+    // mask, gathered by one permutation.
+    template <std::size_t N>
+    VECTOR_TARGET void putLowest(u32 mask, OneBased<TCardRec, N>& list) const {
+        static_assert(N <= 5);
+        const __m256i at = _mm256_cvtepu8_epi32(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kLowestFive[mask & 0xFF].data())));
+        const __m256i cards = _mm256_permutevar8x32_epi32(
+            _mm256_load_si256(reinterpret_cast<const __m256i*>(listed.data())), at);
+        storeFirst<N>(list.items.data(), cards);
+    }
+
+private:
+    using Hand::above;
+    // Stores the first k cards of v. Plain stores of 16, 8 and 4 bytes: a
+    // masked store is slow on some processors.
+    template <std::size_t k>
+    VECTOR_TARGET static void storeFirst(TCardRec* to, __m256i v) {
+        __m128i rest = _mm256_castsi256_si128(v);
+        if constexpr (k >= 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), rest);
+            rest = _mm256_extracti128_si256(v, 1);
+        }
+        to += k & 4;
+        if constexpr ((k & 2) != 0) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to), rest);
+            rest = _mm_srli_si128(rest, 8);
+            to += 2;
+        }
+        if constexpr ((k & 1) != 0) {
+            const int last = _mm_cvtsi128_si32(rest);
+            std::memcpy(static_cast<void*>(to), &last, 4);
+        }
+    }
+    // Cards ranking above each lane's rank r (0..15): field r of firsts. A
+    // lane shifts both halves of firsts, and a shift of 32 or more gives 0.
+    VECTOR_TARGET __m128i above(__m128i r) const {
+        const __m128i at = _mm_slli_epi32(r, 2);
+        const __m128i lo = _mm_set1_epi32(static_cast<int>(static_cast<u32>(firsts)));
+        const __m128i hi = _mm_set1_epi32(static_cast<int>(static_cast<u32>(firsts >> 32)));
+        return _mm_and_si128(
+            _mm_or_si128(_mm_srlv_epi32(lo, at),
+                         _mm_srlv_epi32(hi, _mm_sub_epi32(at, _mm_set1_epi32(32)))),
+            _mm_set1_epi32(15));
+    }
+    // The lowest set bit of each lane.
+    VECTOR_TARGET static __m128i firstBit(__m128i x) {
+        return _mm_and_si128(x, _mm_sub_epi32(_mm_setzero_si128(), x));
+    }
+    // The highest set bit of each lane (up to 2^24), -1 for none: the
+    // exponent of the lane as a float.
+    VECTOR_TARGET static __m128i lastBit(__m128i x) {
+        const __m128i exponent = _mm_srli_epi32(_mm_castps_si128(_mm_cvtepi32_ps(x)), 23);
+        return _mm_max_epi32(_mm_sub_epi32(exponent, _mm_set1_epi32(127)), _mm_set1_epi32(-1));
+    }
+    // The first lane holding v; a suit's key is its own (no two suits'
+    // cards share a position), so this is the suit of the deciding card.
+    VECTOR_TARGET static int laneOf(__m128i x, int v) {
+        return std::countr_zero(static_cast<u32>(
+                   _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, _mm_set1_epi32(v)))))) &
+               3;
+    }
+    // The largest of the four lanes.
+    VECTOR_TARGET static int largest(__m128i x) {
+        x = _mm_max_epi32(x, _mm_shuffle_epi32(x, 0x4E));
+        x = _mm_max_epi32(x, _mm_shuffle_epi32(x, 0xB1));
+        return _mm_cvtsi128_si32(x);
+    }
+    // One layer of a bitonic sorting network for eight keys, ending in
+    // descending order: each lane is compared with the lane j away, and
+    // keeps the larger key where layer k wants it.
+    template <int k, int j>
+    VECTOR_TARGET static __m256i sortLayer(__m256i x) {
+        __m256i other;
+        if constexpr (j == 1)
+            other = _mm256_shuffle_epi32(x, 0xB1);
+        else if constexpr (j == 2)
+            other = _mm256_shuffle_epi32(x, 0x4E);
+        else
+            other = _mm256_permute4x64_epi64(x, 0x4E);
+        constexpr int larger = [] {
+            int m = 0;
+            for (int i = 0; i < 8; ++i)
+                if (((i & j) == 0) == ((i & k) == 0)) m |= 1 << i;
+            return m;
+        }();
+        return _mm256_blend_epi32(_mm256_min_epu32(x, other), _mm256_max_epu32(x, other), larger);
+    }
+    // The sum (or the bitwise or) over the lanes of 1 shifted left by each
+    // lane's count, in 64 bits.
+    VECTOR_TARGET static long long sum64(__m256i shifts, bool orBits) {
+        const __m256i one = _mm256_set1_epi64x(1);
+        const __m256i lo =
+            _mm256_sllv_epi64(one, _mm256_cvtepu32_epi64(_mm256_castsi256_si128(shifts)));
+        const __m256i hi =
+            _mm256_sllv_epi64(one, _mm256_cvtepu32_epi64(_mm256_extracti128_si256(shifts, 1)));
+        const __m256i both = orBits ? _mm256_or_si256(lo, hi) : _mm256_add_epi64(lo, hi);
+        __m128i x =
+            orBits ? _mm_or_si128(_mm256_castsi256_si128(both), _mm256_extracti128_si256(both, 1))
+                   : _mm_add_epi64(_mm256_castsi256_si128(both), _mm256_extracti128_si256(both, 1));
+        x = orBits ? _mm_or_si128(x, _mm_unpackhi_epi64(x, x))
+                   : _mm_add_epi64(x, _mm_unpackhi_epi64(x, x));
+        return _mm_cvtsi128_si64(x);
+    }
+};
+#endif
 
 // v when cond holds, else 0. The choices of the evaluator depend on the
 // cards in ways no branch predictor guesses, so they are made with masks;
@@ -308,26 +572,37 @@ ALWAYS_INLINE int bestKey(const int (&keys)[4]) {
 // The position of the card that decided a key.
 ALWAYS_INLINE int keyCard(int key) { return ~key & 7; }
 
-// Straight flush: the best ace-high window of any suit, the earliest start
-// card winning ties; then the aces (an ace before the last card), each only
-// with more cards. Returns the window.
 template <int n>
-ALWAYS_INLINE Window StraightFlushStage(const Hand& h, THandEvalRec& rec) {
-    int highKeys[4], lowKeys[4];
+ALWAYS_INLINE SuitKeys Hand::suitKeys() const {
+    int highKeys[4], lowKeys[4], flushKeys[4];
     UNROLL
     for (int s = 0; s < 4; ++s) {
-        const u64 info = h.suitInfo[s];
+        const u64 info = suitInfo[s];
         highKeys[s] = RankInfo::key(info, RankInfo::kHighKey) -
-                      h.positionOf(s, RankInfo::field(info, RankInfo::kTop));
+                      positionOf(s, RankInfo::field(info, RankInfo::kTop));
         // The suit's ace starts a window only with a card after it, which
         // from five cards on there always is. Without an ace the key is at
         // most 1, less than any window's.
-        const int ace = h.positionOf(s, kAce);
+        const int ace = positionOf(s, kAce);
         const int lowKey = RankInfo::key(info, RankInfo::kLowKey) - ace;
         lowKeys[s] = n >= 5 ? lowKey : when(ace <= n - 2, lowKey);
+        // From five cards on some suit has two, and a suit of the last card
+        // alone never comes first.
+        const int first = firstOfSuit(s);
+        const int flushKey = RankInfo::key(info, RankInfo::kRanksKey) - first;
+        flushKeys[s] = n >= 5 ? flushKey : when(first <= n - 2, flushKey);
     }
-    const int high = bestKey(highKeys), low = bestKey(lowKeys);
-    const int highSuit = h.suitAt(keyCard(high)), lowSuit = h.suitAt(keyCard(low));
+    const int high = bestKey(highKeys), low = bestKey(lowKeys), flush = bestKey(flushKeys);
+    return {high, low, flush, suitAt(keyCard(high)), suitAt(keyCard(low)), suitAt(keyCard(flush))};
+}
+
+// Straight flush: the best ace-high window of any suit, the earliest start
+// card winning ties; then the aces (an ace before the last card), each only
+// with more cards. Returns the window.
+template <class H>
+ALWAYS_INLINE Window StraightFlushStage(const H& h, const SuitKeys& keys, THandEvalRec& rec) {
+    const int low = keys.low;
+    const int highSuit = keys.highSuit, lowSuit = keys.lowSuit;
     const Window highSf = highWindow(h.suitInfo[highSuit]);
     const bool aceLow = (low >> 4) > highSf.count();
     const Window sf = pick(aceLow, lowWindow(h.suitInfo[lowSuit]), highSf);
@@ -373,7 +648,8 @@ ALWAYS_INLINE Sets FindSets(const Hand& h) {
 
 // The fours, full house, trips and pairs with their cards; the first three
 // are rare, so the branches around them are well predicted.
-ALWAYS_INLINE void ListSets(const Hand& h, const Sets& sets, THandEvalRec& rec) {
+template <class H>
+ALWAYS_INLINE void ListSets(const H& h, const Sets& sets, THandEvalRec& rec) {
     if (sets.fours) {
         const int p = h.firstOfRank(sets.fours);
         rec.FoursRank = static_cast<u8>(sets.fours);
@@ -410,19 +686,10 @@ ALWAYS_INLINE void ListSets(const Hand& h, const Sets& sets, THandEvalRec& rec) 
 
 // Flush: the suit with the most cards, on a tie the one met first; a suit
 // first met on the last card is never counted. Returns the cards of that suit.
-template <int n>
-ALWAYS_INLINE int FlushStage(const Hand& h, THandEvalRec& rec) {
-    int keys[4];
-    UNROLL
-    for (int s = 0; s < 4; ++s) {
-        const int first = h.firstOfSuit(s);
-        // From five cards on some suit has two, and a suit of the last card
-        // alone never comes first.
-        const int key = RankInfo::key(h.suitInfo[s], RankInfo::kRanksKey) - first;
-        keys[s] = n >= 5 ? key : when(first <= n - 2, key);
-    }
-    const int best = bestKey(keys);
-    const int suit = h.suitAt(keyCard(best));
+template <class H>
+ALWAYS_INLINE int FlushStage(const H& h, const SuitKeys& keys, THandEvalRec& rec) {
+    const int best = keys.flush;
+    const int suit = keys.flushSuit;
     const bool any = best != 0;
     const u32 info = when(any, static_cast<u32>(h.suitInfo[suit]));
     h.putLowest(when(any, h.suitPositions[suit]), rec.FlushCards);
@@ -435,8 +702,8 @@ ALWAYS_INLINE int FlushStage(const Hand& h, THandEvalRec& rec) {
 
 // Straight: the best window of all ranks, with the first card of each rank
 // in it.
-template <int n>
-ALWAYS_INLINE Window StraightStage(const Hand& h, THandEvalRec& rec) {
+template <int n, class H>
+ALWAYS_INLINE Window StraightStage(const H& h, THandEvalRec& rec) {
     const u64 info = rankInfo(h.rankMask);
     const Window high = highWindow(info), low = lowWindow(info);
     // All ones when the ace-low window holds more (a mask, not a branch:
@@ -482,58 +749,64 @@ ALWAYS_INLINE THandScore Score(const Window& sf, const Sets& sets, int flushCoun
 
 // The evaluation of exactly n cards; n is fixed at compile time so that the
 // loops over the cards are written out.
-template <int n>
+// H is the hand type: Hand, or the vector build's VectorHand, which sorts
+// and lists cards with vector operations.
+template <int n, class H>
 ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THandScore& score,
                                  THandEvalRec& rec) {
     clearRecord(rec);
-    Hand h;
-    SortCards<n>(source, sorted, h);
-    const Window sf = StraightFlushStage<n>(h, rec);
+    H h;
+    h.template sort<n>(source, sorted);
+    // The lists are written in the record's order.
+    const Window st = StraightStage<n>(h, rec);
+    const SuitKeys keys = h.template suitKeys<n>();
+    const int flushCount = FlushStage(h, keys, rec);
+    const Window sf = StraightFlushStage(h, keys, rec);
     const Sets sets = FindSets<n>(h);
     ListSets(h, sets, rec);
-    const int flushCount = FlushStage<n>(h, rec);
-    const Window st = StraightStage<n>(h, rec);
     score = Score(sf, sets, flushCount, rec.FlushTop, st, sorted[0].Rank);
 }
 
+template <class H>
 ALWAYS_INLINE void EvaluateCount(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
                                  THandEvalRec& rec) {
     switch (n < 7 ? n : 7) {
-        case 7: return EvaluateCards<7>(source, sorted, score, rec);
-        case 6: return EvaluateCards<6>(source, sorted, score, rec);
-        case 5: return EvaluateCards<5>(source, sorted, score, rec);
-        case 4: return EvaluateCards<4>(source, sorted, score, rec);
-        case 3: return EvaluateCards<3>(source, sorted, score, rec);
-        case 2: return EvaluateCards<2>(source, sorted, score, rec);
-        case 1: return EvaluateCards<1>(source, sorted, score, rec);
+        case 7: return EvaluateCards<7, H>(source, sorted, score, rec);
+        case 6: return EvaluateCards<6, H>(source, sorted, score, rec);
+        case 5: return EvaluateCards<5, H>(source, sorted, score, rec);
+        case 4: return EvaluateCards<4, H>(source, sorted, score, rec);
+        case 3: return EvaluateCards<3, H>(source, sorted, score, rec);
+        case 2: return EvaluateCards<2, H>(source, sorted, score, rec);
+        case 1: return EvaluateCards<1, H>(source, sorted, score, rec);
         default: clearRecord(rec); score = THandScore{};
     }
 }
 
 void EvaluatePlain(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
                    THandEvalRec& rec) {
-    EvaluateCount(source, sorted, score, n, rec);
+    EvaluateCount<Hand>(source, sorted, score, n, rec);
 }
 
-#if HANDEVAL_BIT_INSTRUCTIONS
-// The same code built for processors with the bit-manipulation instructions
-// (variable shifts without the count register, bit scans that take zero),
-// chosen once at start-up when the processor has them.
-__attribute__((target("bmi,bmi2,lzcnt,popcnt"))) void EvaluateBitInstructions(
-    const TCardRec* source, TCardRec* sorted, THandScore& score, int n, THandEvalRec& rec) {
-    EvaluateCount(source, sorted, score, n, rec);
+#if HANDEVAL_VECTOR
+// The vector build; flatten pulls VectorHand's members, which carry the
+// vector target, into it.
+VECTOR_TARGET __attribute__((flatten)) void EvaluateVector(const TCardRec* source, TCardRec* sorted,
+                                                           THandScore& score, int n,
+                                                           THandEvalRec& rec) {
+    EvaluateCount<VectorHand>(source, sorted, score, n, rec);
 }
-const bool kHasBitInstructions = [] {
+const bool kHasVector = [] {
     __builtin_cpu_init();
-    return __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
-           __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("lzcnt");
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt") &&
+           __builtin_cpu_supports("lzcnt");
 }();
 #endif
 
 void EvaluateComputed(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
                       THandEvalRec& rec) {
-#if HANDEVAL_BIT_INSTRUCTIONS
-    if (kHasBitInstructions) return EvaluateBitInstructions(source, sorted, score, n, rec);
+#if HANDEVAL_VECTOR
+    if (kHasVector) return EvaluateVector(source, sorted, score, n, rec);
 #endif
     EvaluatePlain(source, sorted, score, n, rec);
 }
@@ -589,6 +862,11 @@ void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, i
                   THandEvalRec& rec) {
     if (n == 2 && LookUpTwoCards(source, sorted, score, rec)) return;
     EvaluateComputed(source, sorted, score, n, rec);
+}
+
+void EvaluateHandPlain(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
+                       THandEvalRec& rec) {
+    EvaluatePlain(source, sorted, score, n, rec);
 }
 
 void EvaluateSeat(PokerVar& pv, int seat) {

@@ -13,6 +13,11 @@
 // a full house). sorted must hold n cards; it may not alias source.
 void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
                   THandEvalRec& rec);
+// The same evaluation by the build for processors without the vector
+// instructions, whatever this processor has: tests hold both builds to the
+// same outputs with it.
+void EvaluateHandPlain(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
+                       THandEvalRec& rec);
 template <std::size_t N, std::size_t M>
 void EvaluateHand(const OneBased<TCardRec, N>& source, OneBased<TCardRec, M>& sorted,
                   THandScore& score, int n, THandEvalRec& rec) {

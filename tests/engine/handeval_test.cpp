@@ -492,6 +492,39 @@ TEST(HandEvaluator, SeededDealsKeepTheirOutputs) {
     EXPECT_EQ(hash, 4860180880744813446ull);
 }
 
+// The build for processors without the vector instructions gives the same
+// bytes as the one this processor runs, on seeded deals of one to seven
+// cards with any marks, empty cards and cards given twice.
+TEST(HandEvaluator, PlainBuildGivesTheSameOutputs) {
+    std::mt19937 rng(31337);
+    for (int round = 0; round < 300000; ++round) {
+        const int n = 1 + static_cast<int>(rng() % 7);
+        std::array<int, 52> deck;
+        for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i;
+        TCardRec src[7];
+        for (int i = 0; i < n; ++i) {
+            src[i] = DrawCard(rng, deck, i, round % 3 == 0);
+            const unsigned odds = rng() % 16;
+            if (odds == 0) src[i] = TCardRec{};
+            if (odds == 1 && i > 0) src[i] = src[rng() % static_cast<unsigned>(i)];
+            src[i].Marked = static_cast<std::uint8_t>(rng() % 4 == 0);
+            src[i].OnBoard = static_cast<std::uint8_t>(rng() % 2);
+        }
+        TCardRec sorted[7] = {}, plainSorted[7] = {};
+        THandScore score, plainScore;
+        THandEvalRec rec, plainRec;
+        EvaluateHand(src, sorted, score, n, rec);
+        EvaluateHandPlain(src, plainSorted, plainScore, n, plainRec);
+        const bool same =
+            std::equal(sorted, sorted + n, plainSorted) && score == plainScore && rec == plainRec;
+        if (!same) {
+            std::string t;
+            for (int i = 0; i < n; ++i) t += Text(src[i]) + " ";
+            FAIL() << "builds differ on " << t;
+        }
+    }
+}
+
 // A 64-bit digest of everything one evaluation writes: the sorted cards,
 // the score words and the whole record.
 struct OutputDigest {
