@@ -442,6 +442,13 @@ TEST(HandEvaluator, AgreesWithStepByStepRules) {
     }
 }
 
+// The card numbers 0..51 in order, for DrawCard to draw from.
+std::array<int, 52> OrderedDeck() {
+    std::array<int, 52> deck;
+    for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i;
+    return deck;
+}
+
 // The i-th card of a seeded deal: a card drawn from deck[i..] (the numbers
 // 0..51, or with narrow 0..19: the aces and the low ranks of two suits, for
 // straights, flushes and ace-low windows) is swapped to deck[i].
@@ -472,8 +479,7 @@ TEST(HandEvaluator, SeededDealsKeepTheirOutputs) {
         // Every third deal from the aces and the low ranks of two suits, for
         // straights, flushes and ace-low windows.
         const bool narrow = round % 3 == 0;
-        std::array<int, 52> deck;
-        for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i;
+        std::array<int, 52> deck = OrderedDeck();
         TCardRec src[7];
         for (int i = 0; i < n; ++i) {
             src[i] = DrawCard(rng, deck, i, narrow);
@@ -499,8 +505,7 @@ TEST(HandEvaluator, PlainBuildGivesTheSameOutputs) {
     std::mt19937 rng(31337);
     for (int round = 0; round < 300000; ++round) {
         const int n = 1 + static_cast<int>(rng() % 7);
-        std::array<int, 52> deck;
-        for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i;
+        std::array<int, 52> deck = OrderedDeck();
         TCardRec src[7];
         for (int i = 0; i < n; ++i) {
             src[i] = DrawCard(rng, deck, i, round % 3 == 0);
@@ -588,8 +593,7 @@ TEST(HandEvaluatorLong, EveryHandKeepsItsOutputs) {
     for (int n = 2; n <= 7; ++n) {
         OutputDigest d;
         for (int round = 0; round < 1000000; ++round) {
-            std::array<int, 52> deck;
-            for (int i = 0; i < 52; ++i) deck[static_cast<std::size_t>(i)] = i;
+            std::array<int, 52> deck = OrderedDeck();
             TCardRec src[7];
             for (int i = 0; i < n; ++i) {
                 src[i] = DrawCard(rng, deck, i, round % 3 == 0);

@@ -125,9 +125,7 @@ TEST_F(QueriesTest, HoleCardChecksAgreeWithTheCounts) {
     std::vector<std::string> deck = cardtext::DeckTexts();
     for (int round = 0; round < 2000; ++round) {
         std::shuffle(deck.begin(), deck.end(), gen);
-        const int boardCards = std::array<int, 4>{0, 3, 4, 5}[round % 4];
-        std::string board;
-        for (int i = 0; i < boardCards; ++i) board += deck[2 + i] + " ";
+        const std::string board = cardtext::StreetBoard(deck, round, 2);
         const std::string hole = deck[0] + " " + deck[1];
         deal(hole.c_str(), board.c_str());
         THandEvalRec& e = pv.SeatEval[5];

@@ -174,9 +174,7 @@ TEST(PlayersAssess, ClassStaysWithinOneToFourOnRandomDeals) {
     std::vector<std::string> deck = cardtext::DeckTexts();
     for (int round = 0; round < 3000; ++round) {
         std::shuffle(deck.begin(), deck.end(), gen);
-        const int boardCards = std::array<int, 4>{0, 3, 4, 5}[round % 4];
-        std::string board;
-        for (int i = 0; i < boardCards; ++i) board += deck[4 + i] + " ";
+        const std::string board = cardtext::StreetBoard(deck, round, 4);
         std::uniform_int_distribution<int> trait(0, 3);
         Scene sc;
         sc.hole(2, deck[0] + " " + deck[1]).hole(9, deck[2] + " " + deck[3]).board(board);

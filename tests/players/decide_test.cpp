@@ -178,9 +178,7 @@ TEST(PlayersDecide, CodesAndCapsOnRandomSituations) {
         Scene sc;
         const int players = 2 + round % 4;
         for (int i = 0; i < players; ++i) sc.hole(1 + 2 * i, deck[2 * i] + " " + deck[2 * i + 1]);
-        std::string board;
-        const int boardCards = std::array<int, 4>{0, 3, 4, 5}[round % 4];
-        for (int i = 0; i < boardCards; ++i) board += deck[20 + i] + " ";
+        const std::string board = cardtext::StreetBoard(deck, round, 20);
         sc.pv.FixedLimits = static_cast<std::uint8_t>(coin(gen));
         sc.board(board);
         SetDefaultStrategies(sc.pv);
@@ -228,9 +226,7 @@ TEST(PlayersDecide, DamagedStrategiesStillDecide) {
         std::shuffle(deck.begin(), deck.end(), gen);
         Scene sc;
         sc.hole(2, deck[0] + " " + deck[1]).hole(5, deck[2] + " " + deck[3]);
-        std::string board;
-        const int boardCards = std::array<int, 4>{0, 3, 4, 5}[round % 4];
-        for (int i = 0; i < boardCards; ++i) board += deck[10 + i] + " ";
+        const std::string board = cardtext::StreetBoard(deck, round, 10);
         sc.board(board);
         auto* style = reinterpret_cast<std::uint8_t*>(&sc.pv.Styles[2]);
         for (std::size_t i = 0; i < sizeof(TStyleRec); ++i)

@@ -51,6 +51,15 @@ inline std::vector<std::string> DeckTexts() {
     return deck;
 }
 
+// A board text of 0, 3, 4 or 5 cards (in turns, by round) taken from the
+// deck's texts at from on: each street's board in every four rounds.
+inline std::string StreetBoard(const std::vector<std::string>& deck, int round, int from) {
+    const int cards = std::array<int, 4>{0, 3, 4, 5}[static_cast<std::size_t>(round % 4)];
+    std::string board;
+    for (int i = 0; i < cards; ++i) board += deck[static_cast<std::size_t>(from + i)] + " ";
+    return board;
+}
+
 // A card as the engine writes it ("AH"); "--" for no card.
 inline std::string EngineText(const TCardRec& c) {
     if (!c.Rank) return "--";
