@@ -1,5 +1,8 @@
 #include "players/assess.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/queries.h"
 #include "players/boardread.h"
 #include "players/traits.h"
@@ -175,28 +178,42 @@ void PromoteClassOne(PokerVar& pv) {
     if (promote) Lift(w.StrengthClass);
 }
 
+// CoinFlip(t) || CoinFlip(t), the second flip drawn only when the first
+// fails. Both seeds are worked out at once and the generator runs on by one
+// draw or by two: a branch on the coin would miss half of the time.
+bool EitherOfTwoCoinFlips(Table& t) {
+    const std::uint32_t first = RandomGenerator::Next(t.rng.seed());
+    const std::uint32_t second = RandomGenerator::Next(first);
+    const bool heads = RandomGenerator::Scaled(first, 1000) < 500;
+    t.rng.RunOnTo(heads ? first : second);
+    return heads | (RandomGenerator::Scaled(second, 1000) < 500);
+}
+
 // The final adjustments of the class; sets Decision from it.
 void AdjustStrengthClass(Table& t) {
     PokerVar& pv = t.pv;
     auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     const int s = pv.Score[seat].Score, b = pv.BoardScore.Score;
-    if (w.StrongHand) Lift(w.StrengthClass);
+    w.StrengthClass += w.StrongHand != 0;
     if (w.Math == 1) PromoteClassOne(pv);
     if (w.StrengthClass > 4) w.StrengthClass = 4;
 
-    // Low trips on a drawing or paired board.
-    bool tripsTest = w.Math == 2 || w.Math == 3;
-    if (w.Math == 1) tripsTest = CoinFlip(t) || CoinFlip(t);
-    if (tripsTest && ScoreCategory(s) == kTrips && ScoreRank(s) <= 9 + w.Math &&
+    // Low trips on a drawing or paired board. The category goes first: it
+    // is rarely trips, and the coin and the class are not worth a branch.
+    const bool tripsTest = w.Math == 1 ? EitherOfTwoCoinFlips(t) : w.Math == 2 || w.Math == 3;
+    if (ScoreCategory(s) == kTrips && ScoreRank(s) <= 9 + w.Math && tripsTest &&
         w.StrengthClass >= 3 &&
         (w.BoardStraightCount >= 3 || w.BoardFlushCount >= 3 ||
          b > MakeScore(kOnePair, ScoreRank(s))))
         Drop(w.StrengthClass);
 
     if (pv.Street == 4 && w.StrengthClass > 1 && RiverCaution(pv, seat)) Drop(w.StrengthClass);
-    if (w.StrengthClass >= 2 && pv.Decision == 0) pv.Decision = 1;
-    if (w.StrengthClass == 4) pv.Decision = 2;
+    // Stores without branches on the class: class 2 or more makes a drop a
+    // stay, class 4 a bet or raise.
+    const std::uint8_t c = w.StrengthClass;
+    const std::uint8_t stay = c >= 2 ? std::max<std::uint8_t>(pv.Decision, 1) : pv.Decision;
+    pv.Decision = c == 4 ? 2 : stay;
 }
 
 // The class from the cards, the board and the draws, for a seat that took in
