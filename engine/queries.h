@@ -79,22 +79,22 @@ inline int HoleCardsInFlush(const PokerVar& pv, int seat, int m, std::uint8_t& r
     rank = 0;
     return e.FlushCount < m ? 0 : HoleCardsInFlushCards(e, rank);
 }
+// HoleCardsInWindow when the window holds m cards or more, else 0 (rank 0).
+inline int HoleCardsInWindowOf(const OneBased<TCardRec, 5>& cards, int count, int top, int m,
+                               std::uint8_t& rank) {
+    rank = 0;
+    return count < m ? 0 : HoleCardsInWindow(cards, count, top, rank);
+}
 // Hole cards in the best straight window when StraightCount >= m, else 0;
 // rank as HoleCardsInWindow gives it (0 when none).
 inline int HoleCardsInStraight(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    rank = 0;
-    return e.StraightCount < m
-               ? 0
-               : HoleCardsInWindow(e.StraightCards, e.StraightCount, e.StraightTop, rank);
+    return HoleCardsInWindowOf(e.StraightCards, e.StraightCount, e.StraightTop, m, rank);
 }
 // As HoleCardsInStraight on the straight-flush window.
 inline int HoleCardsInStrFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    rank = 0;
-    return e.StrFlushCount < m
-               ? 0
-               : HoleCardsInWindow(e.StrFlushCards, e.StrFlushCount, e.StrFlushTop, rank);
+    return HoleCardsInWindowOf(e.StrFlushCards, e.StrFlushCount, e.StrFlushTop, m, rank);
 }
 // The seat's made hand (by its category) uses a hole card; high card always does.
 bool HandUsesHoleCard(const PokerVar& pv, int seat);

@@ -8,13 +8,6 @@
 
 namespace {
 
-// Normalises a seat argument taken from the block (a damaged file can hold
-// any byte) to 0..10; anything else is treated as no seat.
-int clampSeat(int seat) { return seat >= 0 && seat <= kSeats ? seat : 0; }
-
-// The seats are walked through masks: bit s stands for seat s (1..10).
-constexpr unsigned kAllSeatBits = 0x7FE;
-
 // The betting-order numbers of the nine seats that follow a seat, by which
 // of them are in the hand (bit i: the i-th seat after it): entry i numbers
 // the i-th following seat, entry 9 (the seat itself) is 0, and the ten
@@ -51,7 +44,7 @@ constexpr auto kBetween = [] {
 
 // The nearest seat of mask before seat, wrapping.
 int walkBackward(int seat, unsigned mask) {
-    const unsigned before = mask & BitsBefore(clampSeat(seat));
+    const unsigned before = mask & BitsBefore(ClampSeat(seat));
     const unsigned from = before ? before : mask;
     return from ? std::bit_width(from) - 1 : 0;
 }
@@ -79,7 +72,7 @@ int PickDealer(PokerVar& pv) {
 }
 
 void MoveDealer(PokerVar& pv) {
-    const int from = pv.StopTheBuck ? clampSeat(pv.PermanentBuck) - 1 : pv.Dealer;
+    const int from = pv.StopTheBuck ? ClampSeat(pv.PermanentBuck) - 1 : pv.Dealer;
     pv.Dealer = static_cast<seat_t>(NextSeated(pv, from < 0 ? 0 : from));
 }
 
@@ -93,7 +86,7 @@ void SetClosingSeat(PokerVar& pv, int seat) {
 }
 
 int BettingOrder(const PokerVar& pv, int r, SeatArray<std::uint8_t>& order) {
-    r = clampSeat(r);
+    r = ClampSeat(r);
     if (r == 0) {
         order.fill(0);
         return 1;
@@ -134,7 +127,7 @@ std::uint8_t BlindRelativePosition(const PokerVar& pv, int seat) {
     int count = 0;
     if (pv.LiveBlinds && pv.Street == 1 && !pv.RaiseMade) {
         const int b1 = pv.BlindSeat1, b2 = pv.BlindSeat2, b3 = pv.BlindSeat3;
-        if (seat != pv.Dealer && pv.PlayerRec[seat][1].Action == kActBlind) {  // IsLiveBlind
+        if (IsLiveBlind(pv, seat)) {
             if (seat == b1) return b3 ? 2 : b2 ? 1 : 0;
             if (seat == b2) return b3 ? 1 : 0;
             if (seat == b3) return 0;
@@ -144,8 +137,8 @@ std::uint8_t BlindRelativePosition(const PokerVar& pv, int seat) {
     const int r = pv.RaiseMade ? pv.LastRaiser : pv.FirstToAct;
     // The seats in the hand from the one after seat up to r (excluded), or
     // round to seat when r is no other seat.
-    const int s = clampSeat(seat);
-    const unsigned between = OthersInHand(pv, s) & kBetween[s][clampSeat(r)];
+    const int s = ClampSeat(seat);
+    const unsigned between = OthersInHand(pv, s) & kBetween[s][ClampSeat(r)];
     return static_cast<std::uint8_t>(count + CountSeats(between));
 }
 

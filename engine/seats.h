@@ -67,12 +67,16 @@ inline constexpr std::array<std::uint8_t, 2048> kSeatCount = [] {
     return t;
 }();
 inline int CountSeats(unsigned mask) { return kSeatCount[mask & 2047]; }
+// The seats are walked through masks: bit s stands for seat s (1..10).
+inline constexpr unsigned kAllSeatBits = 0x7FE;
+// Normalises a seat argument taken from the block (a damaged file can hold
+// any byte) to 0..10; anything else is treated as no seat.
+inline int ClampSeat(int seat) { return seat >= 0 && seat <= kSeats ? seat : 0; }
 // The first seat of mask among the ten after seat, wrapping (seat itself
 // last); 0 when the mask is empty. A seat outside 0..10 (a damaged file)
 // counts as 0.
 inline int NextOf(unsigned mask, int seat) {
-    const int from = seat >= 0 && seat <= kSeats ? seat : 0;
-    const unsigned after = mask & 0x7FEu & ~((2u << from) - 1);
+    const unsigned after = mask & kAllSeatBits & ~((2u << ClampSeat(seat)) - 1);
     const unsigned pick = after ? after : mask;
     return pick ? std::countr_zero(pick) : 0;
 }

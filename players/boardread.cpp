@@ -164,7 +164,7 @@ bool DrawWorthChasing(const PokerVar& pv, int straightNeed, int flushNeed, int o
     const bool early = pv.Street == 2 || pv.Street == 3;
     int extra = 0;
 
-    if (OwnFlushDraw(pv, seat, flushNeed)) {
+    if (HoleCardInFlush(pv, seat, flushNeed)) {
         if (w.Math == 1) return true;
         if (early && PotPaysFor(pv, 13 - ev.FlushCount)) return true;
         if (pv.Street == 4 && PotOddsRatio(pv).ext() >= 2.0L) return true;
@@ -176,7 +176,7 @@ bool DrawWorthChasing(const PokerVar& pv, int straightNeed, int flushNeed, int o
         if (pv.RaiseMade && pv.OrderFromRaiser[seat] >= 3) return true;
     }
 
-    if (!OwnStraightDraw(pv, seat, straightNeed)) return false;
+    if (!HoleCardInStraight(pv, seat, straightNeed)) return false;
     if (ev.StraightGaps != 0 && AnyBoardCardAbove(pv, pv.SeatCards[seat][1].Rank, 0)) return false;
     if (w.Math == 1) return true;
     const int outs = ev.StraightGaps == 0 ? 8 : 4;
@@ -218,8 +218,8 @@ struct ThreatCase {
 
     const TComputerWork& w() const { return pv.ComputerWork; }
     const THandEvalRec& ev() const { return pv.SeatEval[seat]; }
-    bool FlushDraw() const { return OwnFlushDraw(pv, seat, flushNeed); }
-    bool StraightDraw() const { return OwnStraightDraw(pv, seat, straightNeed); }
+    bool FlushDraw() const { return HoleCardInFlush(pv, seat, flushNeed); }
+    bool StraightDraw() const { return HoleCardInStraight(pv, seat, straightNeed); }
     bool WorthChasing() const {
         return DrawWorthChasing(pv, straightNeed, flushNeed, own, MakeScore(ownCat), against);
     }
@@ -312,7 +312,7 @@ bool ThreatVsStraight(ThreatCase tc) {
 bool ThreatVsFlush(const ThreatCase& tc) {
     const int flushNeed = tc.pv.CardsDealt < 7 ? 4 : tc.flushNeed;
     std::uint8_t rank = 0;
-    if (!OwnFlushDraw(tc.pv, tc.seat, flushNeed, rank)) return true;
+    if (HoleCardsInFlush(tc.pv, tc.seat, flushNeed, rank) == 0) return true;
     if (rank >= tc.agRank) return false;
     return tc.agRank > 9;
 }

@@ -38,22 +38,6 @@ inline bool TwoPairsUseHole(const PokerVar& pv, int seat) {
     return HoleTwoPairsRank(pv, seat) != 0;
 }
 inline bool TripsUseHole(const PokerVar& pv, int seat) { return HoleTripsRank(pv, seat) != 0; }
-// n or more cards of one suit with a hole card among the top cards; rank :=
-// the highest such hole card.
-inline bool OwnFlushDraw(const PokerVar& pv, int seat, int n, std::uint8_t& rank) {
-    return HoleCardsInFlush(pv, seat, n, rank) != 0;
-}
-inline bool OwnFlushDraw(const PokerVar& pv, int seat, int n) {
-    return HoleCardInFlush(pv, seat, n);
-}
-// n or more cards in the best straight window with a hole card among them;
-// rank := that hole card's rank.
-inline bool OwnStraightDraw(const PokerVar& pv, int seat, int n, std::uint8_t& rank) {
-    return HoleCardsInStraight(pv, seat, n, rank) != 0;
-}
-inline bool OwnStraightDraw(const PokerVar& pv, int seat, int n) {
-    return HoleCardInStraight(pv, seat, n);
-}
 // The seat's made hand is clearly above what the board shows. Reads the
 // deciding seat's Math trait and the board's draws. A decision reads it once,
 // into StrongHand.

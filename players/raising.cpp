@@ -161,9 +161,10 @@ bool WantsToRaise(const PokerVar& pv) {
     if (flopOrTurn && c >= 3 && !pv.RaiseMade && !want) {
         const auto& ev = pv.SeatEval[seat];
         std::uint8_t rank = 0;
-        if (ev.FlushTop >= 13 && OwnFlushDraw(pv, seat, 4, rank) && rank >= 12) want = true;
-        if (ev.StraightTop >= 12 && OwnStraightDraw(pv, seat, 4) &&
-            (ev.StraightGaps == 0 || OwnFlushDraw(pv, seat, 4)))
+        if (ev.FlushTop >= 13 && HoleCardsInFlush(pv, seat, 4, rank) != 0 && rank >= 12)
+            want = true;
+        if (ev.StraightTop >= 12 && HoleCardInStraight(pv, seat, 4) &&
+            (ev.StraightGaps == 0 || HoleCardInFlush(pv, seat, 4)))
             want = true;
     }
     if (!want) return false;

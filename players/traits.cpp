@@ -120,7 +120,7 @@ void Reconsider(Table& t) {
     const int score = pv.Score[seat].Score;
     if (pv.Street >= 1 && pv.Street <= 3) {
         const int n = pv.Street == 1 ? 2 : 4;
-        if (OwnFlushDraw(pv, seat, n) || OwnStraightDraw(pv, seat, n)) hand = true;
+        if (HoleCardInFlush(pv, seat, n) || HoleCardInStraight(pv, seat, n)) hand = true;
     }
     if (pv.Street == 1 && (pv.SortedCards[seat][2].Rank >= 10 || score > MakeScore(kOnePair)))
         hand = true;
