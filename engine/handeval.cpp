@@ -6,10 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 // The evaluator works on the sorted cards through bit masks: one bit per
 // rank (ranks 2..14 at bits 2..14), a rank mask per suit, and rank counts
 // in 4-bit fields. The rules it follows are those of a plain scan over the
@@ -118,25 +114,7 @@ constexpr u64 kNibbleTops = 0x0888888888888880ull;  // top bit of the count fiel
 inline int topCount(u64 m) { return (63 - std::countl_zero(m | 1)) >> 2; }
 inline u64 countBit(int r) { return u64{8} << (4 * r); }
 
-// The lowest five set bits of a position mask, in rising order; position 7
-// (an empty card) stands for each one missing, and fills the row's last
-// three entries.
-constexpr std::array<std::array<u8, 8>, 256> kLowestFive = [] {
-    std::array<std::array<u8, 8>, 256> t{};
-    for (u32 m = 0; m < 256; ++m) {
-        u32 rest = m;
-        t[m].fill(7);
-        for (std::size_t k = 0; k < 5; ++k) {
-            t[m][k] = static_cast<u8>(std::countr_zero(rest | 0x80));
-            rest &= rest - 1;
-        }
-    }
-    return t;
-}();
-
-// The sorted cards of one evaluation and where each card stands. Card
-// lists are read from bit masks of sorted positions: position 7 is an empty
-// card, so a list that runs out fills with empty entries.
+// The sorted cards of one evaluation and where each card stands.
 struct Work {
     alignas(32) std::array<u32, 8> listed;  // sorted cards as 32 bits with the Marked byte set
     u64 firsts;                             // cards ranking above each rank, 4 bits each
@@ -149,44 +127,7 @@ struct Work {
     u32 positions(int lo, int hi) const {
         return ((1u << above(lo - 1)) - 1) & ~((1u << above(hi)) - 1);
     }
-    // The list's entries (up to five): the cards at the lowest positions of
-    // mask.
-    template <std::size_t N>
-    void putLowest(u32 mask, OneBased<TCardRec, N>& list) const {
-        static_assert(N <= 5);
-        const u8* at5 = kLowestFive[mask & 0xFF].data();
-        UNROLL
-        for (std::size_t k = 0; k < N; ++k)
-            std::memcpy(static_cast<void*>(&list.items[k]), &listed[at5[k]], 4);
-    }
-    void put(TCardRec& out, int pos) const {
-        std::memcpy(static_cast<void*>(&out), &listed[static_cast<std::size_t>(pos)], 4);
-    }
 };
-
-// Clears a record with plain 16-byte stores; a memset of this size becomes
-// a slow string instruction on some targets.
-inline void clearRecord(THandEvalRec& rec) {
-#if defined(__SSE2__)
-    static_assert(sizeof(THandEvalRec) >= 144 && sizeof(THandEvalRec) <= 160,
-                  "ten stores cover the record");
-    char* p = reinterpret_cast<char*>(&rec);
-    const __m128i zero = _mm_setzero_si128();
-    // Written out, not as a loop, which the compiler would turn back into a memset.
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 0), zero);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 16), zero);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 32), zero);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 48), zero);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 64), zero);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 80), zero);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 96), zero);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 112), zero);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 128), zero);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + sizeof rec - 16), zero);
-#else
-    rec = THandEvalRec{};
-#endif
-}
 
 // A straight or straight flush window: count, top and gaps in 4 bits each,
 // as the rank mask table holds them.
@@ -246,41 +187,17 @@ struct SuitKeys {
 };
 
 // What one pass over the cards finds: the sorted cards and where each one
-// stands, the rank counts and the rank masks and sorted positions of each
-// suit.
+// stands, the rank counts, the rank masks and sorted positions of the suits.
 struct Hand : Work {
-    u64 counts;                        // cards of each rank, 4 bits per rank
-    u32 suitMask[4];                   // ranks held in each suit, hearts first
-    alignas(16) u32 suitPositions[4];  // sorted positions of each suit's cards
-    alignas(32) u64 suitInfo[4];       // what each suit's rank mask holds
-    u32 rankMask;                      // ranks held in any suit
-    u32 firstPos;                      // sorted positions of the first card of each rank
-    // Position of the suit's card of rank r (which the suit holds; of two
-    // alike, the later one), -1 for none: the last of the suit's cards
-    // ranking r or above.
-    int positionOf(int s, int r) const {
-        return std::bit_width(suitPositions[s] & ((1u << above((r - 1) & 15)) - 1)) - 1;
-    }
-    int firstOfSuit(int s) const { return std::countr_zero(suitPositions[s] | 0x80); }
-    // The suit (0 hearts .. 3 spades) of the card at a position.
-    int suitAt(int pos) const {
-        return static_cast<int>(((listed[static_cast<std::size_t>(pos)] >> 8) - kHearts) & 3);
-    }
+    u64 counts;    // cards of each rank, 4 bits per rank
+    u64 suitBits;  // ranks held in each suit, 16 bits per suit, hearts lowest
+    u32 suitAt;    // sorted positions of each suit's cards, 8 bits per suit
+    u32 rankMask;  // ranks held in any suit
+    u32 firstPos;  // sorted positions of the first card of each rank
+    u32 holeAt;    // positions (0..7) whose card has OnBoard 0; empty ones count
     // Fills the hand from the first n source cards, and sorted with them.
     template <int n>
     void sort(const TCardRec* source, TCardRec* sorted);
-    // The best keys the stages choose a suit by.
-    template <int n>
-    SuitKeys suitKeys() const;
-    // The suits' rank masks and what they hold, from the bits of all four.
-    void setSuits(u64 suitBits) {
-        UNROLL
-        for (int s = 0; s < 4; ++s) {
-            suitMask[s] = static_cast<u32>(suitBits >> (16 * s)) & 0x7FFC;
-            suitInfo[s] = rankInfo(suitMask[s]);
-        }
-        rankMask = suitMask[0] | suitMask[1] | suitMask[2] | suitMask[3];
-    }
 };
 
 // A stable sort by rank without comparisons: a card goes after every card
@@ -302,9 +219,10 @@ ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) 
     constexpr u64 kOnes = 0x1111111111111111ull;
     h.counts = counts;
     h.firsts = u64{n} * kOnes - counts * kOnes;
-    h.listed[7] = 0;
+    h.listed.fill(0);
     u32 suitPos = 0;  // 8 bits of positions per suit
     u32 firstPos = 0;
+    u32 boardAt = 0;
     UNROLL
     for (int i = 0; i < n; ++i) {
         const CardBits& bits = kCardBits[c[i] & 0x30F];
@@ -314,22 +232,57 @@ ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) 
         h.listed[pos] = c[i] | kMarkBit;
         suitPos |= 1u << (bits.suitShift + pos);
         firstPos |= 1u << first;
+        boardAt |= static_cast<u32>(c[i] >> 24 != 0) << pos;
     }
-    UNROLL
-    for (int s = 0; s < 4; ++s) h.suitPositions[s] = (suitPos >> (8 * s)) & 0x7F;
-    h.setSuits(suitBits);
+    h.suitBits = suitBits;
+    h.suitAt = suitPos;
+    h.rankMask =
+        static_cast<u32>(suitBits | suitBits >> 16 | suitBits >> 32 | suitBits >> 48) & 0x7FFC;
     h.firstPos = firstPos;
+    h.holeAt = ~boardAt & 0xFF;
 }
 template <int n>
 ALWAYS_INLINE void Hand::sort(const TCardRec* source, TCardRec* sorted) {
     SortCards<n>(source, sorted, *this);
 }
 
+// The suits of an evaluated hand, from what its record keeps: the flush and
+// the straight flush are found from them when first read.
+struct SuitHand : Work {
+    u32 suitMask[4];       // ranks held in each suit, hearts first
+    u32 suitPositions[4];  // sorted positions of each suit's cards
+    u64 suitInfo[4];       // what each suit's rank mask holds
+    SuitHand(const std::array<TCardRec, 8>& cards, u64 firstsKept, u64 suitBits, u32 suitAt) {
+        std::memcpy(listed.data(), cards.data(), sizeof listed);
+        firsts = firstsKept;
+        UNROLL
+        for (int s = 0; s < 4; ++s) {
+            suitMask[s] = static_cast<u32>(suitBits >> (16 * s)) & 0x7FFC;
+            suitInfo[s] = rankInfo(suitMask[s]);
+            suitPositions[s] = (suitAt >> (8 * s)) & 0x7F;
+        }
+    }
+    // Position of the suit's card of rank r (which the suit holds; of two
+    // alike, the later one), -1 for none: the last of the suit's cards
+    // ranking r or above.
+    int positionOf(int s, int r) const {
+        return std::bit_width(suitPositions[s] & ((1u << above((r - 1) & 15)) - 1)) - 1;
+    }
+    int firstOfSuit(int s) const { return std::countr_zero(suitPositions[s] | 0x80); }
+    // The suit (0 hearts .. 3 spades) of the card at a position.
+    int suitAt(int pos) const {
+        return static_cast<int>(((listed[static_cast<std::size_t>(pos)] >> 8) - kHearts) & 3);
+    }
+    // The best keys the stages choose a suit by.
+    template <int n>
+    SuitKeys suitKeys() const;
+};
+
 #if HANDEVAL_VECTOR
 // The vector build's hand: the cards sit in the eight 32-bit lanes of a
 // vector register (the eighth, and any after the n-th, empty), so the
-// sort is a fixed network of compare-exchanges and a card list is one
-// permutation of the sorted cards.
+// sort is a fixed network of compare-exchanges and the masks and counts
+// are a few vector operations.
 struct VectorHand : Hand {
     template <int n>
     VECTOR_TARGET void sort(const TCardRec* source, TCardRec* sorted) {
@@ -350,9 +303,12 @@ struct VectorHand : Hand {
             _mm256_xor_si256(_mm256_and_si256(ordered, _mm256_set1_epi32(7)), _mm256_set1_epi32(7));
         const __m256i out = _mm256_permutevar8x32_epi32(cards, from);
         storeFirst<n>(sorted, out);
-        _mm256_store_si256(
-            reinterpret_cast<__m256i*>(listed.data()),
-            _mm256_and_si256(real, _mm256_or_si256(out, _mm256_set1_epi32(kMarkBit))));
+        const __m256i marked =
+            _mm256_and_si256(real, _mm256_or_si256(out, _mm256_set1_epi32(kMarkBit)));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(listed.data()), marked);
+        // The cards whose OnBoard byte (the top one) is 0, the empty ones too.
+        holeAt = static_cast<u32>(_mm256_movemask_ps(_mm256_castsi256_ps(
+            _mm256_cmpeq_epi32(_mm256_srli_epi32(marked, 24), _mm256_setzero_si256()))));
 
         // One in each card's rank count field, and its bit in its suit's
         // rank mask (the suit's low two bits plus one: hearts 0 .. spades
@@ -366,18 +322,9 @@ struct VectorHand : Hand {
             _mm256_blendv_epi8(none, _mm256_or_si256(_mm256_slli_epi32(suit, 4), rank), real);
         counts = static_cast<u64>(sum64(countShift, false));
         firsts = u64{n} * 0x1111111111111111ull - counts * 0x1111111111111111ull;
-        const u64 suitBits = static_cast<u64>(sum64(suitShift, true));
+        suitBits = static_cast<u64>(sum64(suitShift, true));
         rankMask =
             static_cast<u32>(suitBits | suitBits >> 16 | suitBits >> 32 | suitBits >> 48) & 0x7FFC;
-        // Each suit's rank mask in a lane, and what it holds gathered from
-        // the table; stored as one vector, which suitKeys loads back at once.
-        const __m256i masks =
-            _mm256_srlv_epi64(_mm256_set1_epi64x(static_cast<long long>(suitBits)),
-                              _mm256_setr_epi64x(2, 18, 34, 50));
-        _mm256_store_si256(
-            reinterpret_cast<__m256i*>(suitInfo),
-            _mm256_i64gather_epi64(reinterpret_cast<const long long*>(kRankInfo.data()),
-                                   _mm256_and_si256(masks, _mm256_set1_epi64x(8191)), 8));
 
         // Each sorted card's bit among its suit's 8 bits of positions.
         const __m256i outSuit =
@@ -390,10 +337,7 @@ struct VectorHand : Hand {
             _mm_or_si128(_mm256_castsi256_si128(posBits), _mm256_extracti128_si256(posBits, 1));
         p = _mm_or_si128(p, _mm_shuffle_epi32(p, 0x4E));
         p = _mm_or_si128(p, _mm_shuffle_epi32(p, 0xB1));
-        // Stored as one vector, which suitKeys loads back at once.
-        _mm_store_si128(
-            reinterpret_cast<__m128i*>(suitPositions),
-            _mm_and_si128(_mm_srlv_epi32(p, _mm_setr_epi32(0, 8, 16, 24)), _mm_set1_epi32(0x7F)));
+        suitAt = static_cast<u32>(_mm_cvtsi128_si32(p));
 
         // The first card of each rank: the first card, and each one whose
         // rank differs from the card's before it.
@@ -405,61 +349,7 @@ struct VectorHand : Hand {
         firstPos = (~same | 1u) & ((1u << n) - 1);
     }
 
-    // The keys of all four suits at once, a suit in each 32-bit lane; the
-    // rules are those of Hand::suitKeys.
-    template <int n>
-    VECTOR_TARGET SuitKeys suitKeys() const {
-        const __m256i info = _mm256_permutevar8x32_epi32(
-            _mm256_load_si256(reinterpret_cast<const __m256i*>(suitInfo)),
-            _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7));
-        const __m128i fields = _mm256_castsi256_si128(info);  // the low 32 bits
-        const __m128i keys = _mm256_extracti128_si256(info, 1);
-        const __m128i byte = _mm_set1_epi32(255);
-        const __m128i inSuit = _mm_load_si128(reinterpret_cast<const __m128i*>(suitPositions));
-
-        // Position of each suit's card of its best window's top rank.
-        const __m128i top =
-            _mm_and_si128(_mm_srli_epi32(fields, RankInfo::kTop), _mm_set1_epi32(15));
-        const __m128i aboveTop =
-            above(_mm_and_si128(_mm_sub_epi32(top, _mm_set1_epi32(1)), _mm_set1_epi32(15)));
-        const __m128i topAt = lastBit(_mm_and_si128(
-            inSuit, _mm_sub_epi32(_mm_sllv_epi32(_mm_set1_epi32(1), aboveTop), _mm_set1_epi32(1))));
-        const __m128i high = _mm_sub_epi32(_mm_and_si128(keys, byte), topAt);
-
-        const __m128i aceAt = lastBit(
-            _mm_and_si128(inSuit, _mm_set1_epi32(static_cast<int>((1u << above(kAce - 1)) - 1))));
-        __m128i low = _mm_sub_epi32(_mm_and_si128(_mm_srli_epi32(keys, 8), byte), aceAt);
-
-        const __m128i first = lastBit(firstBit(_mm_or_si128(inSuit, _mm_set1_epi32(0x80))));
-        __m128i flush = _mm_sub_epi32(_mm_and_si128(_mm_srli_epi32(keys, 16), byte), first);
-        if constexpr (n < 5) {
-            const __m128i beforeLast = _mm_set1_epi32(n - 1);
-            low = _mm_and_si128(low, _mm_cmpgt_epi32(beforeLast, aceAt));
-            flush = _mm_and_si128(flush, _mm_cmpgt_epi32(beforeLast, first));
-        }
-        const int bestHigh = largest(high), bestLow = largest(low), bestFlush = largest(flush);
-        return {bestHigh,
-                bestLow,
-                bestFlush,
-                laneOf(high, bestHigh),
-                laneOf(low, bestLow),
-                laneOf(flush, bestFlush)};
-    }
-
-    // The list's entries (up to five): the cards at the lowest positions of
-    // mask, gathered by one permutation.
-    template <std::size_t N>
-    VECTOR_TARGET void putLowest(u32 mask, OneBased<TCardRec, N>& list) const {
-        static_assert(N <= 5);
-        const __m256i at = _mm256_cvtepu8_epi32(
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kLowestFive[mask & 0xFF].data())));
-        const __m256i cards = _mm256_permutevar8x32_epi32(
-            _mm256_load_si256(reinterpret_cast<const __m256i*>(listed.data())), at);
-        storeFirst<N>(list.items.data(), cards);
-    }
-
 private:
-    using Hand::above;
     // Stores the first k cards of v. Plain stores of 16, 8 and 4 bytes: a
     // masked store is slow on some processors.
     template <std::size_t k>
@@ -479,40 +369,6 @@ private:
             const int last = _mm_cvtsi128_si32(rest);
             std::memcpy(static_cast<void*>(to), &last, 4);
         }
-    }
-    // Cards ranking above each lane's rank r (0..15): field r of firsts. A
-    // lane shifts both halves of firsts, and a shift of 32 or more gives 0.
-    VECTOR_TARGET __m128i above(__m128i r) const {
-        const __m128i at = _mm_slli_epi32(r, 2);
-        const __m128i lo = _mm_set1_epi32(static_cast<int>(static_cast<u32>(firsts)));
-        const __m128i hi = _mm_set1_epi32(static_cast<int>(static_cast<u32>(firsts >> 32)));
-        return _mm_and_si128(
-            _mm_or_si128(_mm_srlv_epi32(lo, at),
-                         _mm_srlv_epi32(hi, _mm_sub_epi32(at, _mm_set1_epi32(32)))),
-            _mm_set1_epi32(15));
-    }
-    // The lowest set bit of each lane.
-    VECTOR_TARGET static __m128i firstBit(__m128i x) {
-        return _mm_and_si128(x, _mm_sub_epi32(_mm_setzero_si128(), x));
-    }
-    // The highest set bit of each lane (up to 2^24), -1 for none: the
-    // exponent of the lane as a float.
-    VECTOR_TARGET static __m128i lastBit(__m128i x) {
-        const __m128i exponent = _mm_srli_epi32(_mm_castps_si128(_mm_cvtepi32_ps(x)), 23);
-        return _mm_max_epi32(_mm_sub_epi32(exponent, _mm_set1_epi32(127)), _mm_set1_epi32(-1));
-    }
-    // The first lane holding v; a suit's key is its own (no two suits'
-    // cards share a position), so this is the suit of the deciding card.
-    VECTOR_TARGET static int laneOf(__m128i x, int v) {
-        return std::countr_zero(static_cast<u32>(
-                   _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, _mm_set1_epi32(v)))))) &
-               3;
-    }
-    // The largest of the four lanes.
-    VECTOR_TARGET static int largest(__m128i x) {
-        x = _mm_max_epi32(x, _mm_shuffle_epi32(x, 0x4E));
-        x = _mm_max_epi32(x, _mm_shuffle_epi32(x, 0xB1));
-        return _mm_cvtsi128_si32(x);
     }
     // One layer of a bitonic sorting network for eight keys, ending in
     // descending order: each lane is compared with the lane j away, and
@@ -573,7 +429,7 @@ ALWAYS_INLINE int bestKey(const int (&keys)[4]) {
 ALWAYS_INLINE int keyCard(int key) { return ~key & 7; }
 
 template <int n>
-ALWAYS_INLINE SuitKeys Hand::suitKeys() const {
+ALWAYS_INLINE SuitKeys SuitHand::suitKeys() const {
     int highKeys[4], lowKeys[4], flushKeys[4];
     UNROLL
     for (int s = 0; s < 4; ++s) {
@@ -596,11 +452,16 @@ ALWAYS_INLINE SuitKeys Hand::suitKeys() const {
     return {high, low, flush, suitAt(keyCard(high)), suitAt(keyCard(low)), suitAt(keyCard(flush))};
 }
 
+// The flush and straight flush fields of a record.
+struct SuitFields {
+    u8 flushCount = 0, flushTop = 0, flushSuit = 0, flushAt = 0;
+    u8 strFlushCount = 0, strFlushTop = 0, strFlushGaps = 0, strFlushAt = 0;
+};
+
 // Straight flush: the best ace-high window of any suit, the earliest start
 // card winning ties; then the aces (an ace before the last card), each only
-// with more cards. Returns the window.
-template <class H>
-ALWAYS_INLINE Window StraightFlushStage(const H& h, const SuitKeys& keys, THandEvalRec& rec) {
+// with more cards.
+ALWAYS_INLINE void StraightFlushStage(const SuitHand& h, const SuitKeys& keys, SuitFields& f) {
     const int low = keys.low;
     const int highSuit = keys.highSuit, lowSuit = keys.lowSuit;
     const Window highSf = highWindow(h.suitInfo[highSuit]);
@@ -609,15 +470,35 @@ ALWAYS_INLINE Window StraightFlushStage(const H& h, const SuitKeys& keys, THandE
     const int sfSuit = pick(aceLow, lowSuit, highSuit);
     const u32 inSuit = h.suitPositions[sfSuit];
     const u32 cards =
-        // Both sides are worked out; without an ace (position -1) the left
-        // one is not taken, and the mask keeps its shift defined.
+        // Without an ace (position -1) the left side is not taken, and the
+        // mask keeps its shift defined.
         pick(aceLow, (1u << (h.positionOf(sfSuit, kAce) & 31)) | (inSuit & h.positions(2, 5)),
              inSuit & h.positions(windowFloor(sf.top()), sf.top()));
-    h.putLowest(when(sf.count() != 0, cards), rec.StrFlushCards);
-    rec.StrFlushCount = static_cast<u8>(sf.count());
-    rec.StrFlushTop = static_cast<u8>(sf.top());
-    rec.StrFlushGaps = static_cast<u8>(sf.gaps());
-    return sf;
+    f.strFlushAt = static_cast<u8>(when(sf.count() != 0, cards));
+    f.strFlushCount = static_cast<u8>(sf.count());
+    f.strFlushTop = static_cast<u8>(sf.top());
+    f.strFlushGaps = static_cast<u8>(sf.gaps());
+}
+
+// Flush: the suit with the most cards, on a tie the one met first; a suit
+// first met on the last card is never counted.
+ALWAYS_INLINE void FlushStage(const SuitHand& h, const SuitKeys& keys, SuitFields& f) {
+    const bool any = keys.flush != 0;
+    const int suit = keys.flushSuit;
+    const u32 info = when(any, static_cast<u32>(h.suitInfo[suit]));
+    f.flushAt = static_cast<u8>(when(any, h.suitPositions[suit]));
+    f.flushCount = static_cast<u8>(std::min(RankInfo::field(info, RankInfo::kRanks), 5));
+    f.flushTop = static_cast<u8>(RankInfo::field(info, RankInfo::kHighest));
+    f.flushSuit = static_cast<u8>(when(any, suit + kHearts));
+}
+
+template <int n>
+SuitFields SuitStages(const SuitHand& h) {
+    const SuitKeys keys = h.suitKeys<n>();
+    SuitFields f;
+    FlushStage(h, keys, f);
+    StraightFlushStage(h, keys, f);
+    return f;
 }
 
 // The ranks held several times: fours, the triple (not the quad) and, from
@@ -629,12 +510,12 @@ struct Sets {
 };
 
 template <int n>
-ALWAYS_INLINE Sets FindSets(const Hand& h) {
+ALWAYS_INLINE Sets FindSets(u64 counts) {
     // Adding 8 - k to a count field sets its top bit when the count is at
     // least k.
-    const u64 pairs = (h.counts + 0x6666666666666666ull) & kNibbleTops;
-    const u64 triples = (h.counts + 0x5555555555555555ull) & kNibbleTops;
-    const u64 quads = (h.counts + 0x4444444444444444ull) & kNibbleTops;
+    const u64 pairs = (counts + 0x6666666666666666ull) & kNibbleTops;
+    const u64 triples = (counts + 0x5555555555555555ull) & kNibbleTops;
+    const u64 quads = (counts + 0x4444444444444444ull) & kNibbleTops;
     Sets sets;
     sets.fours = topCount(quads);
     sets.triple = topCount(triples & ~countBit(sets.fours));
@@ -646,64 +527,10 @@ ALWAYS_INLINE Sets FindSets(const Hand& h) {
     return sets;
 }
 
-// The fours, full house, trips and pairs with their cards; the first three
-// are rare, so the branches around them are well predicted.
-template <class H>
-ALWAYS_INLINE void ListSets(const H& h, const Sets& sets, THandEvalRec& rec) {
-    if (sets.fours) {
-        const int p = h.firstOfRank(sets.fours);
-        rec.FoursRank = static_cast<u8>(sets.fours);
-        UNROLL
-        for (int k = 0; k < 4; ++k) h.put(rec.FoursCards.items[static_cast<std::size_t>(k)], p + k);
-    }
-    const int triplePos = h.firstOfRank(sets.triple);
-    if (sets.fullPair) {
-        const int q = h.firstOfRank(sets.fullPair);
-        rec.FullTrips = static_cast<u8>(sets.triple);
-        rec.FullPair = static_cast<u8>(sets.fullPair);
-        UNROLL
-        for (int k = 0; k < 3; ++k)
-            h.put(rec.FullCards.items[static_cast<std::size_t>(k)], triplePos + k);
-        h.put(rec.FullCards[4], q);
-        h.put(rec.FullCards[5], q + 1);
-    } else if (sets.triple) {
-        rec.TripsRank = static_cast<u8>(sets.triple);
-        UNROLL
-        for (int k = 0; k < 3; ++k)
-            h.put(rec.TripsCards.items[static_cast<std::size_t>(k)], triplePos + k);
-    }
-    // Pairs are common and which of them a hand holds is unpredictable:
-    // both lists are filled without branches. A quad as both pairs lists
-    // its second two cards as the low pair.
-    const int p = h.firstOfRank(sets.high);
-    const int q = h.firstOfRank(sets.low) + when(sets.low == sets.high, 2);
-    rec.TwoPairHigh = static_cast<u8>(when(sets.low != 0, sets.high));
-    rec.TwoPairLow = static_cast<u8>(sets.low);
-    h.putLowest(when(sets.low != 0, (3u << p) | (3u << q)), rec.TwoPairCards);
-    rec.PairRank = static_cast<u8>(when(sets.low == 0, sets.high));
-    h.putLowest(when(sets.high != 0 && sets.low == 0, 3u << p), rec.PairCards);
-}
-
-// Flush: the suit with the most cards, on a tie the one met first; a suit
-// first met on the last card is never counted. Returns the cards of that suit.
-template <class H>
-ALWAYS_INLINE int FlushStage(const H& h, const SuitKeys& keys, THandEvalRec& rec) {
-    const int best = keys.flush;
-    const int suit = keys.flushSuit;
-    const bool any = best != 0;
-    const u32 info = when(any, static_cast<u32>(h.suitInfo[suit]));
-    h.putLowest(when(any, h.suitPositions[suit]), rec.FlushCards);
-    const int flushCount = RankInfo::field(info, RankInfo::kRanks);
-    rec.FlushCount = static_cast<u8>(std::min(flushCount, 5));
-    rec.FlushTop = static_cast<u8>(RankInfo::field(info, RankInfo::kHighest));
-    rec.FlushSuit = static_cast<u8>(when(any, suit + kHearts));
-    return flushCount;
-}
-
 // Straight: the best window of all ranks, with the first card of each rank
-// in it.
-template <int n, class H>
-ALWAYS_INLINE Window StraightStage(const H& h, THandEvalRec& rec) {
+// in it (at := their positions).
+template <int n>
+ALWAYS_INLINE Window StraightStage(const Hand& h, u32& at) {
     const u64 info = rankInfo(h.rankMask);
     const Window high = highWindow(info), low = lowWindow(info);
     // All ones when the ace-low window holds more (a mask, not a branch:
@@ -713,12 +540,34 @@ ALWAYS_INLINE Window StraightStage(const H& h, THandEvalRec& rec) {
                : 0u;
     const Window st = {high.bits ^ ((high.bits ^ low.bits) & aceLow)};
     const u32 highCards = h.positions(windowFloor(st.top()), st.top());
-    h.putLowest(h.firstPos & (highCards ^ ((highCards ^ (1u | h.positions(2, 5))) & aceLow)),
-                rec.StraightCards);
-    rec.StraightCount = static_cast<u8>(st.count());
-    rec.StraightTop = static_cast<u8>(st.top());
-    rec.StraightGaps = static_cast<u8>(st.gaps());
+    at = h.firstPos & (highCards ^ ((highCards ^ (1u | h.positions(2, 5))) & aceLow));
     return st;
+}
+
+// What the score needs of the flush and the straight flush: with seven
+// cards or fewer only one suit can hold five ranks, and it holds both; a
+// hand rarely has one, so the branch is well predicted.
+struct FlushScore {
+    int count = 0, top = 0;  // the suit's ranks (0 below five) and highest rank
+    Window sf;               // its best straight flush window
+};
+ALWAYS_INLINE FlushScore FindFlushScore(u64 suitBits) {
+    // The ranks of each suit counted in its 16 bits, then a bit set in each
+    // count of five or more.
+    u64 x = suitBits & 0x7FFC7FFC7FFC7FFCull;
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    x = (x + (x >> 8)) & 0x001F001F001F001Full;
+    const u64 five = (x + 0x000B000B000B000Bull) & 0x0010001000100010ull;
+    if (five == 0) [[likely]]
+        return {};
+    const u32 mask = static_cast<u32>(suitBits >> (std::countr_zero(five) & ~15)) & 0x7FFC;
+    const u64 info = rankInfo(mask);
+    const Window high = highWindow(info), low = lowWindow(info);
+    const bool aceLow = (mask >> kAce & 1) != 0 && low.count() > high.count();
+    return {RankInfo::field(info, RankInfo::kRanks), RankInfo::field(info, RankInfo::kHighest),
+            aceLow ? low : high};
 }
 
 // The score is that of the highest category the hand makes: a bit for
@@ -727,11 +576,12 @@ ALWAYS_INLINE Window StraightStage(const H& h, THandEvalRec& rec) {
 // more), which the compiler keeps free of branches.
 ALWAYS_INLINE u32 held(int rank) { return static_cast<u32>(rank + 15) >> 4; }
 ALWAYS_INLINE u32 fiveOrMore(int count) { return static_cast<u32>(count + 3) >> 3; }
-ALWAYS_INLINE THandScore Score(const Window& sf, const Sets& sets, int flushCount, int flushTop,
-                               const Window& st, int topRank) {
+ALWAYS_INLINE THandScore Score(const FlushScore& flush, const Sets& sets, const Window& st,
+                               int topRank) {
+    const Window& sf = flush.sf;
     const u32 found = 1u << kHighCard | held(sets.high) << kOnePair | held(sets.low) << kTwoPairs |
                       held(sets.triple) << kTrips | fiveOrMore(st.count()) << kStraight |
-                      fiveOrMore(flushCount) << kFlush | held(sets.fullPair) << kFullHouse |
+                      fiveOrMore(flush.count) << kFlush | held(sets.fullPair) << kFullHouse |
                       held(sets.fours) << kFours | fiveOrMore(sf.count()) << kStraightFlush;
     const int category = std::bit_width(found) - 1;
     u8 rank[16];
@@ -739,7 +589,7 @@ ALWAYS_INLINE THandScore Score(const Window& sf, const Sets& sets, int flushCoun
     rank[kOnePair] = rank[kTwoPairs] = static_cast<u8>(sets.high);
     rank[kTrips] = rank[kFullHouse] = static_cast<u8>(sets.triple);
     rank[kStraight] = static_cast<u8>(st.top());
-    rank[kFlush] = static_cast<u8>(flushTop);
+    rank[kFlush] = static_cast<u8>(flush.top);
     rank[kFours] = static_cast<u8>(sets.fours);
     rank[kStraightFlush] = static_cast<u8>(sf.top());
     return {static_cast<std::uint16_t>(MakeScore(category, rank[category])),
@@ -747,24 +597,51 @@ ALWAYS_INLINE THandScore Score(const Window& sf, const Sets& sets, int flushCoun
                                        when(category == kTwoPairs, sets.low))};
 }
 
+}  // namespace
+
+// Fills records: the evaluator is the only writer.
+class HandEvalWriter {
+public:
+    static void fill(THandEvalRec& rec, const Hand& h, int n, const Window& st, u32 straightAt,
+                     const Sets& sets) {
+        std::memcpy(static_cast<void*>(rec.cards_.data()), h.listed.data(), sizeof rec.cards_);
+        rec.firsts_ = h.firsts;
+        rec.suitRanks_ = h.suitBits;
+        rec.suitAt_ = h.suitAt;
+        rec.count_ = static_cast<u8>(n);
+        rec.holeAt_ = static_cast<u8>(h.holeAt);
+        rec.straightAt_ = static_cast<u8>(straightAt);
+        rec.straightCount_ = static_cast<u8>(st.count());
+        rec.straightTop_ = static_cast<u8>(st.top());
+        rec.straightGaps_ = static_cast<u8>(st.gaps());
+        rec.foursRank_ = static_cast<u8>(sets.fours);
+        rec.fullTrips_ = static_cast<u8>(when(sets.fullPair != 0, sets.triple));
+        rec.fullPair_ = static_cast<u8>(sets.fullPair);
+        rec.tripsRank_ = static_cast<u8>(when(sets.fullPair == 0, sets.triple));
+        rec.twoPairHigh_ = static_cast<u8>(when(sets.low != 0, sets.high));
+        rec.twoPairLow_ = static_cast<u8>(sets.low);
+        rec.pairRank_ = static_cast<u8>(when(sets.low == 0, sets.high));
+        rec.suits_.known = false;
+    }
+    static void clear(THandEvalRec& rec) { rec = THandEvalRec{}; }
+};
+
+namespace {
+
 // The evaluation of exactly n cards; n is fixed at compile time so that the
 // loops over the cards are written out.
 // H is the hand type: Hand, or the vector build's VectorHand, which sorts
-// and lists cards with vector operations.
+// with vector operations.
 template <int n, class H>
 ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THandScore& score,
                                  THandEvalRec& rec) {
-    clearRecord(rec);
     H h;
     h.template sort<n>(source, sorted);
-    // The lists are written in the record's order.
-    const Window st = StraightStage<n>(h, rec);
-    const SuitKeys keys = h.template suitKeys<n>();
-    const int flushCount = FlushStage(h, keys, rec);
-    const Window sf = StraightFlushStage(h, keys, rec);
-    const Sets sets = FindSets<n>(h);
-    ListSets(h, sets, rec);
-    score = Score(sf, sets, flushCount, rec.FlushTop, st, sorted[0].Rank);
+    u32 straightAt;
+    const Window st = StraightStage<n>(h, straightAt);
+    const Sets sets = FindSets<n>(h.counts);
+    score = Score(FindFlushScore(h.suitBits), sets, st, sorted[0].Rank);
+    HandEvalWriter::fill(rec, h, n, st, straightAt, sets);
 }
 
 template <class H>
@@ -778,7 +655,7 @@ ALWAYS_INLINE void EvaluateCount(const TCardRec* source, TCardRec* sorted, THand
         case 3: return EvaluateCards<3, H>(source, sorted, score, rec);
         case 2: return EvaluateCards<2, H>(source, sorted, score, rec);
         case 1: return EvaluateCards<1, H>(source, sorted, score, rec);
-        default: clearRecord(rec); score = THandScore{};
+        default: HandEvalWriter::clear(rec); score = THandScore{};
     }
 }
 
@@ -836,6 +713,8 @@ const std::vector<TwoCardResult>& TwoCardResults() {
                                           MakeCard(2 + b % 13, kHearts + b / 13)};
                 TwoCardResult& r = t[static_cast<std::size_t>(a * 52 + b)];
                 EvaluateComputed(pair, r.sorted.data(), r.score, 2, r.rec);
+                // The suits are worked out here once, and the copies carry them.
+                (void)r.rec.FlushCount();
             }
         return t;
     }();
@@ -857,6 +736,62 @@ const std::vector<TwoCardResult>& TwoCardResults() {
 }
 
 }  // namespace
+
+void THandEvalRec::workOutSuits() const {
+    const SuitHand h(cards_, firsts_, suitRanks_, suitAt_);
+    SuitFields f;
+    switch (count_) {
+        case 7: f = SuitStages<7>(h); break;
+        case 6: f = SuitStages<6>(h); break;
+        case 5: f = SuitStages<5>(h); break;
+        case 4: f = SuitStages<4>(h); break;
+        case 3: f = SuitStages<3>(h); break;
+        case 2: f = SuitStages<2>(h); break;
+        case 1: f = SuitStages<1>(h); break;
+        default: break;
+    }
+    suits_ = {true,          f.flushCount,   f.flushTop,  f.flushSuit, f.flushAt, f.strFlushCount,
+              f.strFlushTop, f.strFlushGaps, f.strFlushAt};
+}
+
+OneBased<TCardRec, 5> THandEvalRec::FullCards() const {
+    OneBased<TCardRec, 5> five;
+    if (fullTrips_ == 0) return five;
+    const int p = firstOf(fullTrips_), q = firstOf(fullPair_);
+    for (int k = 0; k < 3; ++k) five.items[static_cast<std::size_t>(k)] = CardAt(p + k);
+    five[4] = CardAt(q);
+    five[5] = CardAt(q + 1);
+    return five;
+}
+
+THandEvalFields THandEvalRec::Fields() const {
+    THandEvalFields f;
+    f.StraightCount = StraightCount();
+    f.StraightTop = StraightTop();
+    f.StraightGaps = StraightGaps();
+    f.FlushCount = FlushCount();
+    f.FlushTop = FlushTop();
+    f.FlushSuit = FlushSuit();
+    f.StrFlushCount = StrFlushCount();
+    f.StrFlushTop = StrFlushTop();
+    f.StrFlushGaps = StrFlushGaps();
+    f.FoursRank = FoursRank();
+    f.TripsRank = TripsRank();
+    f.PairRank = PairRank();
+    f.TwoPairHigh = TwoPairHigh();
+    f.TwoPairLow = TwoPairLow();
+    f.FullTrips = FullTrips();
+    f.FullPair = FullPair();
+    f.StraightCards = StraightCards();
+    f.FlushCards = FlushCards();
+    f.StrFlushCards = StrFlushCards();
+    f.FoursCards = FoursCards();
+    f.TripsCards = TripsCards();
+    f.PairCards = PairCards();
+    f.TwoPairCards = TwoPairCards();
+    f.FullCards = FullCards();
+    return f;
+}
 
 void EvaluateHand(const TCardRec* source, TCardRec* sorted, THandScore& score, int n,
                   THandEvalRec& rec) {

@@ -56,14 +56,14 @@ void GetBestFive(const PokerVar& pv, int seat, TFiveCards& five) {
         case kHighCard:
             for (int i = 1; i <= 5; ++i) five[i] = pv.SortedCards[seat][i];
             break;
-        case kOnePair: AddKickers(pv, seat, e.PairCards.items.data(), 2, five); break;
-        case kTwoPairs: AddKickers(pv, seat, e.TwoPairCards.items.data(), 4, five); break;
-        case kTrips: AddKickers(pv, seat, e.TripsCards.items.data(), 3, five); break;
-        case kStraight: five = e.StraightCards; break;
-        case kFlush: five = e.FlushCards; break;
-        case kFullHouse: five = e.FullCards; break;
-        case kFours: AddKickers(pv, seat, e.FoursCards.items.data(), 4, five); break;
-        case kStraightFlush: five = e.StrFlushCards; break;
+        case kOnePair: AddKickers(pv, seat, e.PairCards().items.data(), 2, five); break;
+        case kTwoPairs: AddKickers(pv, seat, e.TwoPairCards().items.data(), 4, five); break;
+        case kTrips: AddKickers(pv, seat, e.TripsCards().items.data(), 3, five); break;
+        case kStraight: five = e.StraightCards(); break;
+        case kFlush: five = e.FlushCards(); break;
+        case kFullHouse: five = e.FullCards(); break;
+        case kFours: AddKickers(pv, seat, e.FoursCards().items.data(), 4, five); break;
+        case kStraightFlush: five = e.StrFlushCards(); break;
         default: break;
     }
 }

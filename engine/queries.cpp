@@ -1,5 +1,7 @@
 #include "engine/queries.h"
 
+#include <bit>
+
 namespace {
 
 bool anySuit(int suit) { return suit < kHearts || suit > kSpades; }
@@ -62,42 +64,36 @@ std::uint8_t FirstBoardCardAbove(const PokerVar& pv, int rank, int suit) {
 
 std::uint8_t HolePairRank(const PokerVar& pv, int seat) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    return e.PairRank != 0 && AnyHoleCard(e.PairCards, 2) ? e.PairRank : 0;
+    return e.PairRank() != 0 && e.HoleCardsAt(e.PairAt(), 2) != 0 ? e.PairRank() : 0;
 }
 
 std::uint8_t HoleTwoPairsRank(const PokerVar& pv, int seat) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    return e.TwoPairHigh != 0 && AnyHoleCard(e.TwoPairCards, 4) ? e.TwoPairHigh : 0;
+    return e.TwoPairHigh() != 0 && e.HoleCardsAt(e.TwoPairAt(), 4) != 0 ? e.TwoPairHigh() : 0;
 }
 
 std::uint8_t HoleTripsRank(const PokerVar& pv, int seat) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    return e.TripsRank != 0 && AnyHoleCard(e.TripsCards, 3) ? e.TripsRank : 0;
+    return e.TripsRank() != 0 && e.HoleCardsAt(e.TripsAt(), 3) != 0 ? e.TripsRank() : 0;
 }
 
 std::uint8_t HoleFoursRank(const PokerVar& pv, int seat) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    return e.FoursRank != 0 && AnyHoleCard(e.FoursCards, 4) ? e.FoursRank : 0;
+    return e.FoursRank() != 0 && e.HoleCardsAt(e.FoursAt(), 4) != 0 ? e.FoursRank() : 0;
 }
 
 std::uint8_t HoleFullHouseRank(const PokerVar& pv, int seat) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    if (e.FullTrips == 0) return 0;
-    for (const TCardRec& c : e.FullCards)
+    if (e.FullTrips() == 0) return 0;
+    for (const TCardRec& c : e.FullCards())
         if (c.OnBoard == 0 && c.Rank != 0) return c.Rank;
     return 0;
 }
 
 int HoleCardsInFlushCards(const THandEvalRec& e, std::uint8_t& rank) {
-    int holes = 0, first = 0;
-    for (int i = 1, n = e.FlushCount < 5 ? e.FlushCount : 5; i <= n; ++i) {
-        const TCardRec& c = e.FlushCards[i];
-        const bool hole = c.OnBoard == 0;
-        first += (c.Rank - first) * (hole & (holes == 0));
-        holes += hole;
-    }
-    rank = static_cast<std::uint8_t>(first);
-    return holes;
+    const unsigned holes = e.HoleCardsAt(e.FlushAt(), e.FlushCount());
+    rank = e.CardAt(std::countr_zero(holes | 0x80u)).Rank;  // position 7 holds no card
+    return std::popcount(holes);
 }
 
 bool HandUsesHoleCard(const PokerVar& pv, int seat) {

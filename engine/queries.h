@@ -37,7 +37,7 @@ inline std::uint8_t OverpairRank(const PokerVar& pv, int seat) {
 // Highest dealt board card above the seat's one pair (any board card when it
 // has no one pair); 0 when none.
 inline std::uint8_t OvercardToPair(const PokerVar& pv, int seat) {
-    return FirstBoardCardAbove(pv, pv.SeatEval[seat].PairCards[1].Rank, 0);
+    return FirstBoardCardAbove(pv, pv.SeatEval[seat].PairCards()[1].Rank, 0);
 }
 // The combination's rank when a hole card is part of it, else 0.
 std::uint8_t HolePairRank(const PokerVar& pv, int seat);
@@ -53,23 +53,15 @@ std::uint8_t HoleFullHouseRank(const PokerVar& pv, int seat);
 // one that is not the ace; a lone ace gives 14).
 int HoleCardsInFlushCards(const THandEvalRec& e, std::uint8_t& rank);
 int HoleCardsInWindow(const OneBased<TCardRec, 5>& cards, int count, int top, std::uint8_t& rank);
-// Some of the first count cards (at most N) is a hole card. Every card is
-// looked at, without a branch: which cards are hole cards is anybody's guess.
-template <std::size_t N>
-inline bool AnyHoleCard(const OneBased<TCardRec, N>& cards, int count) {
-    bool any = false;
-    for (int i = 1; i <= count && i <= static_cast<int>(N); ++i) any |= cards[i].OnBoard == 0;
-    return any;
-}
 // HoleCardsInFlush(...) != 0 and HoleCardsInStraight(...) != 0: the yes-or-no
 // draw checks read only the cards' board marks, not the rank.
 inline bool HoleCardInFlush(const PokerVar& pv, int seat, int m) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    return e.FlushCount >= m && AnyHoleCard(e.FlushCards, e.FlushCount);
+    return e.FlushCount() >= m && e.HoleCardsAt(e.FlushAt(), e.FlushCount()) != 0;
 }
 inline bool HoleCardInStraight(const PokerVar& pv, int seat, int m) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    return e.StraightCount >= m && AnyHoleCard(e.StraightCards, e.StraightCount);
+    return e.StraightCount() >= m && e.HoleCardsAt(e.StraightAt(), e.StraightCount()) != 0;
 }
 // Hole cards among the top cards of the flush suit when FlushCount >= m,
 // else 0; rank := the highest of them (0 when none). The count is tested
@@ -77,7 +69,7 @@ inline bool HoleCardInStraight(const PokerVar& pv, int seat, int m) {
 inline int HoleCardsInFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
     const THandEvalRec& e = pv.SeatEval[seat];
     rank = 0;
-    return e.FlushCount < m ? 0 : HoleCardsInFlushCards(e, rank);
+    return e.FlushCount() < m ? 0 : HoleCardsInFlushCards(e, rank);
 }
 // HoleCardsInWindow when the window holds m cards or more, else 0 (rank 0).
 inline int HoleCardsInWindowOf(const OneBased<TCardRec, 5>& cards, int count, int top, int m,
@@ -89,12 +81,12 @@ inline int HoleCardsInWindowOf(const OneBased<TCardRec, 5>& cards, int count, in
 // rank as HoleCardsInWindow gives it (0 when none).
 inline int HoleCardsInStraight(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    return HoleCardsInWindowOf(e.StraightCards, e.StraightCount, e.StraightTop, m, rank);
+    return HoleCardsInWindowOf(e.StraightCards(), e.StraightCount(), e.StraightTop(), m, rank);
 }
 // As HoleCardsInStraight on the straight-flush window.
 inline int HoleCardsInStrFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    return HoleCardsInWindowOf(e.StrFlushCards, e.StrFlushCount, e.StrFlushTop, m, rank);
+    return HoleCardsInWindowOf(e.StrFlushCards(), e.StrFlushCount(), e.StrFlushTop(), m, rank);
 }
 // The seat's made hand (by its category) uses a hole card; high card always does.
 bool HandUsesHoleCard(const PokerVar& pv, int seat);

@@ -115,13 +115,13 @@ u8 TieBreakHighCard(const PokerVar& pv, int a, int b) {
 }
 
 u8 TieBreakPair(const PokerVar& pv, int a, int b) {
-    return kickerCountScan(pv, a, b, pv.SeatEval[a].PairRank, 3);
+    return kickerCountScan(pv, a, b, pv.SeatEval[a].PairRank(), 3);
 }
 
 u8 TieBreakTwoPairs(const PokerVar& pv, int a, int b) {
-    const int lowA = pv.SeatEval[a].TwoPairLow, lowB = pv.SeatEval[b].TwoPairLow;
+    const int lowA = pv.SeatEval[a].TwoPairLow(), lowB = pv.SeatEval[b].TwoPairLow();
     if (lowA != lowB) return static_cast<u8>(lowA > lowB ? a : b);
-    const int h = pv.SeatEval[a].TwoPairHigh, l = lowA;
+    const int h = pv.SeatEval[a].TwoPairHigh(), l = lowA;
     const int floor = HighestOtherBoardRank(pv, h, l);
     bool ha = false, hb = false;
     for (int r = 14; r > floor && r >= 2; --r) {
@@ -134,27 +134,28 @@ u8 TieBreakTwoPairs(const PokerVar& pv, int a, int b) {
 }
 
 u8 TieBreakTrips(const PokerVar& pv, int a, int b) {
-    return kickerCountScan(pv, a, b, pv.SeatEval[a].TripsRank, 2);
+    return kickerCountScan(pv, a, b, pv.SeatEval[a].TripsRank(), 2);
 }
 
 u8 TieBreakStraight(const PokerVar&, int, int) { return 0; }
 
 u8 TieBreakFlush(const PokerVar& pv, int a, int b) {
+    const TFiveCards fa = pv.SeatEval[a].FlushCards(), fb = pv.SeatEval[b].FlushCards();
     for (int i = 2; i <= 5; ++i) {
-        const int ra = pv.SeatEval[a].FlushCards[i].Rank, rb = pv.SeatEval[b].FlushCards[i].Rank;
+        const int ra = fa[i].Rank, rb = fb[i].Rank;
         if (ra != rb) return static_cast<u8>(ra > rb ? a : b);
     }
     return 0;
 }
 
 u8 TieBreakFullHouse(const PokerVar& pv, int a, int b) {
-    const int pa = pv.SeatEval[a].FullPair, pb = pv.SeatEval[b].FullPair;
+    const int pa = pv.SeatEval[a].FullPair(), pb = pv.SeatEval[b].FullPair();
     return pa == pb ? 0 : static_cast<u8>(pa > pb ? a : b);
 }
 
 u8 TieBreakFours(const PokerVar& pv, int a, int b) {
     // The five are the four and the highest other card: only that kicker counts.
-    const int f = pv.SeatEval[a].FoursRank;
+    const int f = pv.SeatEval[a].FoursRank();
     const int ka = highestOtherRank(pv, a, f), kb = highestOtherRank(pv, b, f);
     return ka == kb ? 0 : static_cast<u8>(ka > kb ? a : b);
 }

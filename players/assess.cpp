@@ -21,9 +21,9 @@ HoleView Hole(const PokerVar& pv) {
     const auto& ev = pv.SeatEval[seat];
     return HoleView{pv.SortedCards[seat][1].Rank,
                     pv.SortedCards[seat][2].Rank,
-                    ev.FlushCount == 2,
-                    ev.StraightCount == 2 && ev.StraightGaps == 0,
-                    ev.StraightTop,
+                    ev.FlushCount() == 2,
+                    ev.StraightCount() == 2 && ev.StraightGaps() == 0,
+                    ev.StraightTop(),
                     pv.Score[seat].Score};
 }
 
@@ -98,15 +98,16 @@ void DrawBonuses(PokerVar& pv, int s, int b) {
         const long double ratio = PotOddsRatio(pv).ext();
         return flop ? ratio >= onFlop : ratio >= onTurn;
     };
-    if (ev.FlushCount == 4 && HoleCardInFlush(pv, seat, 4)) {
+    if (ev.FlushCount() == 4 && HoleCardInFlush(pv, seat, 4)) {
         if (w.Math == 1 || w.Math == 2)
             Lift(w.StrengthClass);
         else if (w.Math == 3 && paysFor(2.5L, 5.0L))
             Lift(w.StrengthClass);
         ThirdBoardCardBonus(pv, s, b);
     }
-    if (ev.StraightCount >= 4 && ScoreCategory(s) != kStraight && HoleCardInStraight(pv, seat, 4)) {
-        if (ev.StraightGaps == 0) {
+    if (ev.StraightCount() >= 4 && ScoreCategory(s) != kStraight &&
+        HoleCardInStraight(pv, seat, 4)) {
+        if (ev.StraightGaps() == 0) {
             if (w.Math == 1 || w.Math == 2)
                 Lift(w.StrengthClass);
             else if (w.Math == 3 && paysFor(3.0L, 6.0L))

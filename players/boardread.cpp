@@ -166,10 +166,10 @@ bool DrawWorthChasing(const PokerVar& pv, int straightNeed, int flushNeed, int o
 
     if (HoleCardInFlush(pv, seat, flushNeed)) {
         if (w.Math == 1) return true;
-        if (early && PotPaysFor(pv, 13 - ev.FlushCount)) return true;
+        if (early && PotPaysFor(pv, 13 - ev.FlushCount())) return true;
         if (pv.Street == 4 && PotOddsRatio(pv).ext() >= 2.0L) return true;
         if (early && MadeHandExtra(pv, own, ownCat, against, extra) &&
-            PotPaysFor(pv, 13 - ev.FlushCount + extra))
+            PotPaysFor(pv, 13 - ev.FlushCount() + extra))
             return true;
         if (seat == pv.ClosingSeat && pv.NumInHand >= 3) return true;
         if (pv.PotOpen && !pv.RaiseMade && pv.OrderFromFirst[seat] >= 3) return true;
@@ -177,9 +177,10 @@ bool DrawWorthChasing(const PokerVar& pv, int straightNeed, int flushNeed, int o
     }
 
     if (!HoleCardInStraight(pv, seat, straightNeed)) return false;
-    if (ev.StraightGaps != 0 && AnyBoardCardAbove(pv, pv.SeatCards[seat][1].Rank, 0)) return false;
+    if (ev.StraightGaps() != 0 && AnyBoardCardAbove(pv, pv.SeatCards[seat][1].Rank, 0))
+        return false;
     if (w.Math == 1) return true;
-    const int outs = ev.StraightGaps == 0 ? 8 : 4;
+    const int outs = ev.StraightGaps() == 0 ? 8 : 4;
     if (early && PotPaysFor(pv, outs)) return true;
     if (pv.Street == 4 && PotOddsRatio(pv).ext() >= 2.0L) return true;
     if (early && MadeHandExtra(pv, own, ownCat, against, extra) && PotPaysFor(pv, extra + outs))
@@ -253,7 +254,7 @@ bool ThreatVsPair(const ThreatCase& tc) {
     if (tight == 3) {
         if (pv.Street == 2) {
             if (tc.FlushDraw()) return false;
-            if (tc.StraightDraw() && (tc.ev().StraightGaps == 0 || NoOvercardToHole2(pv, seat)))
+            if (tc.StraightDraw() && (tc.ev().StraightGaps() == 0 || NoOvercardToHole2(pv, seat)))
                 return false;
         } else if (tc.WorthChasing()) {
             return false;
@@ -267,7 +268,7 @@ bool ThreatVsPair(const ThreatCase& tc) {
 bool ThreatVsTwoPairs(const ThreatCase& tc) {
     const int tight = tc.w().Tight;
     if (tc.TopPairOrOverpair() || BeatsBoard(tc.pv, tc.seat)) return false;
-    if (tc.ev().StraightCount >= tc.straightNeed && tc.ev().FlushCount >= tc.flushNeed)
+    if (tc.ev().StraightCount() >= tc.straightNeed && tc.ev().FlushCount() >= tc.flushNeed)
         return false;
     if (tight == 1 || tight == 2)
         return !(tc.FlushDraw() || tc.StraightDraw() || tc.w().StrengthClass >= tight + 2);
@@ -302,7 +303,7 @@ bool ThreatVsStraight(ThreatCase tc) {
     if (tight == 1 || tight == 2) {
         if (tc.FlushDraw()) return false;
         if (!tc.StraightDraw()) return true;
-        return tc.ev().StraightTop < tc.agRank;
+        return tc.ev().StraightTop() < tc.agRank;
     }
     if (tight == 3) return !tc.WorthChasing();
     return true;

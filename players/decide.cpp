@@ -29,17 +29,17 @@ void CopyTraits(PokerVar& pv) {
 void SummariseBoard(PokerVar& pv) {
     auto& w = pv.ComputerWork;
     const THandEvalRec& be = pv.BoardEval;
-    if (be.FlushCount >= 2) {
-        w.BoardFlushScore = MakeScore(kFlush, be.FlushTop);
-        w.BoardFlushCount = be.FlushCount;
-        w.BoardFlushSuit = be.FlushSuit;
+    if (be.FlushCount() >= 2) {
+        w.BoardFlushScore = MakeScore(kFlush, be.FlushTop());
+        w.BoardFlushCount = be.FlushCount();
+        w.BoardFlushSuit = be.FlushSuit();
     } else {
         w.BoardFlushScore = w.BoardFlushCount = w.BoardFlushSuit = 0;
     }
-    if (be.StraightCount >= 2) {
-        w.BoardStraightScore = MakeScore(kStraight, be.StraightTop);
-        w.BoardStraightCount = be.StraightCount;
-        w.BoardStraightEnds = be.StraightGaps == 0 ? 2 : 1;
+    if (be.StraightCount() >= 2) {
+        w.BoardStraightScore = MakeScore(kStraight, be.StraightTop());
+        w.BoardStraightCount = be.StraightCount();
+        w.BoardStraightEnds = be.StraightGaps() == 0 ? 2 : 1;
     } else {
         w.BoardStraightScore = w.BoardStraightCount = w.BoardStraightEnds = 0;
     }

@@ -15,9 +15,9 @@ bool GoodUnpairedHole(const PokerVar& pv) {
     const auto& w = pv.ComputerWork;
     const int seat = pv.CurrentSeat;
     const auto& ev = pv.SeatEval[seat];
-    return (ev.FlushCount == 2 && ev.StraightCount == 2 && ev.StraightGaps == 0) ||
-           BothHoleCardsAbove(pv, seat, w.Math + 9) || ev.FlushTop >= w.Math + 10 ||
-           ev.StraightTop >= w.Math + 9;
+    return (ev.FlushCount() == 2 && ev.StraightCount() == 2 && ev.StraightGaps() == 0) ||
+           BothHoleCardsAbove(pv, seat, w.Math + 9) || ev.FlushTop() >= w.Math + 10 ||
+           ev.StraightTop() >= w.Math + 9;
 }
 
 // Confirms a raise (true) or cuts it back (false) for an alert Betting 2 or
@@ -50,7 +50,7 @@ bool ConfirmRaise(Table& t, bool wants, bool& measured) {
             return s >= MakeScore(kOnePair, 10 + w.Math) ||
                    BothHoleCardsAbove(pv, seat, w.Math + 10) ||
                    (BothHoleCardsAbove(pv, seat, w.Math + 8) &&
-                    (ev.FlushCount == 2 || ev.StraightCount == 2));
+                    (ev.FlushCount() == 2 || ev.StraightCount() == 2));
         }
         if (pv.Street == 2 && w.UsesHoleCard) {
             const int order = pv.OrderFromFirst[seat];
@@ -161,10 +161,10 @@ bool WantsToRaise(const PokerVar& pv) {
     if (flopOrTurn && c >= 3 && !pv.RaiseMade && !want) {
         const auto& ev = pv.SeatEval[seat];
         std::uint8_t rank = 0;
-        if (ev.FlushTop >= 13 && HoleCardsInFlush(pv, seat, 4, rank) != 0 && rank >= 12)
+        if (ev.FlushTop() >= 13 && HoleCardsInFlush(pv, seat, 4, rank) != 0 && rank >= 12)
             want = true;
-        if (ev.StraightTop >= 12 && HoleCardInStraight(pv, seat, 4) &&
-            (ev.StraightGaps == 0 || HoleCardInFlush(pv, seat, 4)))
+        if (ev.StraightTop() >= 12 && HoleCardInStraight(pv, seat, 4) &&
+            (ev.StraightGaps() == 0 || HoleCardInFlush(pv, seat, 4)))
             want = true;
     }
     if (!want) return false;

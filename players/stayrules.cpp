@@ -12,15 +12,6 @@ const TStayItem& Item(const PokerVar& pv, int street, int item) {
 
 bool ValidStreet(const PokerVar& pv) { return pv.Street >= 1 && pv.Street <= 4; }
 
-// One of the first count cards of the list is a hole card.
-template <std::size_t N>
-bool HoleCardAmong(const OneBased<TCardRec, N>& cards, int count) {
-    if (count > static_cast<int>(N)) count = static_cast<int>(N);
-    for (int i = 1; i <= count; ++i)
-        if (cards[i].OnBoard == 0) return true;
-    return false;
-}
-
 // A combination rule holds only when the combination exists.
 bool RankReaches(int found, int rank) { return found != 0 && found >= rank; }
 
@@ -38,11 +29,11 @@ bool ItemHolds(const PokerVar& pv, int seat, const TStayStreet& rules, int item,
         case kStayStraight: return StraightRuleHolds(pv, v, 0, rules[kStayStraight].Rank);
         case kStayInside: return StraightRuleHolds(pv, v, rank, rules[kStayStraight].Rank);
         case kStayFlush:
-            return ev.FlushCount >= v && rank <= ev.FlushTop &&
-                   HoleCardAmong(ev.FlushCards, ev.FlushCount);
+            return ev.FlushCount() >= v && rank <= ev.FlushTop() &&
+                   ev.HoleCardsAt(ev.FlushAt(), ev.FlushCount()) != 0;
         case kStayPair: return RankReaches(HolePairRank(pv, seat), rank);
         case kStayKicker: {
-            if (ev.PairRank == 0) return false;
+            if (ev.PairRank() == 0) return false;
             const int k = HighestUnpairedRank(pv, seat);
             return k != 0 && k >= rank && HasHoleCard(pv, seat, k, 0) &&
                    !AnyBoardCardAbove(pv, k, 0);
@@ -63,8 +54,8 @@ std::uint8_t GetStayRule(const PokerVar& pv, int item) {
 
 bool StraightRuleHolds(const PokerVar& pv, int count, int holes, int rank) {
     const auto& ev = pv.SeatEval[pv.CurrentSeat];
-    return ev.StraightCount >= count && ev.StraightGaps <= holes && ev.StraightTop >= rank &&
-           ev.StraightCount > 0 && HoleCardAmong(ev.StraightCards, ev.StraightCount);
+    return ev.StraightCount() >= count && ev.StraightGaps() <= holes && ev.StraightTop() >= rank &&
+           ev.StraightCount() > 0 && ev.HoleCardsAt(ev.StraightAt(), ev.StraightCount()) != 0;
 }
 
 void RiverBetRules(PokerVar& pv) {

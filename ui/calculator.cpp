@@ -121,7 +121,7 @@ std::string TPokerCalc::TripsDrawText() const {
 
 std::string TPokerCalc::FlushDrawText() const {
     const PokerVar& pv = t_.pv;
-    switch (pv.SeatEval[seat_].FlushCount) {
+    switch (pv.SeatEval[seat_].FlushCount()) {
         case 4: return AddHelpLine("Four Flush", "Flush", 9);
         case 5:
             return pv.CalcHandTopRank != 14
@@ -134,9 +134,9 @@ std::string TPokerCalc::FlushDrawText() const {
 std::string TPokerCalc::StraightDrawText() const {
     const PokerVar& pv = t_.pv;
     const THandEvalRec& e = pv.SeatEval[seat_];
-    switch (e.StraightCount) {
+    switch (e.StraightCount()) {
         case 4:
-            if (e.StraightGaps == 0 && e.StraightTop != 14 && e.StraightTop > 5)
+            if (e.StraightGaps() == 0 && e.StraightTop() != 14 && e.StraightTop() > 5)
                 return AddHelpLine("Four Straight", "Straight", 8);
             return AddHelpLine("Inside Str't", "Straight", 4);
         case 5:
@@ -173,13 +173,13 @@ std::string TPokerCalc::PotOddsText() const {
 
 bool TPokerCalc::UpCardsFlush() const {
     const PokerVar& pv = t_.pv;
-    return pv.CardsDealt > 2 && (pv.BoardEval.FlushCount == 3 || pv.BoardEval.FlushCount == 4);
+    return pv.CardsDealt > 2 && (pv.BoardEval.FlushCount() == 3 || pv.BoardEval.FlushCount() == 4);
 }
 
 bool TPokerCalc::UpCardsStraight() const {
     const PokerVar& pv = t_.pv;
     return pv.CardsDealt > 2 &&
-           (pv.BoardEval.StraightCount == 3 || pv.BoardEval.StraightCount == 4);
+           (pv.BoardEval.StraightCount() == 3 || pv.BoardEval.StraightCount() == 4);
 }
 
 bool TPokerCalc::UpCardsTrips() const { return ScoreCategory(t_.pv.BoardScore.Score) == kOnePair; }

@@ -25,7 +25,7 @@ struct StepEvaluator {
     std::array<TCardRec, 8> c{};  // 1-based sorted cards
     int n = 0;
     THandScore score;
-    THandEvalRec rec;
+    THandEvalFields rec;
     int tripleRank = 0, triplePos = 0;
 
     void clearMarks() {
@@ -267,7 +267,7 @@ Result Evaluate(const std::string& text) {
 
 // "Field=value" checks against a record: numbers for the byte fields, card
 // texts (joined without blanks) for the card lists.
-std::string Field(const THandEvalRec& e, const std::string& name) {
+std::string Field(const THandEvalFields& e, const std::string& name) {
     auto cards = [](const auto& list) {
         std::string s = Text(list);
         std::erase(s, ' ');
@@ -341,9 +341,10 @@ TEST(HandEvaluator, EdgeCases) {
         std::istringstream in(ec.fields);
         for (std::string item; in >> item;) {
             const auto eq = item.find('=');
-            EXPECT_EQ(Field(r.rec, item.substr(0, eq)), item.substr(eq + 1)) << item;
+            EXPECT_EQ(Field(r.rec.Fields(), item.substr(0, eq)), item.substr(eq + 1)) << item;
         }
-        for (const TCardRec& card : r.rec.StraightCards) EXPECT_EQ(card.Marked, card.Rank ? 1 : 0);
+        for (const TCardRec& card : r.rec.StraightCards())
+            EXPECT_EQ(card.Marked, card.Rank ? 1 : 0);
     }
 }
 
@@ -431,7 +432,7 @@ TEST(HandEvaluator, AgreesWithStepByStepRules) {
         THandEvalRec rec;
         EvaluateHand(src, sorted.items.data(), score, n, rec);
         step.run(src, n);
-        bool same = score == step.score && rec == step.rec;
+        bool same = score == step.score && rec.Fields() == step.rec;
         for (int i = 1; i <= n; ++i)
             same = same && sorted[i].sameCard(step.c[i]) && sorted[i].OnBoard == step.c[i].OnBoard;
         if (!same) {
@@ -493,7 +494,8 @@ TEST(HandEvaluator, SeededDealsKeepTheirOutputs) {
         mix(sorted.items.data(), sizeof(TCardRec) * static_cast<std::size_t>(n));
         const std::uint16_t scores[2] = {score.Score, score.Second};
         mix(scores, sizeof scores);
-        mix(&rec, sizeof rec);
+        const THandEvalFields fields = rec.Fields();
+        mix(&fields, sizeof fields);
     }
     EXPECT_EQ(hash, 4860180880744813446ull);
 }
@@ -553,7 +555,8 @@ struct OutputDigest {
         EvaluateHand(src, sorted, score, n, rec);
         mixBytes(sorted, sizeof(TCardRec) * static_cast<std::size_t>(n));
         mixWord(std::uint64_t{score.Score} << 16 | score.Second);
-        mixBytes(&rec, sizeof rec);
+        const THandEvalFields fields = rec.Fields();
+        mixBytes(&fields, sizeof fields);
     }
 };
 
@@ -660,17 +663,21 @@ TEST_F(SeatEvalTest, SeatScoreHoldsCategoryBoardKeepsSecondRank) {
     EXPECT_EQ(Text(pv.SortedCards[2]), "Kh Kd 9d 9s 9c");
     EXPECT_EQ(Text(pv.SortedBoard), "Kd 9s 9c");
     // A three-card board lists only its own cards.
-    EXPECT_EQ(Text(pv.BoardEval.StraightCards), "Kd 9s");
-    EXPECT_EQ(Text(pv.BoardEval.FlushCards), "Kd");
-    EXPECT_EQ(pv.BoardEval.PairCards[1].OnBoard, 1);
+    EXPECT_EQ(Text(pv.BoardEval.StraightCards()), "Kd 9s");
+    EXPECT_EQ(Text(pv.BoardEval.FlushCards()), "Kd");
+    EXPECT_EQ(pv.BoardEval.PairCards()[1].OnBoard, 1);
 }
 
 TEST_F(SeatEvalTest, BeforeTheFlopBoardRecordClearedScoreKept) {
     pv.BoardScore = THandScore{305, 4};
-    pv.BoardEval.PairRank = 9;
+    const TCardRec pair[2] = {hands::Card("9h"), hands::Card("9d")};
+    TCardRec sorted[2];
+    THandScore score;
+    EvaluateHand(pair, sorted, score, 2, pv.BoardEval);
+    ASSERT_EQ(pv.BoardEval.PairRank(), 9);
     pv.CardsDealt = 2;
     EvaluateBoard(pv);
-    EXPECT_EQ(pv.BoardEval, THandEvalRec{});
+    EXPECT_EQ(pv.BoardEval.Fields(), THandEvalFields{});
     EXPECT_EQ(pv.BoardScore, (THandScore{305, 4}));
 }
 

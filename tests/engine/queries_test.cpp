@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/handeval.h"
 #include "hands_support.h"
 
 namespace {
@@ -128,10 +129,9 @@ TEST_F(QueriesTest, HoleCardChecksAgreeWithTheCounts) {
         const std::string board = cardtext::StreetBoard(deck, round, 2);
         const std::string hole = deck[0] + " " + deck[1];
         deal(hole.c_str(), board.c_str());
-        THandEvalRec& e = pv.SeatEval[5];
         if (round % 3 == 0) {
-            for (TCardRec& c : e.FlushCards) c.OnBoard = static_cast<std::uint8_t>(gen() % 2);
-            for (TCardRec& c : e.StraightCards) c.OnBoard = static_cast<std::uint8_t>(gen() % 2);
+            for (TCardRec& c : pv.SeatCards[5]) c.OnBoard = static_cast<std::uint8_t>(gen() % 2);
+            EvaluateSeat(pv, 5);
         }
         for (int m = 0; m <= 6; ++m) {
             std::uint8_t rank = 0;
