@@ -44,6 +44,26 @@ void BM_EvaluateSevenCards(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateSevenCards);
 
+// The same, with every field of the record read after each evaluation: the
+// flush fields and the card lists, which are made when read, all made.
+void BM_EvaluateSevenCardsReadAll(benchmark::State& state) {
+    const auto hands = RandomHands(1 << 16);
+    TCardRec sorted[7];
+    THandScore score;
+    THandEvalRec rec;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        EvaluateHand(hands[i].data(), sorted, score, 7, rec);
+        const THandEvalFields fields = rec.Fields();
+        benchmark::DoNotOptimize(score);
+        benchmark::DoNotOptimize(fields);
+        i = (i + 1) & (hands.size() - 1);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.SetLabel("items/s = seven-card evaluations per second, every field read");
+}
+BENCHMARK(BM_EvaluateSevenCardsReadAll);
+
 // A whole table at the river: ten seats and the board, as each betting
 // round does it.
 void BM_EvaluateAllTenSeats(benchmark::State& state) {

@@ -58,13 +58,12 @@ constexpr std::array<u32, 16> kWindow = [] {
 // with its count, top and gaps; the ace-low window (the ace and the ranks
 // 5..2 held) with its count, top and gaps; the number of ranks and the
 // highest rank (4 bits each; a window is 12 bits, as a Window holds it).
-// Then, a byte each, the heads of the keys a suit is chosen by: the count
-// of the best ace-high window, the count of the ace-low window (0 without
-// an ace) and the number of ranks, each times 16 plus 15.
+// Then, a byte each, the heads of the keys a straight flush suit is chosen
+// by: the count of the best ace-high window and the count of the ace-low
+// window (0 without an ace), each times 16 plus 15.
 struct RankInfo {
     static constexpr int kCount = 0, kTop = 4, kGaps = 8, kLowCount = 12, kLowTop = 16,
-                         kLowGaps = 20, kRanks = 24, kHighest = 28, kHighKey = 32, kLowKey = 40,
-                         kRanksKey = 48;
+                         kLowGaps = 20, kRanks = 24, kHighest = 28, kHighKey = 32, kLowKey = 40;
     static constexpr int field(u64 info, int at) { return static_cast<int>((info >> at) & 15); }
     static constexpr int key(u64 info, int at) { return static_cast<int>((info >> at) & 255); }
 };
@@ -100,8 +99,7 @@ constexpr std::array<u64, 8192> kRankInfo = [] {
                static_cast<u64>(ranks) << RankInfo::kRanks |
                static_cast<u64>(highest) << RankInfo::kHighest |
                static_cast<u64>(best * 16 + 15) << RankInfo::kHighKey |
-               static_cast<u64>(ace ? lowCount * 16 + 15 : 0) << RankInfo::kLowKey |
-               static_cast<u64>(ranks * 16 + 15) << RankInfo::kRanksKey;
+               static_cast<u64>(ace ? lowCount * 16 + 15 : 0) << RankInfo::kLowKey;
     }
     return t;
 }();
@@ -122,7 +120,6 @@ struct Work {
     // Cards ranking above r (0..14), which is also the position of the
     // first card of rank r.
     int above(int r) const { return static_cast<int>((firsts >> (4 * r)) & 15); }
-    int firstOfRank(int r) const { return above(r); }
     // Positions of the cards ranking lo..hi.
     u32 positions(int lo, int hi) const {
         return ((1u << above(lo - 1)) - 1) & ~((1u << above(hi)) - 1);
@@ -172,18 +169,17 @@ constexpr std::array<CardBits, 0x310> kCardBits = [] {
     return t;
 }();
 
-// The best keys of the four suits by which a suit is chosen: each a count
-// above 4 bits holding 15 less the position of the card that decides ties
-// (so the earlier card wins a tie). high: the suits' best ace-high
-// straight flush windows, by their top cards; low: their ace-low windows,
-// by their aces; flush: their numbers of ranks, by their first cards.
-// With each the suit (0 hearts .. 3 spades) of the card that decided it.
-// Several suits tie only on a key that holds no window or flush (suits
-// without cards, or without an ace), and which of them is taken then
-// changes nothing.
+// The best keys of the four suits by which the straight flush suit is
+// chosen: each a count above 4 bits holding 15 less the position of the
+// card that decides ties (so the earlier card wins a tie). high: the
+// suits' best ace-high windows, by their top cards; low: their ace-low
+// windows, by their aces. With each the suit (0 hearts .. 3 spades) of the
+// card that decided it. Several suits tie only on a key that holds no
+// window (suits without cards, or without an ace), and which of them is
+// taken then changes nothing.
 struct SuitKeys {
-    int high, low, flush;
-    int highSuit, lowSuit, flushSuit;
+    int high, low;
+    int highSuit, lowSuit;
 };
 
 // What one pass over the cards finds: the sorted cards and where each one
@@ -246,8 +242,8 @@ ALWAYS_INLINE void Hand::sort(const TCardRec* source, TCardRec* sorted) {
     SortCards<n>(source, sorted, *this);
 }
 
-// The suits of an evaluated hand, from what its record keeps: the flush and
-// the straight flush are found from them when first read.
+// The suits of an evaluated hand, from what its record keeps: the straight
+// flush is found from them when first read.
 struct SuitHand : Work {
     u32 suitMask[4];       // ranks held in each suit, hearts first
     u32 suitPositions[4];  // sorted positions of each suit's cards
@@ -268,12 +264,11 @@ struct SuitHand : Work {
     int positionOf(int s, int r) const {
         return std::bit_width(suitPositions[s] & ((1u << above((r - 1) & 15)) - 1)) - 1;
     }
-    int firstOfSuit(int s) const { return std::countr_zero(suitPositions[s] | 0x80); }
     // The suit (0 hearts .. 3 spades) of the card at a position.
     int suitAt(int pos) const {
         return static_cast<int>(((listed[static_cast<std::size_t>(pos)] >> 8) - kHearts) & 3);
     }
-    // The best keys the stages choose a suit by.
+    // The best keys the straight flush suit is chosen by.
     template <int n>
     SuitKeys suitKeys() const;
 };
@@ -430,7 +425,7 @@ ALWAYS_INLINE int keyCard(int key) { return ~key & 7; }
 
 template <int n>
 ALWAYS_INLINE SuitKeys SuitHand::suitKeys() const {
-    int highKeys[4], lowKeys[4], flushKeys[4];
+    int highKeys[4], lowKeys[4];
     UNROLL
     for (int s = 0; s < 4; ++s) {
         const u64 info = suitInfo[s];
@@ -442,26 +437,22 @@ ALWAYS_INLINE SuitKeys SuitHand::suitKeys() const {
         const int ace = positionOf(s, kAce);
         const int lowKey = RankInfo::key(info, RankInfo::kLowKey) - ace;
         lowKeys[s] = n >= 5 ? lowKey : when(ace <= n - 2, lowKey);
-        // From five cards on some suit has two, and a suit of the last card
-        // alone never comes first.
-        const int first = firstOfSuit(s);
-        const int flushKey = RankInfo::key(info, RankInfo::kRanksKey) - first;
-        flushKeys[s] = n >= 5 ? flushKey : when(first <= n - 2, flushKey);
     }
-    const int high = bestKey(highKeys), low = bestKey(lowKeys), flush = bestKey(flushKeys);
-    return {high, low, flush, suitAt(keyCard(high)), suitAt(keyCard(low)), suitAt(keyCard(flush))};
+    const int high = bestKey(highKeys), low = bestKey(lowKeys);
+    return {high, low, suitAt(keyCard(high)), suitAt(keyCard(low))};
 }
 
-// The flush and straight flush fields of a record.
-struct SuitFields {
-    u8 flushCount = 0, flushTop = 0, flushSuit = 0, flushAt = 0;
-    u8 strFlushCount = 0, strFlushTop = 0, strFlushGaps = 0, strFlushAt = 0;
+// The straight flush fields of a record.
+struct StrFlushFields {
+    u8 count = 0, top = 0, gaps = 0, at = 0;
 };
 
 // Straight flush: the best ace-high window of any suit, the earliest start
 // card winning ties; then the aces (an ace before the last card), each only
 // with more cards.
-ALWAYS_INLINE void StraightFlushStage(const SuitHand& h, const SuitKeys& keys, SuitFields& f) {
+template <int n>
+StrFlushFields StraightFlushStage(const SuitHand& h) {
+    const SuitKeys keys = h.suitKeys<n>();
     const int low = keys.low;
     const int highSuit = keys.highSuit, lowSuit = keys.lowSuit;
     const Window highSf = highWindow(h.suitInfo[highSuit]);
@@ -474,31 +465,17 @@ ALWAYS_INLINE void StraightFlushStage(const SuitHand& h, const SuitKeys& keys, S
         // mask keeps its shift defined.
         pick(aceLow, (1u << (h.positionOf(sfSuit, kAce) & 31)) | (inSuit & h.positions(2, 5)),
              inSuit & h.positions(windowFloor(sf.top()), sf.top()));
-    f.strFlushAt = static_cast<u8>(when(sf.count() != 0, cards));
-    f.strFlushCount = static_cast<u8>(sf.count());
-    f.strFlushTop = static_cast<u8>(sf.top());
-    f.strFlushGaps = static_cast<u8>(sf.gaps());
+    return {static_cast<u8>(sf.count()), static_cast<u8>(sf.top()), static_cast<u8>(sf.gaps()),
+            static_cast<u8>(when(sf.count() != 0, cards))};
 }
 
-// Flush: the suit with the most cards, on a tie the one met first; a suit
-// first met on the last card is never counted.
-ALWAYS_INLINE void FlushStage(const SuitHand& h, const SuitKeys& keys, SuitFields& f) {
-    const bool any = keys.flush != 0;
-    const int suit = keys.flushSuit;
-    const u32 info = when(any, static_cast<u32>(h.suitInfo[suit]));
-    f.flushAt = static_cast<u8>(when(any, h.suitPositions[suit]));
-    f.flushCount = static_cast<u8>(std::min(RankInfo::field(info, RankInfo::kRanks), 5));
-    f.flushTop = static_cast<u8>(RankInfo::field(info, RankInfo::kHighest));
-    f.flushSuit = static_cast<u8>(when(any, suit + kHearts));
-}
-
-template <int n>
-SuitFields SuitStages(const SuitHand& h) {
-    const SuitKeys keys = h.suitKeys<n>();
-    SuitFields f;
-    FlushStage(h, keys, f);
-    StraightFlushStage(h, keys, f);
-    return f;
+// The ranks (2..14) each suit holds, counted in its 16 bits.
+ALWAYS_INLINE u64 SuitRankCounts(u64 suitBits) {
+    u64 x = suitBits & 0x7FFC7FFC7FFC7FFCull;
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return (x + (x >> 8)) & 0x001F001F001F001Full;
 }
 
 // The ranks held several times: fours, the triple (not the quad) and, from
@@ -552,14 +529,8 @@ struct FlushScore {
     Window sf;               // its best straight flush window
 };
 ALWAYS_INLINE FlushScore FindFlushScore(u64 suitBits) {
-    // The ranks of each suit counted in its 16 bits, then a bit set in each
-    // count of five or more.
-    u64 x = suitBits & 0x7FFC7FFC7FFC7FFCull;
-    x -= (x >> 1) & 0x5555555555555555ull;
-    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    x = (x + (x >> 8)) & 0x001F001F001F001Full;
-    const u64 five = (x + 0x000B000B000B000Bull) & 0x0010001000100010ull;
+    // A bit set in each suit's count of five or more.
+    const u64 five = (SuitRankCounts(suitBits) + 0x000B000B000B000Bull) & 0x0010001000100010ull;
     if (five == 0) [[likely]]
         return {};
     const u32 mask = static_cast<u32>(suitBits >> (std::countr_zero(five) & ~15)) & 0x7FFC;
@@ -621,9 +592,9 @@ public:
         rec.twoPairHigh_ = static_cast<u8>(when(sets.low != 0, sets.high));
         rec.twoPairLow_ = static_cast<u8>(sets.low);
         rec.pairRank_ = static_cast<u8>(when(sets.low == 0, sets.high));
-        rec.suits_.known = false;
+        rec.flush_.known = false;
+        rec.strFlush_.known = false;
     }
-    static void clear(THandEvalRec& rec) { rec = THandEvalRec{}; }
 };
 
 namespace {
@@ -655,7 +626,7 @@ ALWAYS_INLINE void EvaluateCount(const TCardRec* source, TCardRec* sorted, THand
         case 3: return EvaluateCards<3, H>(source, sorted, score, rec);
         case 2: return EvaluateCards<2, H>(source, sorted, score, rec);
         case 1: return EvaluateCards<1, H>(source, sorted, score, rec);
-        default: HandEvalWriter::clear(rec); score = THandScore{};
+        default: rec = THandEvalRec{}; score = THandScore{};
     }
 }
 
@@ -713,8 +684,10 @@ const std::vector<TwoCardResult>& TwoCardResults() {
                                           MakeCard(2 + b % 13, kHearts + b / 13)};
                 TwoCardResult& r = t[static_cast<std::size_t>(a * 52 + b)];
                 EvaluateComputed(pair, r.sorted.data(), r.score, 2, r.rec);
-                // The suits are worked out here once, and the copies carry them.
+                // The flush groups are worked out here once, and the copies
+                // carry them.
                 (void)r.rec.FlushCount();
+                (void)r.rec.StrFlushCount();
             }
         return t;
     }();
@@ -737,21 +710,45 @@ const std::vector<TwoCardResult>& TwoCardResults() {
 
 }  // namespace
 
-void THandEvalRec::workOutSuits() const {
+// Flush: the suit with the most ranks, on a tie the one whose first card
+// comes first; a suit first met on the last card is never counted. Each
+// suit's key is its count above 4 bits holding 15 less the position of its
+// first card, as the straight flush's keys are made. From five cards on
+// some suit has two, and a suit of the last card alone never comes first.
+void THandEvalRec::workOutFlush() const {
+    const u64 counts = SuitRankCounts(suitRanks_);
+    const int lastFirst = count_ >= 5 ? 7 : count_ - 2;  // the latest first card counted
+    int best = 0;
+    UNROLL
+    for (int s = 0; s < 4; ++s) {
+        const int first = std::countr_zero(((suitAt_ >> (8 * s)) & 0x7F) | 0x80);
+        const int key = static_cast<int>((counts >> (16 * s)) & 31) * 16 + 15 - first;
+        best = std::max(best, when(first <= lastFirst, key));
+    }
+    const bool any = best != 0;
+    const int suit = (CardAt(keyCard(best)).Suit - kHearts) & 3;
+    const u32 mask = static_cast<u32>(suitRanks_ >> (16 * suit)) & 0x7FFC;
+    const int ranks = static_cast<int>((counts >> (16 * suit)) & 31);
+    flush_ = {true, static_cast<u8>(when(any, std::min(ranks, 5))),
+              static_cast<u8>(when(any, std::bit_width(mask | 1) - 1)),
+              static_cast<u8>(when(any, suit + kHearts)),
+              static_cast<u8>(when(any, (suitAt_ >> (8 * suit)) & 0x7F))};
+}
+
+void THandEvalRec::workOutStrFlush() const {
     const SuitHand h(cards_, firsts_, suitRanks_, suitAt_);
-    SuitFields f;
+    StrFlushFields f;
     switch (count_) {
-        case 7: f = SuitStages<7>(h); break;
-        case 6: f = SuitStages<6>(h); break;
-        case 5: f = SuitStages<5>(h); break;
-        case 4: f = SuitStages<4>(h); break;
-        case 3: f = SuitStages<3>(h); break;
-        case 2: f = SuitStages<2>(h); break;
-        case 1: f = SuitStages<1>(h); break;
+        case 7: f = StraightFlushStage<7>(h); break;
+        case 6: f = StraightFlushStage<6>(h); break;
+        case 5: f = StraightFlushStage<5>(h); break;
+        case 4: f = StraightFlushStage<4>(h); break;
+        case 3: f = StraightFlushStage<3>(h); break;
+        case 2: f = StraightFlushStage<2>(h); break;
+        case 1: f = StraightFlushStage<1>(h); break;
         default: break;
     }
-    suits_ = {true,          f.flushCount,   f.flushTop,  f.flushSuit, f.flushAt, f.strFlushCount,
-              f.strFlushTop, f.strFlushGaps, f.strFlushAt};
+    strFlush_ = {true, f.count, f.top, f.gaps, f.at};
 }
 
 OneBased<TCardRec, 5> THandEvalRec::FullCards() const {

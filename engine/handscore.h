@@ -73,15 +73,15 @@ public:
     OneBased<TCardRec, 5> StraightCards() const { return list<5>(straightAt_); }
     // The suit with the most ranks: its count (at most 5), top rank, suit
     // (3..6, 0 for none) and its first five cards.
-    std::uint8_t FlushCount() const { return suits().flushCount; }
-    std::uint8_t FlushTop() const { return suits().flushTop; }
-    std::uint8_t FlushSuit() const { return suits().flushSuit; }
-    OneBased<TCardRec, 5> FlushCards() const { return list<5>(suits().flushAt); }
+    std::uint8_t FlushCount() const { return flush().count; }
+    std::uint8_t FlushTop() const { return flush().top; }
+    std::uint8_t FlushSuit() const { return flush().suit; }
+    OneBased<TCardRec, 5> FlushCards() const { return list<5>(flush().at); }
     // The best straight window within one suit.
-    std::uint8_t StrFlushCount() const { return suits().strFlushCount; }
-    std::uint8_t StrFlushTop() const { return suits().strFlushTop; }
-    std::uint8_t StrFlushGaps() const { return suits().strFlushGaps; }
-    OneBased<TCardRec, 5> StrFlushCards() const { return list<5>(suits().strFlushAt); }
+    std::uint8_t StrFlushCount() const { return strFlush().count; }
+    std::uint8_t StrFlushTop() const { return strFlush().top; }
+    std::uint8_t StrFlushGaps() const { return strFlush().gaps; }
+    OneBased<TCardRec, 5> StrFlushCards() const { return list<5>(strFlush().at); }
     // The sets: fours; trips without a pair beside them; the full house's
     // triple and pair; one pair; two pairs (a quad serves as both).
     std::uint8_t FoursRank() const { return foursRank_; }
@@ -100,7 +100,8 @@ public:
 
     // The card lists as positions in the sorted cards (bit 0 the first).
     std::uint8_t StraightAt() const { return straightAt_; }
-    std::uint8_t FlushAt() const { return suits().flushAt; }
+    std::uint8_t FlushAt() const { return flush().at; }
+    std::uint8_t StrFlushAt() const { return strFlush().at; }
     std::uint8_t FoursAt() const { return at(foursRank_, 15); }
     std::uint8_t TripsAt() const { return at(tripsRank_, 7); }
     std::uint8_t PairAt() const { return at(pairRank_, 3); }
@@ -121,17 +122,26 @@ public:
 private:
     friend class HandEvalWriter;  // the evaluator, which fills the record
 
-    // The flush and straight flush fields, once worked out.
-    struct Suits {
+    // The flush and the straight flush fields, each group worked out when
+    // one of its fields is first read.
+    struct Flush {
         bool known = true;
-        std::uint8_t flushCount = 0, flushTop = 0, flushSuit = 0, flushAt = 0;
-        std::uint8_t strFlushCount = 0, strFlushTop = 0, strFlushGaps = 0, strFlushAt = 0;
+        std::uint8_t count = 0, top = 0, suit = 0, at = 0;
     };
-    const Suits& suits() const {
-        if (!suits_.known) workOutSuits();
-        return suits_;
+    struct StrFlush {
+        bool known = true;
+        std::uint8_t count = 0, top = 0, gaps = 0, at = 0;
+    };
+    const Flush& flush() const {
+        if (!flush_.known) workOutFlush();
+        return flush_;
     }
-    void workOutSuits() const;
+    const StrFlush& strFlush() const {
+        if (!strFlush_.known) workOutStrFlush();
+        return strFlush_;
+    }
+    void workOutFlush() const;
+    void workOutStrFlush() const;
     // Position of the first card of rank r.
     int firstOf(int r) const { return static_cast<int>((firsts_ >> (4 * r)) & 15); }
     // The n positions from the first card of rank r; none when r is 0.
@@ -157,7 +167,8 @@ private:
     std::uint8_t straightCount_ = 0, straightTop_ = 0, straightGaps_ = 0;
     std::uint8_t foursRank_ = 0, tripsRank_ = 0, pairRank_ = 0;
     std::uint8_t twoPairHigh_ = 0, twoPairLow_ = 0, fullTrips_ = 0, fullPair_ = 0;
-    mutable Suits suits_;
+    mutable Flush flush_;
+    mutable StrFlush strFlush_;
 };
 
 inline std::uint8_t THandEvalRec::TwoPairAt() const {
@@ -168,8 +179,19 @@ inline std::uint8_t THandEvalRec::TwoPairAt() const {
     return static_cast<std::uint8_t>((3u << p) | (3u << q));
 }
 
+// The first k (0..5) positions of each 8-bit position mask.
+inline constexpr auto kFirstPositions = [] {
+    std::array<std::array<std::uint8_t, 256>, 6> t{};
+    for (unsigned k = 0; k < 6; ++k)
+        for (unsigned m = 0; m < 256; ++m) {
+            unsigned rest = m;
+            for (unsigned i = 0; i < k && rest != 0; ++i) rest &= rest - 1;
+            t[k][m] = static_cast<std::uint8_t>(m & ~rest);
+        }
+    return t;
+}();
+
 inline std::uint8_t THandEvalRec::HoleCardsAt(std::uint8_t at, int count) const {
-    unsigned rest = at;  // the positions after the first count
-    for (int k = 0; k < count && k < 5 && rest != 0; ++k) rest &= rest - 1;
-    return static_cast<std::uint8_t>(at & ~rest & holeAt_);
+    const int k = count < 0 ? 0 : (count > 5 ? 5 : count);
+    return kFirstPositions[static_cast<std::size_t>(k)][at] & holeAt_;
 }

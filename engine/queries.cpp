@@ -13,22 +13,6 @@ int boardCount(const PokerVar& pv) {
 
 }  // namespace
 
-int HoleCardsInWindow(const OneBased<TCardRec, 5>& cards, int count, int top, std::uint8_t& rank) {
-    const bool wheel = top <= 5;
-    int holes = 0, first = 0;
-    // Without branches: which cards are hole cards is anybody's guess.
-    for (int i = 1; i <= count && i <= 5; ++i) {
-        const TCardRec& c = cards[i];
-        const bool hole = c.OnBoard == 0;
-        // In a wheel the ace stands first; the next hole card names the draw.
-        const bool names = hole & ((holes == 0) | (wheel & (first == kAce)));
-        first += (c.Rank - first) * names;
-        holes += hole;
-    }
-    rank = static_cast<std::uint8_t>(first);
-    return holes;
-}
-
 bool FirstFacingBet(const PokerVar& pv) {
     const int seat = pv.CurrentSeat;
     if (seat < 1 || seat > kSeats || pv.Street < 1 || pv.Street > 4 || !pv.RaiseMade) return false;
@@ -88,12 +72,6 @@ std::uint8_t HoleFullHouseRank(const PokerVar& pv, int seat) {
     for (const TCardRec& c : e.FullCards())
         if (c.OnBoard == 0 && c.Rank != 0) return c.Rank;
     return 0;
-}
-
-int HoleCardsInFlushCards(const THandEvalRec& e, std::uint8_t& rank) {
-    const unsigned holes = e.HoleCardsAt(e.FlushAt(), e.FlushCount());
-    rank = e.CardAt(std::countr_zero(holes | 0x80u)).Rank;  // position 7 holds no card
-    return std::popcount(holes);
 }
 
 bool HandUsesHoleCard(const PokerVar& pv, int seat) {

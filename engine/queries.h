@@ -3,6 +3,7 @@
 // evaluation. Ranks are 2..14 with 0 for none; a suit outside 3..6 means any
 // suit. A card with OnBoard = 0 is a hole card.
 
+#include <bit>
 #include <cstdint>
 
 #include "engine/pokervar.h"
@@ -47,12 +48,19 @@ std::uint8_t HoleFoursRank(const PokerVar& pv, int seat);
 // Rank of the first hole card among the full house's five cards (triple
 // first); 0 when none or no full house.
 std::uint8_t HoleFullHouseRank(const PokerVar& pv, int seat);
-// The walks behind the three questions below, once the count is known to
-// be enough: hole cards among the flush cards (rank := the highest), and in
-// a window's card list (rank := the first hole card's, in a wheel the first
-// one that is not the ace; a lone ace gives 14).
-int HoleCardsInFlushCards(const THandEvalRec& e, std::uint8_t& rank);
-int HoleCardsInWindow(const OneBased<TCardRec, 5>& cards, int count, int top, std::uint8_t& rank);
+// Hole cards among the first count cards of a window's card list at the
+// positions at; rank := the first one's, in a wheel the first one that is
+// not the ace (a lone ace gives 14).
+inline int HoleCardsInWindow(const THandEvalRec& e, std::uint8_t at, int count, int top,
+                             std::uint8_t& rank) {
+    const unsigned holes = e.HoleCardsAt(at, count);
+    const unsigned next = holes & (holes - 1);
+    // Position 7 holds no card: rank 0 when there is no hole card.
+    const std::uint8_t first = e.CardAt(std::countr_zero(holes | 0x80u)).Rank;
+    const bool wheelAce = top <= 5 && first == kAce && next != 0;
+    rank = wheelAce ? e.CardAt(std::countr_zero(next)).Rank : first;
+    return std::popcount(holes);
+}
 // HoleCardsInFlush(...) != 0 and HoleCardsInStraight(...) != 0: the yes-or-no
 // draw checks read only the cards' board marks, not the rank.
 inline bool HoleCardInFlush(const PokerVar& pv, int seat, int m) {
@@ -64,29 +72,25 @@ inline bool HoleCardInStraight(const PokerVar& pv, int seat, int m) {
     return e.StraightCount() >= m && e.HoleCardsAt(e.StraightAt(), e.StraightCount()) != 0;
 }
 // Hole cards among the top cards of the flush suit when FlushCount >= m,
-// else 0; rank := the highest of them (0 when none). The count is tested
-// here, so the players' many short answers cost no call.
+// else 0; rank := the highest of them (0 when none).
 inline int HoleCardsInFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    rank = 0;
-    return e.FlushCount() < m ? 0 : HoleCardsInFlushCards(e, rank);
-}
-// HoleCardsInWindow when the window holds m cards or more, else 0 (rank 0).
-inline int HoleCardsInWindowOf(const OneBased<TCardRec, 5>& cards, int count, int top, int m,
-                               std::uint8_t& rank) {
-    rank = 0;
-    return count < m ? 0 : HoleCardsInWindow(cards, count, top, rank);
+    const unsigned holes = e.FlushCount() < m ? 0 : e.HoleCardsAt(e.FlushAt(), e.FlushCount());
+    rank = e.CardAt(std::countr_zero(holes | 0x80u)).Rank;  // position 7 holds no card
+    return std::popcount(holes);
 }
 // Hole cards in the best straight window when StraightCount >= m, else 0;
 // rank as HoleCardsInWindow gives it (0 when none).
 inline int HoleCardsInStraight(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    return HoleCardsInWindowOf(e.StraightCards(), e.StraightCount(), e.StraightTop(), m, rank);
+    const int count = e.StraightCount() < m ? 0 : e.StraightCount();
+    return HoleCardsInWindow(e, e.StraightAt(), count, e.StraightTop(), rank);
 }
 // As HoleCardsInStraight on the straight-flush window.
 inline int HoleCardsInStrFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    return HoleCardsInWindowOf(e.StrFlushCards(), e.StrFlushCount(), e.StrFlushTop(), m, rank);
+    const int count = e.StrFlushCount() < m ? 0 : e.StrFlushCount();
+    return HoleCardsInWindow(e, e.StrFlushAt(), count, e.StrFlushTop(), rank);
 }
 // The seat's made hand (by its category) uses a hole card; high card always does.
 bool HandUsesHoleCard(const PokerVar& pv, int seat);

@@ -333,9 +333,17 @@ const EdgeCase kEdgeCases[] = {
 };
 
 TEST(HandEvaluator, EdgeCases) {
+    // One record evaluated again for each case must answer for its new
+    // cards, whatever was read of it before.
+    THandEvalRec reused;
     for (const EdgeCase& ec : kEdgeCases) {
         SCOPED_TRACE(ec.cards);
         const Result r = Evaluate(ec.cards);
+        const std::vector<TCardRec> cards = Cards(ec.cards);
+        TCardRec sorted[7];
+        THandScore score;
+        EvaluateHand(cards.data(), sorted, score, static_cast<int>(cards.size()), reused);
+        EXPECT_EQ(reused.Fields(), r.rec.Fields());
         EXPECT_EQ(r.score.Score, ec.score);
         EXPECT_EQ(r.score.Second, ec.second);
         std::istringstream in(ec.fields);
