@@ -13,7 +13,7 @@
 #
 # Environment: CORE (default: the last core), MIN_TIME (seconds per
 # benchmark run, default 1), JOBS (build jobs, default 4), ONLY (run only
-# the benchmark whose program or name holds this text).
+# the benchmarks whose program or names hold this text).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 base=${1:-e5da2e4}
@@ -22,11 +22,14 @@ core=${CORE:-$(($(nproc) - 1))}
 min_time=${MIN_TIME:-1}
 jobs=${JOBS:-4}
 
-# benchmark program, benchmark name
+# benchmark program, benchmark name[, the working tree's benchmark to set
+# against it, when that one has another name]
 cases=("autodeal_bench BM_AutoDealHand" "evaluator_bench BM_EvaluateSevenCards"
+  "evaluator_bench BM_EvaluateSevenCards BM_EvaluateSevenCardsReadAll"
   "evaluator_bench BM_EvaluateAllTenSeats")
 if [ -n "${ONLY:-}" ]; then
-  for c in "${cases[@]}"; do [[ $c == *"$ONLY"* ]] && picked=("$c"); done
+  picked=()
+  for c in "${cases[@]}"; do [[ $c == *"$ONLY"* ]] && picked+=("$c"); done
   cases=("${picked[@]}")
 fi
 
@@ -52,19 +55,20 @@ rate() {  # program, benchmark name: items per second
 
 echo "working tree against $sha, $rounds rounds on core $core"
 for c in "${cases[@]}"; do
-  read -r prog name <<<"$c"
+  read -r prog name newName <<<"$c"
+  newName=${newName:-$name}
   ratios=()
   for ((r = 1; r <= rounds; ++r)); do
     # Alternate which one runs first so a drift of the machine cancels.
     if ((r % 2)); then
-      a=$(rate "$old/build-bench/bench/$prog" "$name"); b=$(rate "build-bench/bench/$prog" "$name")
+      a=$(rate "$old/build-bench/bench/$prog" "$name"); b=$(rate "build-bench/bench/$prog" "$newName")
     else
-      b=$(rate "build-bench/bench/$prog" "$name"); a=$(rate "$old/build-bench/bench/$prog" "$name")
+      b=$(rate "build-bench/bench/$prog" "$newName"); a=$(rate "$old/build-bench/bench/$prog" "$name")
     fi
     ratio=$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.3f", b / a }')
     ratios+=("$ratio")
-    printf '  %-22s round %d: %s %.0f/s, working tree %.0f/s, ratio %s\n' "$name" "$r" "$sha" "$a" "$b" "$ratio"
+    printf '  %-28s round %d: %s %.0f/s, working tree %.0f/s, ratio %s\n' "$newName" "$r" "$sha" "$a" "$b" "$ratio"
   done
   median=$(printf '%s\n' "${ratios[@]}" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
-  printf '%-22s median ratio %s (working tree / %s)\n' "$name" "$median" "$sha"
+  printf '%-28s median ratio %s (working tree / %s %s)\n' "$newName" "$median" "$sha" "$name"
 done
