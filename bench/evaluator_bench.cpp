@@ -27,7 +27,11 @@ std::vector<std::array<TCardRec, 7>> RandomHands(std::size_t count) {
     return hands;
 }
 
-void BM_EvaluateSevenCards(benchmark::State& state) {
+// Seven-card evaluations of random hands; with ReadAll every field of the
+// record is read after each one, so the flush fields and the card lists,
+// which are made when read, are all made.
+template <bool ReadAll>
+void EvaluateSevenCards(benchmark::State& state) {
     const auto hands = RandomHands(1 << 16);
     TCardRec sorted[7];
     THandScore score;
@@ -36,32 +40,21 @@ void BM_EvaluateSevenCards(benchmark::State& state) {
     for (auto _ : state) {
         EvaluateHand(hands[i].data(), sorted, score, 7, rec);
         benchmark::DoNotOptimize(score);
-        benchmark::DoNotOptimize(rec);
+        if constexpr (ReadAll) {
+            const THandEvalFields fields = rec.Fields();
+            benchmark::DoNotOptimize(fields);
+        } else {
+            benchmark::DoNotOptimize(rec);
+        }
         i = (i + 1) & (hands.size() - 1);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-    state.SetLabel("items/s = seven-card evaluations per second");
+    state.SetLabel(ReadAll ? "items/s = seven-card evaluations per second, every field read"
+                           : "items/s = seven-card evaluations per second");
 }
+void BM_EvaluateSevenCards(benchmark::State& state) { EvaluateSevenCards<false>(state); }
 BENCHMARK(BM_EvaluateSevenCards);
-
-// The same, with every field of the record read after each evaluation: the
-// flush fields and the card lists, which are made when read, all made.
-void BM_EvaluateSevenCardsReadAll(benchmark::State& state) {
-    const auto hands = RandomHands(1 << 16);
-    TCardRec sorted[7];
-    THandScore score;
-    THandEvalRec rec;
-    std::size_t i = 0;
-    for (auto _ : state) {
-        EvaluateHand(hands[i].data(), sorted, score, 7, rec);
-        const THandEvalFields fields = rec.Fields();
-        benchmark::DoNotOptimize(score);
-        benchmark::DoNotOptimize(fields);
-        i = (i + 1) & (hands.size() - 1);
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
-    state.SetLabel("items/s = seven-card evaluations per second, every field read");
-}
+void BM_EvaluateSevenCardsReadAll(benchmark::State& state) { EvaluateSevenCards<true>(state); }
 BENCHMARK(BM_EvaluateSevenCardsReadAll);
 
 // A whole table at the river: ten seats and the board, as each betting
