@@ -112,10 +112,9 @@ constexpr u64 kNibbleTops = 0x0888888888888880ull;  // top bit of the count fiel
 inline int topCount(u64 m) { return (63 - std::countl_zero(m | 1)) >> 2; }
 inline u64 countBit(int r) { return u64{8} << (4 * r); }
 
-// The sorted cards of one evaluation and where each card stands.
+// Where the sorted cards of one evaluation stand.
 struct Work {
-    alignas(32) std::array<u32, 8> listed;  // sorted cards as 32 bits with the Marked byte set
-    u64 firsts;                             // cards ranking above each rank, 4 bits each
+    u64 firsts;  // cards ranking above each rank, 4 bits each
 
     // Cards ranking above r (0..14), which is also the position of the
     // first card of rank r.
@@ -191,9 +190,11 @@ struct Hand : Work {
     u32 rankMask;  // ranks held in any suit
     u32 firstPos;  // sorted positions of the first card of each rank
     u32 holeAt;    // positions (0..7) whose card has OnBoard 0; empty ones count
-    // Fills the hand from the first n source cards, and sorted with them.
+    // Fills the hand from the first n source cards, sorted with them, and
+    // marked (eight entries) with them and their Marked byte set, then
+    // empty entries.
     template <int n>
-    void sort(const TCardRec* source, TCardRec* sorted);
+    void sort(const TCardRec* source, TCardRec* sorted, TCardRec* marked);
 };
 
 // A stable sort by rank without comparisons: a card goes after every card
@@ -201,7 +202,7 @@ struct Hand : Work {
 // ranking at or below each rank are the prefix sums of the counts, one
 // multiplication for all ranks (seven cards fit a field).
 template <int n>
-ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) {
+ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, TCardRec* marked, Hand& h) {
     u32 c[n], same[n];  // the cards, and how many of each one's rank came before it
     u64 counts = 0, suitBits = 0;
     UNROLL
@@ -215,7 +216,7 @@ ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) 
     constexpr u64 kOnes = 0x1111111111111111ull;
     h.counts = counts;
     h.firsts = u64{n} * kOnes - counts * kOnes;
-    h.listed.fill(0);
+    u32 listed[8] = {};
     u32 suitPos = 0;  // 8 bits of positions per suit
     u32 firstPos = 0;
     u32 boardAt = 0;
@@ -225,7 +226,7 @@ ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) 
         const u32 first = static_cast<u32>(h.firsts >> bits.rankShift) & 15;
         const u32 pos = first + same[i];
         std::memcpy(static_cast<void*>(&sorted[pos]), &c[i], 4);
-        h.listed[pos] = c[i] | kMarkBit;
+        listed[pos] = c[i] | kMarkBit;
         suitPos |= 1u << (bits.suitShift + pos);
         firstPos |= 1u << first;
         boardAt |= static_cast<u32>(c[i] >> 24 != 0) << pos;
@@ -236,18 +237,20 @@ ALWAYS_INLINE void SortCards(const TCardRec* source, TCardRec* sorted, Hand& h) 
         static_cast<u32>(suitBits | suitBits >> 16 | suitBits >> 32 | suitBits >> 48) & 0x7FFC;
     h.firstPos = firstPos;
     h.holeAt = ~boardAt & 0xFF;
+    std::memcpy(static_cast<void*>(marked), listed, sizeof listed);
 }
 template <int n>
-ALWAYS_INLINE void Hand::sort(const TCardRec* source, TCardRec* sorted) {
-    SortCards<n>(source, sorted, *this);
+ALWAYS_INLINE void Hand::sort(const TCardRec* source, TCardRec* sorted, TCardRec* marked) {
+    SortCards<n>(source, sorted, marked, *this);
 }
 
 // The suits of an evaluated hand, from what its record keeps: the straight
 // flush is found from them when first read.
 struct SuitHand : Work {
-    u32 suitMask[4];       // ranks held in each suit, hearts first
-    u32 suitPositions[4];  // sorted positions of each suit's cards
-    u64 suitInfo[4];       // what each suit's rank mask holds
+    std::array<u32, 8> listed;  // the sorted cards as 32 bits
+    u32 suitMask[4];            // ranks held in each suit, hearts first
+    u32 suitPositions[4];       // sorted positions of each suit's cards
+    u64 suitInfo[4];            // what each suit's rank mask holds
     SuitHand(const std::array<TCardRec, 8>& cards, u64 firstsKept, u64 suitBits, u32 suitAt) {
         std::memcpy(listed.data(), cards.data(), sizeof listed);
         firsts = firstsKept;
@@ -280,7 +283,7 @@ struct SuitHand : Work {
 // are a few vector operations.
 struct VectorHand : Hand {
     template <int n>
-    VECTOR_TARGET void sort(const TCardRec* source, TCardRec* sorted) {
+    VECTOR_TARGET void sort(const TCardRec* source, TCardRec* sorted, TCardRec* marked) {
         const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
         const __m256i real = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), lane);
         const __m256i cards = _mm256_maskload_epi32(reinterpret_cast<const int*>(source), real);
@@ -298,12 +301,12 @@ struct VectorHand : Hand {
             _mm256_xor_si256(_mm256_and_si256(ordered, _mm256_set1_epi32(7)), _mm256_set1_epi32(7));
         const __m256i out = _mm256_permutevar8x32_epi32(cards, from);
         storeFirst<n>(sorted, out);
-        const __m256i marked =
+        const __m256i withMarks =
             _mm256_and_si256(real, _mm256_or_si256(out, _mm256_set1_epi32(kMarkBit)));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(listed.data()), marked);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(marked), withMarks);
         // The cards whose OnBoard byte (the top one) is 0, the empty ones too.
         holeAt = static_cast<u32>(_mm256_movemask_ps(_mm256_castsi256_ps(
-            _mm256_cmpeq_epi32(_mm256_srli_epi32(marked, 24), _mm256_setzero_si256()))));
+            _mm256_cmpeq_epi32(_mm256_srli_epi32(withMarks, 24), _mm256_setzero_si256()))));
 
         // One in each card's rank count field, and its bit in its suit's
         // rank mask (the suit's low two bits plus one: hearts 0 .. spades
@@ -573,9 +576,10 @@ ALWAYS_INLINE THandScore Score(const FlushScore& flush, const Sets& sets, const 
 // Fills records: the evaluator is the only writer.
 class HandEvalWriter {
 public:
+    // Where the evaluation writes the marked sorted cards.
+    static TCardRec* cards(THandEvalRec& rec) { return rec.cards_.data(); }
     static void fill(THandEvalRec& rec, const Hand& h, int n, const Window& st, u32 straightAt,
                      const Sets& sets) {
-        std::memcpy(static_cast<void*>(rec.cards_.data()), h.listed.data(), sizeof rec.cards_);
         rec.firsts_ = h.firsts;
         rec.suitRanks_ = h.suitBits;
         rec.suitAt_ = h.suitAt;
@@ -607,7 +611,7 @@ template <int n, class H>
 ALWAYS_INLINE void EvaluateCards(const TCardRec* source, TCardRec* sorted, THandScore& score,
                                  THandEvalRec& rec) {
     H h;
-    h.template sort<n>(source, sorted);
+    h.template sort<n>(source, sorted, HandEvalWriter::cards(rec));
     u32 straightAt;
     const Window st = StraightStage<n>(h, straightAt);
     const Sets sets = FindSets<n>(h.counts);
