@@ -25,7 +25,7 @@
 #endif
 // x86-64 processors may have the bit-manipulation and the 256-bit vector
 // instructions the default build leaves out; with them the sort and the
-// card lists take a few vector operations instead of walks over the cards.
+// masks take a few vector operations instead of walks over the cards.
 // The evaluator is then also built for them, and that build is chosen once
 // at start-up when the processor has them.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -181,8 +181,8 @@ struct SuitKeys {
     int highSuit, lowSuit;
 };
 
-// What one pass over the cards finds: the sorted cards and where each one
-// stands, the rank counts, the rank masks and sorted positions of the suits.
+// What one pass over the cards finds: where the sorted cards stand, the
+// rank counts, the rank masks and sorted positions of the suits.
 struct Hand : Work {
     u64 counts;    // cards of each rank, 4 bits per rank
     u64 suitBits;  // ranks held in each suit, 16 bits per suit, hearts lowest
