@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/seats.h"
+
 // The evaluator works on the sorted cards through bit masks: one bit per
 // rank (ranks 2..14 at bits 2..14), a rank mask per suit, and rank counts
 // in 4-bit fields. The rules it follows are those of a plain scan over the
@@ -820,11 +822,14 @@ void EvaluateBoard(PokerVar& pv) {
 
 void EvaluateAllSeats(PokerVar& pv) {
     for (int s : AllSeats()) pv.SortedCards[s] = TSevenCards{};
+    // The seats to evaluate are gathered into a mask first: which seats are
+    // still in the hand is anybody's guess, and a test per seat mispredicts.
     const int k = pv.CardsDealt;
-    for (int s : AllSeats()) {
-        const bool holdsCard = k >= 1 && k <= 7 && pv.SeatCards[s][k].Rank != 0;
-        if (pv.InHand[s] || holdsCard) EvaluateSeat(pv, s);
-    }
+    unsigned holders = 0;  // the seats holding a card at position k
+    if (k >= 1 && k <= 7)
+        for (int s : AllSeats())
+            holders |= static_cast<unsigned>(pv.SeatCards[s][k].Rank != 0) << s;
+    for (int s : SeatsOf(SeatBits(pv.InHand) | holders)) EvaluateSeat(pv, s);
 }
 
 void ClearScores(PokerVar& pv) {
