@@ -7,6 +7,7 @@
 #include <array>
 #include <bitset>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,14 +45,15 @@ struct TBetLimits {
     Money DealerPaysAmount;
     Money Blind1, Blind2, Blind3;
     // The limit of betting round street (1..4). Inline: the computer players
-    // read it many times per decision.
+    // read it many times per decision. Looked up, not switched on: the
+    // street read here changes between calls in ways a predictor misses.
     Money& limit(int street) {
-        switch (street) {
-            case 1: return Limit1;
-            case 2: return Limit2;
-            case 3: return Limit3;
-            default: assert(street == 4); return Limit4;
-        }
+        static constexpr std::size_t kAt[4] = {
+            offsetof(TBetLimits, Limit1), offsetof(TBetLimits, Limit2),
+            offsetof(TBetLimits, Limit3), offsetof(TBetLimits, Limit4)};
+        const auto i = static_cast<unsigned>(street - 1);
+        assert(i < 4);
+        return *reinterpret_cast<Money*>(reinterpret_cast<char*>(this) + kAt[i < 3 ? i : 3]);
     }
     const Money& limit(int street) const { return const_cast<TBetLimits*>(this)->limit(street); }
     friend bool operator==(const TBetLimits&, const TBetLimits&) = default;
