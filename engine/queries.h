@@ -75,9 +75,9 @@ inline bool HoleCardInStraight(const PokerVar& pv, int seat, int m) {
 // else 0; rank := the highest of them (0 when none).
 inline int HoleCardsInFlush(const PokerVar& pv, int seat, int m, std::uint8_t& rank) {
     const THandEvalRec& e = pv.SeatEval[seat];
-    const unsigned holes = e.FlushCount() < m ? 0 : e.HoleCardsAt(e.FlushAt(), e.FlushCount());
-    rank = e.CardAt(std::countr_zero(holes | 0x80u)).Rank;  // position 7 holds no card
-    return std::popcount(holes);
+    const int count = e.FlushCount() < m ? 0 : e.FlushCount();
+    // A flush has no wheel (a top of 14 never takes the wheel's rule).
+    return HoleCardsInWindow(e, e.FlushAt(), count, kAce, rank);
 }
 // Hole cards in the best straight window when StraightCount >= m, else 0;
 // rank as HoleCardsInWindow gives it (0 when none).

@@ -28,9 +28,7 @@ bool ItemHolds(const PokerVar& pv, int seat, const TStayStreet& rules, int item,
         }
         case kStayStraight: return StraightRuleHolds(pv, v, 0, rules[kStayStraight].Rank);
         case kStayInside: return StraightRuleHolds(pv, v, rank, rules[kStayStraight].Rank);
-        case kStayFlush:
-            return ev.FlushCount() >= v && rank <= ev.FlushTop() &&
-                   ev.HoleCardsAt(ev.FlushAt(), ev.FlushCount()) != 0;
+        case kStayFlush: return rank <= ev.FlushTop() && HoleCardInFlush(pv, seat, v);
         case kStayPair: return RankReaches(HolePairRank(pv, seat), rank);
         case kStayKicker: {
             if (ev.PairRank() == 0) return false;
@@ -54,8 +52,9 @@ std::uint8_t GetStayRule(const PokerVar& pv, int item) {
 
 bool StraightRuleHolds(const PokerVar& pv, int count, int holes, int rank) {
     const auto& ev = pv.SeatEval[pv.CurrentSeat];
-    return ev.StraightCount() >= count && ev.StraightGaps() <= holes && ev.StraightTop() >= rank &&
-           ev.StraightCount() > 0 && ev.HoleCardsAt(ev.StraightAt(), ev.StraightCount()) != 0;
+    // A window of at least one card, and at least count.
+    return ev.StraightGaps() <= holes && ev.StraightTop() >= rank &&
+           HoleCardInStraight(pv, pv.CurrentSeat, count > 1 ? count : 1);
 }
 
 void RiverBetRules(PokerVar& pv) {
