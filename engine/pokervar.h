@@ -7,7 +7,6 @@
 #include <array>
 #include <bitset>
 #include <cassert>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -48,12 +47,11 @@ struct TBetLimits {
     // read it many times per decision. Looked up, not switched on: the
     // street read here changes between calls in ways a predictor misses.
     Money& limit(int street) {
-        static constexpr std::size_t kAt[4] = {
-            offsetof(TBetLimits, Limit1), offsetof(TBetLimits, Limit2),
-            offsetof(TBetLimits, Limit3), offsetof(TBetLimits, Limit4)};
+        static constexpr Money TBetLimits::*kAt[4] = {&TBetLimits::Limit1, &TBetLimits::Limit2,
+                                                      &TBetLimits::Limit3, &TBetLimits::Limit4};
         const auto i = static_cast<unsigned>(street - 1);
         assert(i < 4);
-        return *reinterpret_cast<Money*>(reinterpret_cast<char*>(this) + kAt[i < 3 ? i : 3]);
+        return this->*kAt[i < 3 ? i : 3];
     }
     const Money& limit(int street) const { return const_cast<TBetLimits*>(this)->limit(street); }
     friend bool operator==(const TBetLimits&, const TBetLimits&) = default;
