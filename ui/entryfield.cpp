@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
@@ -38,8 +39,6 @@ NumberPictureValidator::NumberPictureValidator(const QString& picture, long doub
             if (c != '9') minus_ = blanks_ = true;
         }
     }
-    // A minus sign only where the range has room for it.
-    if (low_ >= 0) minus_ = false;
 }
 
 long double NumberPictureValidator::ValueOf(const QString& text) {
@@ -72,15 +71,24 @@ bool NumberPictureValidator::Fits(const QString& input) const {
     return true;
 }
 
+bool NumberPictureValidator::IsNumber(const QString& input) const {
+    if (!Fits(input)) return false;
+    const QString trimmed = input.trimmed();
+    return trimmed.isEmpty() || std::any_of(trimmed.begin(), trimmed.end(),
+                                            [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
 QValidator::State NumberPictureValidator::validate(QString& input, int&) const {
     if (!Fits(input)) return Invalid;
     const long double v = ValueOf(input);
-    if (v >= low_ && v <= high_) return Acceptable;
-    // More digits only take the value further from zero: a value beyond the
-    // range on its own side of zero can never come back.
-    if (v > high_) return v > 0 ? Invalid : Intermediate;
-    return v < 0 ? Invalid : Intermediate;
+    return IsNumber(input) && v >= low_ && v <= high_ ? Acceptable : Intermediate;
 }
+
+long double NumberPictureValidator::PictureHigh() const {
+    return std::pow(10.0L, intDigits_) - std::pow(10.0L, -decimals_);
+}
+
+long double NumberPictureValidator::PictureLow() const { return minus_ ? -PictureHigh() : 0; }
 
 // ---- EntryField -------------------------------------------------------------
 
@@ -117,7 +125,10 @@ void EntryField::setNumberPicture(const QString& picture, long double low, long 
     replaceValidator(new NumberPictureValidator(picture, low, high, this));
 }
 
-long double EntryField::value() const { return NumberPictureValidator::ValueOf(text()); }
+long double EntryField::value() const {
+    if (hasGiven_ && text() == givenText_) return given_;
+    return NumberPictureValidator::ValueOf(text());
+}
 
 long long EntryField::intValue() const { return std::llround(value()); }
 
@@ -129,6 +140,20 @@ void EntryField::setValue(long double v) {
     const int room = static_cast<int>(picture_.size()) + 2;
     setMaxLength(std::max(room, static_cast<int>(text.size())));
     setText(text);
+    givenText_ = text;
+    given_ = v;
+    hasGiven_ = true;
+}
+
+QString EntryField::RangeMessage() const {
+    if (!number_) return {};
+    const auto* rules = static_cast<const NumberPictureValidator*>(validator());
+    const long double low = std::max(low_, rules->PictureLow());
+    const long double high = std::min(high_, rules->PictureHigh());
+    const auto text = [this](long double v) {
+        return QString::number(static_cast<double>(v), 'f', decimals_);
+    };
+    return "Number must be " + text(low) + " to " + text(high);
 }
 
 void EntryField::replaceValidator(QValidator* v) {
@@ -144,8 +169,11 @@ bool EntryField::IsValid() const { return Check() == kNoError; }
 int EntryField::Check() const {
     QString t = text();
     if (number_) {
-        if (!static_cast<const NumberPictureValidator*>(validator())->Fits(t)) return kInvalidEntry;
-        const long double v = value();
+        // What the window gave the field stands: it stores it as it was.
+        if (hasGiven_ && t == givenText_) return kNoError;
+        if (!static_cast<const NumberPictureValidator*>(validator())->IsNumber(t))
+            return kInvalidEntry;
+        const long double v = NumberPictureValidator::ValueOf(t);
         return v >= low_ && v <= high_ ? kNoError : kRangeError;
     }
     int pos = 0;
@@ -170,9 +198,12 @@ void EntryField::focusInEvent(QFocusEvent* e) {
 
 void EntryField::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    // A window that is merely deactivated keeps its field unchecked.
-    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
-        Validate();
+    // A window that is merely deactivated, or closing, keeps its field
+    // unchecked; so does a press on a button (the focus has already moved
+    // on when this runs): OK checks every field, Cancel must close at once.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    if (!window()->isVisible() || qobject_cast<QPushButton*>(QApplication::focusWidget())) return;
+    Validate();
 }
 
 void EntryField::keyPressEvent(QKeyEvent* e) {

@@ -9,12 +9,14 @@
 //   most characters the field holds;
 // - number fields: a picture of '9' (a digit), '#' and 'i' (a digit, a
 //   blank or a minus sign), '$' (the currency sign, shown before the
-//   number) and '.' (the decimal point), and a value range. A character
-//   that would take the value beyond the range is refused like one outside
-//   the picture.
+//   number) and '.' (the decimal point), and a value range. Only the
+//   picture refuses keys: a value beyond the range stays as typed, so that
+//   what the user sees is what the window checks when the value is used.
 //
-// A field checks itself (Validate) when it loses the focus and when its
-// dialog checks all its fields; an owner may add its own check.
+// A field checks itself (Validate) when the user moves on to another field
+// and when its window checks all its fields; an owner may add its own
+// check. Moving to a push button checks nothing: OK checks every field
+// itself, and Cancel and Help need no check.
 
 #include <QLineEdit>
 #include <QValidator>
@@ -41,14 +43,22 @@ public:
     int decimals() const { return decimals_; }
 
     // A number field's value (blanks ignored; an empty field holds 0).
+    // Until the user changes the text that setValue showed, the value is the
+    // one given there, not its rounded text: a window that stores its fields
+    // on OK stores an untouched amount exactly as it was.
     long double value() const;
     // value() rounded to a whole number.
     long long intValue() const;
     // Shows v with the picture's decimals (a whole number when it has none).
     void setValue(long double v);
 
-    // The text fits the picture and, for a number, the value lies within
-    // the range.
+    // The number field's message for a value it refuses: "Number must be "
+    // low " to " high, with the field's decimals, each bound cut to what the
+    // picture can hold.
+    QString RangeMessage() const;
+
+    // The text fits the picture and, for a number, is a number within the
+    // range; a number as setValue showed it passes whatever it is.
     bool IsValid() const;
 
     // Up and Down step a number field by one within its range.
@@ -85,9 +95,15 @@ private:
     int decimals_ = 0;
     QString currency_;
     bool arrowSteps_ = false;
+    // What setValue showed, and the value it stands for.
+    QString givenText_;
+    long double given_ = 0;
+    bool hasGiven_ = false;
 };
 
-// The number-field rules of a picture and a range, without a widget.
+// The number-field rules of a picture and a range, without a widget. A text
+// that fits the picture is never refused; outside the range it is only
+// Intermediate.
 class NumberPictureValidator : public QValidator {
     Q_OBJECT
 public:
@@ -96,8 +112,15 @@ public:
     State validate(QString& input, int& pos) const override;
     // The text holds only the picture's characters, within its digit counts.
     bool Fits(const QString& input) const;
+    // A text that fits and holds a digit, or nothing at all (a lone sign or
+    // point is no number).
+    bool IsNumber(const QString& input) const;
     // The value of a text this validator accepts (blanks ignored, empty 0).
     static long double ValueOf(const QString& text);
+    // The largest amount the picture can hold, and the smallest (below 0
+    // only when it admits a minus sign).
+    long double PictureHigh() const;
+    long double PictureLow() const;
 
 private:
     int intDigits_ = 0;

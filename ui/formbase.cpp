@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTabWidget>
 
+#include "engine/table.h"
+#include "ui/entryfield.h"
 #include "ui/help.h"
 
 namespace {
@@ -58,4 +61,32 @@ void TableDialog::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void TableDialog::FieldError(EntryField& field, int code) {
+    if ((code == EntryField::kRangeError || code == EntryField::kInvalidEntry) &&
+        field.isNumber() && t_.ui.messages)
+        t_.ui.messages->ShowError(field.RangeMessage().toStdString());
+}
+
+void TableDialog::WatchFields(const std::vector<EntryField*>& fields) {
+    for (EntryField* f : fields)
+        connect(f, &EntryField::error, this, [this, f](int code) { FieldError(*f, code); });
+}
+
+bool TableDialog::CheckFields(const std::vector<EntryField*>& fields) {
+    for (EntryField* f : fields) {
+        if (f->Validate() == EntryField::kNoError) continue;
+        for (QWidget* w = f->parentWidget(); w && w != this; w = w->parentWidget()) {
+            auto* notebook = qobject_cast<QTabWidget*>(w);
+            if (!notebook) continue;
+            for (int i = 0; i < notebook->count(); ++i)
+                if (notebook->widget(i)->isAncestorOf(f)) notebook->setCurrentIndex(i);
+        }
+        // The field the user was in is not checked again on its way out.
+        const QSignalBlocker quiet(qobject_cast<EntryField*>(QApplication::focusWidget()));
+        f->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
 }

@@ -3,8 +3,10 @@
 // works on and its help context, opened by F1.
 
 #include <QDialog>
+#include <vector>
 
 struct Table;
+class EntryField;
 
 // Lets the window's Alt shortcuts of commands win over the accelerators of
 // its menu bar (Alt+H over "&Help"), as shortcut keys do over menu
@@ -24,6 +26,18 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+
+    // Shows what Validate found in a field of this window: the field's
+    // range message for a number it refuses. A window may show texts of
+    // its own for its own codes.
+    virtual void FieldError(EntryField& field, int code);
+    // Shows the fields' errors through FieldError, whenever they are checked
+    // (on leaving a field, and by CheckFields).
+    void WatchFields(const std::vector<EntryField*>& fields);
+    // Checks the fields in turn; the first that fails has shown its error,
+    // is brought into sight (its page of a notebook) and takes the focus.
+    // True when every field passed.
+    bool CheckFields(const std::vector<EntryField*>& fields);
 
     Table& t_;
 

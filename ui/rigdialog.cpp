@@ -95,7 +95,6 @@ TDlgRigTheGame::TDlgRigTheGame(Table& t, QWidget* parent)
         f->userValidation = [this](EntryField& field, int& code) {
             RiggedCardsValidation(field, code);
         };
-        connect(f, &EntryField::error, this, &TDlgRigTheGame::P1C1Error);
         return f;
     };
     auto kindsField = [this](QWidget* page, const QString& name, int x, int y, int w) {
@@ -107,7 +106,6 @@ TDlgRigTheGame::TDlgRigTheGame(Table& t, QWidget* parent)
         f->userValidation = [this](EntryField& field, int& code) {
             efKinds1UserValidation(field, code);
         };
-        connect(f, &EntryField::error, this, &TDlgRigTheGame::P1C1Error);
         return f;
     };
     for (int s : AllSeats()) {
@@ -203,11 +201,9 @@ void TDlgRigTheGame::FormShow() {
         BoardCardFields[static_cast<std::size_t>(i - 1)]->setText(
             CardEntryText(rig.RiggedBoard[i]));
     efKindsBoard->setText(UiText(rig.Kinds[kBoardKinds].str()));
-    fieldsValid_ = true;
 }
 
 void TDlgRigTheGame::RiggedCardsValidation(EntryField& field, int& code) {
-    fieldsValid_ = true;
     if (code != EntryField::kNoError) return;
     const QString text = field.text();
     if (text.isEmpty()) return;
@@ -225,14 +221,13 @@ bool TDlgRigTheGame::CardAlreadyUsed(const EntryField& field) const {
 }
 
 void TDlgRigTheGame::efKinds1UserValidation(EntryField& field, int& code) {
-    fieldsValid_ = true;
     if (code != EntryField::kNoError) return;
     std::string text = TableText(field.text());
     RemoveBlanks(text);
     code = ValidateKinds(text, &field == efKindsBoard ? 5 : 2);
 }
 
-void TDlgRigTheGame::P1C1Error(int code) {
+bool TDlgRigTheGame::P1C1Error(int code) {
     const char* text = nullptr;
     switch (code) {
         case kNotACard: text = "Not a valid card entry."; break;
@@ -240,20 +235,18 @@ void TDlgRigTheGame::P1C1Error(int code) {
         case kBadOrder: text = BadOrderText; break;
         case kTooManyCards: text = TooManyCardsText; break;
         case kBadSymbols: text = "Bad symbols in entry"; break;
-        default: return;
+        default: return false;
     }
     t_.ui.messages->ShowError(text);
+    return true;
+}
+
+void TDlgRigTheGame::FieldError(EntryField& field, int code) {
+    // A seat number out of range has no text of the dialog's own.
+    if (!P1C1Error(code)) SettingsDialog::FieldError(field, code);
 }
 
 void TDlgRigTheGame::OKBtnClick() {
-    for (EntryField* f : allFields_) {
-        if (f->Validate() != EntryField::kNoError) {
-            fieldsValid_ = false;
-            OvcNotebook1->setCurrentWidget(f->parentWidget());
-            f->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
     PokerVar& pv = t_.pv;
     pv.RiggedGame = cbRiggedGame->isChecked();
     pv.RiggedKindsOn = cbRiggedKindsOn->isChecked();
@@ -276,9 +269,4 @@ void TDlgRigTheGame::OKBtnClick() {
         NormaliseKindsCase(pattern);
         rig.Kinds[k] = pattern;
     }
-}
-
-void TDlgRigTheGame::done(int r) {
-    if (!fieldsValid_) return;
-    SettingsDialog::done(r);
 }

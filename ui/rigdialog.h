@@ -3,7 +3,8 @@
 // that go with it, the fixed cards of every seat and of the board, and the
 // card patterns of every seat and of the board. Every field is checked when
 // the user leaves it and again on OK; OK with an invalid field stores
-// nothing and keeps the dialog open.
+// nothing and keeps the dialog open. Cancel, Esc and the close box always
+// close it, checking nothing.
 
 #include <QTabWidget>
 #include <array>
@@ -43,9 +44,6 @@ public:
     // Upper-cases a g j k l q t in a stored pattern.
     static void NormaliseKindsCase(std::string& pattern);
 
-    // Closing is refused while this is clear (after OK found an invalid field).
-    bool fieldsValid() const { return fieldsValid_; }
-
     QTabWidget* OvcNotebook1;
     QCheckBox* cbRiggedGame;
     QCheckBox* cbRiggedKindsOn;
@@ -68,17 +66,18 @@ public:
 protected:
     void FormShow() override;
     void OKBtnClick() override;
-    void done(int r) override;
+    std::vector<EntryField*> Fields() const override { return allFields_; }
+    void FieldError(EntryField& field, int code) override;
 
 private:
     void RiggedCardsValidation(EntryField& field, int& code);
     void efKinds1UserValidation(EntryField& field, int& code);
-    void P1C1Error(int code);
+    // Shows the text of one of the dialog's own codes; false for another code.
+    bool P1C1Error(int code);
     bool CardAlreadyUsed(const EntryField& field) const;
 
     // The 25 card fields in the record's order, then every field the
     // controller checks, in the form's order.
     std::vector<EntryField*> cardFields_;
     std::vector<EntryField*> allFields_;
-    bool fieldsValid_ = true;
 };

@@ -12,6 +12,7 @@
 #include <QShowEvent>
 #include <QSysInfo>
 #include <QTime>
+#include <utility>
 
 #include "engine/table.h"
 #include "ui/uitext.h"
@@ -100,8 +101,15 @@ SettingsDialog::SettingsDialog(Table& t, const char* name, const QString& captio
     OKBtn->setGeometry(CancelBtn->x() - kGap - kButtonW, buttonsTop, kButtonW, kButtonH);
 }
 
+std::vector<EntryField*> SettingsDialog::Fields() const {
+    const QList<EntryField*> all = findChildren<EntryField*>();
+    return {all.begin(), all.end()};
+}
+
 void SettingsDialog::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
+        // Once the derived dialog has made its fields.
+        if (!std::exchange(watching_, true)) WatchFields(Fields());
         FormShow();
         CentreOnScreen(this);
     }
@@ -109,6 +117,7 @@ void SettingsDialog::showEvent(QShowEvent* e) {
 }
 
 void SettingsDialog::accept() {
+    if (!CheckFields(Fields())) return;
     OKBtnClick();
     TableDialog::accept();
 }

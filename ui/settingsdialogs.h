@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/money.h"
 #include "engine/onebased.h"
@@ -33,10 +34,15 @@ protected:
 
     // Table state -> controls.
     virtual void FormShow() = 0;
-    // Controls -> table state, on OK.
+    // Controls -> table state, on OK, once every field has passed its check.
     virtual void OKBtnClick() = 0;
+    // The entry fields OK checks, in the order it checks them: by default
+    // every one of the dialog, in the order they were made.
+    virtual std::vector<EntryField*> Fields() const;
 
     void showEvent(QShowEvent* e) override;
+    // OK: a field that fails its check shows its message and takes the
+    // focus, nothing is stored and the dialog stays open.
     void accept() override;
 
     // A number field on parent named name.
@@ -45,6 +51,9 @@ protected:
     QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& caption);
 
     QFrame* Bevel = nullptr;
+
+private:
+    bool watching_ = false;
 };
 
 // A number field's value, whole, for an integer variable of type T: within

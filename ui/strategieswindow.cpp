@@ -182,6 +182,12 @@ TTexasSetup::TTexasSetup(Table& t, QWidget* parent)
         traits_[static_cast<std::size_t>(i)] = DigitField(client, kTraitNames[i], 0, 3);
         traits_[static_cast<std::size_t>(i)]->setGeometry(x + 58, 412, 20, 20);
     }
+    WatchFields(pageFields());
+}
+
+std::vector<EntryField*> TTexasSetup::pageFields() const {
+    const QList<EntryField*> all = findChildren<EntryField*>();
+    return {all.begin(), all.end()};
 }
 
 int TTexasSetup::RankToItemIndex(int rank) { return std::clamp(rank, 2, 14) - 2; }
@@ -235,6 +241,7 @@ void TTexasSetup::ShowPlayerCaption() {
 }
 
 void TTexasSetup::Nextplayer1Click() {
+    if (!CheckFields(pageFields())) return;
     StorePage();
     CurrentPlayer = CurrentPlayer == kSeats ? 1 : CurrentPlayer + 1;
     LoadPage();
@@ -242,6 +249,7 @@ void TTexasSetup::Nextplayer1Click() {
 }
 
 void TTexasSetup::Previous1Click() {
+    if (!CheckFields(pageFields())) return;
     StorePage();
     CurrentPlayer = CurrentPlayer == 1 ? kSeats : CurrentPlayer - 1;
     LoadPage();
@@ -284,6 +292,9 @@ void TTexasSetup::showEvent(QShowEvent* e) {
 }
 
 void TTexasSetup::done(int r) {
-    if (isVisible()) FormClose();
+    if (isVisible()) {
+        if (!CheckFields(pageFields())) return;
+        FormClose();
+    }
     TableDialog::done(r);
 }

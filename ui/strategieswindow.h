@@ -3,7 +3,9 @@
 // stay rules of the four streets and the seven traits. There is no OK or
 // Cancel: a page is written into the table whenever the user leaves it, and
 // closing the window marks the state modified when the strategies differ
-// from what they were when it was shown.
+// from what they were when it was shown. A number typed outside its range
+// is refused with its message when the page would be written: the page
+// stays, and so does the window.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QMenuBar>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/onebased.h"
 #include "engine/strategy_types.h"
@@ -55,6 +58,7 @@ protected:
     void done(int r) override;
 
 private:
+    std::vector<EntryField*> pageFields() const;
     void FormShow();
     void FormClose();
 

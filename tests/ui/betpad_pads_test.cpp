@@ -68,6 +68,9 @@ TEST_F(BetPadTest, FixedLimitBetRaisesByTheLargestBet) {
     EXPECT_EQ(pad.GetExitChar(), kPadDecision);
 }
 
+// What the user types stays as typed, but for keys the picture forbids (a
+// letter, a third decimal): the range is checked on Bet/raise, which shows
+// the range message, keeps the pad open and bets nothing.
 TEST_F(BetPadTest, NoLimitPadRefusesAmountsOutsideItsBoundsAndAddsTheCall) {
     struct Case {
         const char* what;
@@ -75,19 +78,30 @@ TEST_F(BetPadTest, NoLimitPadRefusesAmountsOutsideItsBoundsAndAddsTheCall) {
         double owed, limit, bank;
         const char* shownValue;
         const char* typed;
+        const char* typedShows;
         const char* message;  // empty: accepted
         const char* betText;
     };
     const Case cases[] = {
-        {"nothing owed, no-limit", false, 0, 20, 500, "0.00", "25", "Number must be 0.00 to 20.00",
+        {"nothing owed, no-limit", false, 0, 20, 500, "0.00", "25", "25",
+         "Number must be 0.00 to 20.00", ""},
+        {"nothing owed, no-limit, in range", false, 0, 20, 500, "0.00", "12", "12", "", "12.00"},
+        {"fixed limits, one bound", true, 0, 10, 200, "10.00", "25", "25", "Number must be 10.00",
          ""},
-        {"nothing owed, no-limit, in range", false, 0, 20, 500, "0.00", "12", "", "12.00"},
-        {"fixed limits, one bound", true, 0, 10, 200, "10.00", "25", "Number must be 10.00", ""},
-        {"owed 5, raise by 10", false, 5, 20, 500, "0.00", "10", "", "15.00"},
-        {"bank below the limit", false, 0, 20, 6, "0.00", "7", "Number must be 0.00 to 6.00", ""},
-        {"not a number", false, 0, 20, 500, "0.00", "1x", "Number must be 0.00 to 20.00", ""},
-        {"fixed limit with cents", true, 0, 2.5, 200, "2.50", "2.50", "", "2.50"},
-        {"half-dollar raise", false, 5, 20, 500, "0.00", "7.50", "", "12.50"},
+        {"owed 5, raise by 10", false, 5, 20, 500, "0.00", "10", "10", "", "15.00"},
+        {"bank below the limit", false, 0, 20, 6, "0.00", "7", "7", "Number must be 0.00 to 6.00",
+         ""},
+        {"above the top", false, 0, 100, 500, "0.00", "150", "150", "Number must be 0.00 to 100.00",
+         ""},
+        {"a minus sign", false, 0, 100, 500, "0.00", "-100", "-100",
+         "Number must be 0.00 to 100.00", ""},
+        {"four digits", false, 0, 100, 500, "0.00", "6000", "6000", "Number must be 0.00 to 100.00",
+         ""},
+        {"a sign alone", false, 0, 100, 500, "0.00", "-", "-", "Number must be 0.00 to 100.00", ""},
+        {"a letter is refused", false, 0, 100, 500, "0.00", "1x", "1", "", "1.00"},
+        {"two decimals at most", false, 0, 100, 500, "0.00", "12.345", "12.34", "", "12.34"},
+        {"fixed limit with cents", true, 0, 2.5, 200, "2.50", "2.50", "2.50", "", "2.50"},
+        {"half-dollar raise", false, 5, 20, 500, "0.00", "7.50", "7.50", "", "12.50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,13 +115,18 @@ TEST_F(BetPadTest, NoLimitPadRefusesAmountsOutsideItsBoundsAndAddsTheCall) {
         pad().SetPlayer(8);
         pad().show();
         EXPECT_EQ(pad().entry()->text(), c.shownValue);
-        pad().entry()->setText(c.typed);
-        pad().BetRaise();
+        pad().entry()->setFocus();
+        pad().entry()->selectAll();
+        QTest::keyClicks(pad().entry(), c.typed);
+        EXPECT_EQ(pad().entry()->text(), c.typedShows);
+        QTest::mouseClick(pad().betRaiseButton(), Qt::LeftButton);
         if (*c.message) {
             ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].caption, "Error");
             EXPECT_EQ(shown[0].text, c.message);
             EXPECT_TRUE(pad().isVisible());
             EXPECT_EQ(pad().GetExitChar(), kPadClosed);
+            EXPECT_EQ(pad().entry()->text(), c.typedShows);
             pad().Fold();
         } else {
             EXPECT_TRUE(shown.empty());

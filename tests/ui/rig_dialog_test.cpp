@@ -184,11 +184,8 @@ TEST_F(RigTest, OkIsRefusedWhileAFieldIsInvalid) {
     EXPECT_EQ(errors, std::vector<std::string>{"Error: Not a valid card entry."});
     EXPECT_EQ(pv().RigRecord, before);
     EXPECT_EQ(d->OvcNotebook1->currentIndex(), 1);  // the page of the invalid field
-    EXPECT_FALSE(d->fieldsValid());
-    // Closing waits for the next field check.
-    d->CancelBtn->click();
-    EXPECT_TRUE(d->isVisible());
-    field("efKinds1")->Validate();
+    EXPECT_TRUE(field("P3C2")->hasFocus() || !d->isActiveWindow());
+    // Cancel closes at once, and stores nothing.
     d->CancelBtn->click();
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(pv().RigRecord, before);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -37,6 +38,33 @@ protected:
     void RunModal(const std::function<void()>& command, const std::function<void()>& act) {
         QTimer::singleShot(0, act);
         command();
+    }
+    // Every variable the dialogs edit, as text.
+    std::string snapshot() {
+        std::ostringstream s;
+        const PokerVar& p = pv();
+        for (int n : AllSeats())
+            s << p.PlayerName[n].str() << p.Playing[n] << p.AutoPlay[n] << p.Stakes[n].value()
+              << p.OrgStakes[n].value();
+        const TBetLimits& l = p.BetLimits;
+        for (Money m :
+             {l.Limit1, l.Limit2, l.Limit3, l.Limit4, l.Ante, l.DealerPaysAmount, l.Blind1,
+              l.Blind2, l.Blind3, p.FirstRoundFirstRaise, p.MaximumRake, p.RakeHalfHour})
+            s << m.value() << ',';
+        for (int v : std::initializer_list<int>{
+                 p.MaximumRaises, p.MaxRaises2Players, p.RakePercent, p.DealsPerHalfHourLive,
+                 p.DelayForCard, p.DelayForBet, p.DelayForMessages, p.DelayForPayoffs,
+                 p.NumberToAutodeal, p.NewDealerSeat, p.PermanentBuck})
+            s << v << ',';
+        for (flag f :
+             {p.FixedLimits,        p.PokerManager,     p.CheckRaiseOkay,     p.MarkerOkay,
+              p.BlindsOn,           p.LiveBlinds,       p.DealerPaysOn,       p.DealerPays,
+              p.BetOrGetOut,        p.PotLimitOn,       p.UseFixedLimitPad,   p.TurnAllUp,
+              p.PlayWithAllCardsUp, p.ShowUndealtCards, p.EnlargePlayersInfo, p.KeepPlayersTogether,
+              p.DelaysOn,           p.RushThruPlay,     p.SpeedyAutodeal,     p.Autodeal1Player,
+              p.ClearReportsFirst})
+            s << int(f);
+        return s.str();
     }
 };
 
@@ -77,28 +105,66 @@ TEST_F(SettingsTest, NamesAndStakesStoreEveryRowAndCutLongNames) {
     TDlgNamesAndStakes* d = w().DlgNamesAndStakes;
     d->show();
     EXPECT_EQ(d->PlyrName[1]->text().toStdString(), pv().PlayerName[1].str());
-    // Stakes show as whole amounts, and OK stores what shows.
+    // Stakes show as whole amounts.
     EXPECT_EQ(d->PlyrStakes[3]->text(), "13");
     EXPECT_EQ(d->PlyrOrgStakes[4]->text(), "-300");
     EXPECT_FALSE(d->PlyrPlaying[2]->isChecked());
     EXPECT_TRUE(d->PlyrAutoplay[5]->isChecked());
 
-    d->PlyrName[1]->setText("Abcdefghijklmnopqrst");  // 20 characters
-    d->PlyrName[7]->setText(QString::fromUtf8("Jos\u00e9"));
+    const auto retype = [](QLineEdit* field, const QString& keys) {
+        field->selectAll();
+        QTest::keyClicks(field, keys);
+    };
+    retype(d->PlyrName[1], "Abcdefghijklmnopqrst");  // 20 characters
+    retype(d->PlyrName[7], "Jos");
+    QTest::sendKeyEvent(QTest::Click, d->PlyrName[7], Qt::Key_Eacute, QString::fromUtf8("\u00e9"),
+                        Qt::NoModifier);
     d->PlyrPlaying[2]->setChecked(true);
     d->PlyrAutoplay[10]->setChecked(true);
-    d->PlyrStakes[6]->setText("-45");
-    d->PlyrOrgStakes[9]->setText("9999999999");
+    retype(d->PlyrStakes[6], "-45");
+    retype(d->PlyrOrgStakes[9], "9999999999");
     d->OKBtn->click();
+    EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(pv().PlayerName[1], "Abcdefghijklmnop");
     EXPECT_EQ(pv().PlayerName[7], "Jos\xe9");
     EXPECT_EQ(pv().Playing[2], 1);
     EXPECT_EQ(pv().AutoPlay[10], 1);
-    EXPECT_EQ(pv().Stakes[3], Money(13));
     EXPECT_EQ(pv().Stakes[6], Money(-45));
     EXPECT_EQ(pv().OrgStakes[9], Money(9999999999.0));
+    // What the user did not edit keeps its cents and its width.
+    EXPECT_EQ(pv().Stakes[3], Money(12.75));
     EXPECT_EQ(pv().OrgStakes[4], Money(-300));
     EXPECT_EQ(pv().Stakes[8], Money(123456789012345.0));
+}
+
+// Banks with cents (antes of 0.50, split pots, the rake): OK on a dialog
+// that shows them whole moves no money; an edited stake stores what was
+// typed, even when typed back to what was shown.
+TEST_F(SettingsTest, NamesAndStakesOkMovesNoMoneyTheUserDidNotEdit) {
+    pv().Stakes[1] = Money(1998.50);
+    pv().Stakes[2] = Money(-41.50);
+    pv().OrgStakes[2] = Money(0.25);
+    pv().Stakes[3] = Money(58.50);
+    pv().Stakes[4] = Money(7.49);
+    const auto before = pv().Stakes;
+    TDlgNamesAndStakes* d = w().DlgNamesAndStakes;
+    d->show();
+    EXPECT_EQ(d->PlyrStakes[1]->text(), "1999");
+    EXPECT_EQ(d->PlyrStakes[2]->text(), "-42");
+    d->PlyrStakes[3]->selectAll();
+    QTest::keyClicks(d->PlyrStakes[3], "300");
+    // Typed and typed back: the text is what it was, so is the stake.
+    d->PlyrStakes[4]->end(false);
+    QTest::keyClick(d->PlyrStakes[4], Qt::Key_Backspace);
+    QTest::keyClicks(d->PlyrStakes[4], "7");
+    d->OKBtn->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(pv().Stakes[1], Money(1998.50));
+    EXPECT_EQ(pv().Stakes[2], Money(-41.50));
+    EXPECT_EQ(pv().OrgStakes[2], Money(0.25));
+    EXPECT_EQ(pv().Stakes[3], Money(300));
+    EXPECT_EQ(pv().Stakes[4], Money(7.49));
+    for (int s = 5; s <= kSeats; ++s) EXPECT_EQ(pv().Stakes[s], before[s]) << s;
 }
 
 TEST_F(SettingsTest, BettingLimitsStoreAndDeriveTheirFlags) {
@@ -212,32 +278,6 @@ TEST_F(SettingsTest, CancelChangesNothingAndOkMarksTheState) {
         {"bets", &TPokerForm::Bettinglimits1Click, w().DlgSetBets},
         {"action", &TPokerForm::Actioncontrol1Click, w().DlgActionControl},
     };
-    auto snapshot = [this] {
-        std::ostringstream s;
-        const PokerVar& p = pv();
-        for (int n : AllSeats())
-            s << p.PlayerName[n].str() << p.Playing[n] << p.AutoPlay[n] << p.Stakes[n].value()
-              << p.OrgStakes[n].value();
-        const TBetLimits& l = p.BetLimits;
-        for (Money m :
-             {l.Limit1, l.Limit2, l.Limit3, l.Limit4, l.Ante, l.DealerPaysAmount, l.Blind1,
-              l.Blind2, l.Blind3, p.FirstRoundFirstRaise, p.MaximumRake, p.RakeHalfHour})
-            s << m.value() << ',';
-        for (int v :
-             std::initializer_list<int>{p.MaximumRaises, p.MaxRaises2Players, p.RakePercent,
-                                        p.DealsPerHalfHourLive, p.DelayForCard, p.DelayForBet,
-                                        p.DelayForMessages, p.DelayForPayoffs, p.NumberToAutodeal})
-            s << v << ',';
-        for (flag f :
-             {p.FixedLimits,        p.PokerManager,     p.CheckRaiseOkay,     p.MarkerOkay,
-              p.BlindsOn,           p.LiveBlinds,       p.DealerPaysOn,       p.DealerPays,
-              p.BetOrGetOut,        p.PotLimitOn,       p.UseFixedLimitPad,   p.TurnAllUp,
-              p.PlayWithAllCardsUp, p.ShowUndealtCards, p.EnlargePlayersInfo, p.KeepPlayersTogether,
-              p.DelaysOn,           p.RushThruPlay,     p.SpeedyAutodeal,     p.Autodeal1Player,
-              p.ClearReportsFirst})
-            s << int(f);
-        return s.str();
-    };
     for (const Command& c : commands) {
         pv().StateModified = 0;
         const std::string before = snapshot();
@@ -257,32 +297,62 @@ TEST_F(SettingsTest, CancelChangesNothingAndOkMarksTheState) {
     }
 }
 
-TEST_F(SettingsTest, FieldsRefuseValuesOutsideTheirRange) {
+// Typed keys stay as typed unless the picture forbids them; a value out of
+// range is refused on OK with the field's message, the dialog stays open
+// with the field in the focus, and nothing is stored.
+TEST_F(SettingsTest, TypedValuesStayAndOkRefusesThoseOutOfRange) {
     struct Case {
         SettingsDialog* dialog;
         const char* field;
         const char* typed;
         const char* shown;
+        const char* message;  // empty: OK stores it
     };
     const Case cases[] = {
-        {w().DlgAutodeal, "AutodealField", "99999999999", "999999999"},
-        {w().DlgAutodeal, "AutodealField", "3000000000", "300000000"},
-        {w().DlgSetBets, "RakePercent", "100", "10"},
-        {w().DlgSetBets, "MaximumRaises", "123", "12"},
-        {w().DlgSetBets, "Blind1", "-1234567.891", "123456.89"},
-        {w().DlgSetBets, "Limit2", "12345678901.5", "1234567890.5"},
-        {w().DlgActionControl, "DelayForCard", "10001", "1000"},
-        {w().DlgActionControl, "DealsPerHalfHourLive", "100", "10"},
-        {w().DlgNamesAndStakes, "PlyrStakes1", "12.5", "125"},
+        {w().DlgAutodeal, "AutodealField", "9999999999", "9999999999",
+         "Number must be 0 to 2147483647"},
+        {w().DlgAutodeal, "AutodealField", "-1", "1", ""},
+        {w().DlgSetBets, "RakePercent", "150", "150", "Number must be 0 to 99"},
+        {w().DlgSetBets, "MaximumRaises", "123", "12", ""},
+        {w().DlgSetBets, "Blind1", "-5", "-5", "Number must be 0.00 to 999999.99"},
+        {w().DlgSetBets, "Blind1", "-", "-", "Number must be 0.00 to 999999.99"},
+        {w().DlgSetBets, "Blind1", "12.345", "12.34", ""},
+        {w().DlgSetBets, "Limit2", "-1234567.891", "-1234567.89",
+         "Number must be 0.00 to 9999999999.99"},
+        {w().DlgSetBets, "Ante", "1x", "1", ""},
+        {w().DlgActionControl, "DelayForCard", "60000", "60000", "Number must be 0 to 10000"},
+        {w().DlgActionControl, "DealsPerHalfHourLive", "100", "10", ""},
+        {w().DlgNamesAndStakes, "PlyrStakes1", "12.5", "125", ""},
+        {w().DlgRigTheGame, "numNewDealer", "11", "11", "Number must be 0 to 10"},
     };
     for (const Case& c : cases) {
-        c.dialog->show();
-        auto* f = child<EntryField>(c.dialog, c.field);
-        f->clear();
-        QTest::keyClicks(f, c.typed);
-        EXPECT_EQ(f->text().toStdString(), c.shown) << c.field;
-        EXPECT_TRUE(f->IsValid()) << c.field;
-        c.dialog->reject();
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        pv().StateModified = 0;
+        const std::string before = snapshot();
+        shown.clear();
+        RunModal([&] { c.dialog->exec(); },
+                 [&] {
+                     auto* f = child<EntryField>(c.dialog, c.field);
+                     if (auto* tabs = c.dialog->findChild<QTabWidget*>()) tabs->setCurrentIndex(0);
+                     f->setFocus();
+                     f->selectAll();
+                     QTest::keyClicks(f, c.typed);
+                     EXPECT_EQ(f->text().toStdString(), c.shown);
+                     c.dialog->OKBtn->click();
+                     if (!*c.message) {
+                         EXPECT_TRUE(shown.empty());
+                         EXPECT_FALSE(c.dialog->isVisible());
+                         return;
+                     }
+                     ASSERT_EQ(shown.size(), 1u);
+                     EXPECT_EQ(shown[0].caption, "Error");
+                     EXPECT_EQ(shown[0].text, c.message);
+                     EXPECT_TRUE(c.dialog->isVisible());
+                     EXPECT_EQ(c.dialog->focusWidget(), f);
+                     EXPECT_EQ(f->text().toStdString(), c.shown);
+                     c.dialog->CancelBtn->click();
+                 });
+        if (*c.message) EXPECT_EQ(snapshot(), before);
     }
 }
 

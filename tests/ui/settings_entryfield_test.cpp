@@ -1,8 +1,10 @@
-// Entry fields: what each picture lets through, the beep on a refused
-// character, the value and range check, arrow steps and the owner's check.
+// Entry fields: what each picture lets through (a value out of range stays
+// as typed), the beep on a refused character, the value and range check
+// with its message, arrow steps and the owner's check.
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,7 +31,7 @@ void PrintTo(const TypingCase& c, std::ostream* os) {
 
 class EntryFieldTyping : public ::testing::TestWithParam<TypingCase> {};
 
-TEST_P(EntryFieldTyping, RefusesWhatThePictureOrRangeDoesNotAdmit) {
+TEST_P(EntryFieldTyping, RefusesOnlyWhatThePictureDoesNotAdmit) {
     TestApp();
     const TypingCase& c = GetParam();
     EntryField field;
@@ -45,15 +47,16 @@ TEST_P(EntryFieldTyping, RefusesWhatThePictureOrRangeDoesNotAdmit) {
 
 const TypingCase kTypingCases[] = {
     {"TwoDigitsAtMost", "99", true, 0, 99, "123", "12", 1},
-    {"RangeRefusesAThirdDigit", "999", true, 0, 99, "100", "10", 1},
-    {"RangeRefusesAboveTheTop", "99999", true, 0, 10000, "20000", "2000", 1},
+    {"OutOfRangeStaysAsTyped", "999", true, 0, 99, "100", "100", 0},
+    {"AboveTheTopStaysAsTyped", "99999", true, 0, 10000, "20000", "20000", 0},
     {"RangeAdmitsItsTop", "99999", true, 0, 10000, "10000", "10000", 0},
-    {"DigitAboveTheRange", "9", true, 0, 3, "4", "", 1},
+    {"DigitAboveTheRange", "9", true, 0, 3, "4", "4", 0},
     {"LetterInANumber", "9", true, 1, 2, "x2", "2", 1},
-    {"BeyondTheLargestCount", "9999999999", true, 0, 2147483647, "2147483648", "214748364", 1},
+    {"BeyondTheLargestCount", "9999999999", true, 0, 2147483647, "2147483648", "2147483648", 0},
     {"NoSignInACount", "9999999999", true, 0, 2147483647, "-1", "1", 1},
     {"MoneyTwoDecimalsAtMost", "$######.##", true, 0, kMoneyMax, "12.345", "12.34", 1},
-    {"MoneyNoSign", "$######.##", true, 0, kMoneyMax, "-5", "5", 1},
+    {"MoneySignWhereThePictureHasOne", "$######.##", true, 0, kMoneyMax, "-5", "-5", 0},
+    {"MoneySignOnlyInFront", "$######.##", true, 0, kMoneyMax, "5-", "5", 1},
     {"MoneySixWholeDigitsAtMost", "$######.##", true, 0, kMoneyMax, "1234567", "123456", 1},
     {"MoneyOnePointAtMost", "$######.##", true, 0, kMoneyMax, "1.2.3", "1.23", 1},
     {"SignedWholeNumber", "##########", true, -kMoneyMax, kMoneyMax, "-123", "-123", 0},
@@ -134,11 +137,15 @@ TEST(EntryField, ArrowsStepWithinTheRange) {
     EXPECT_EQ(field.text(), "2");
 }
 
-TEST(EntryField, LeavingTheFieldChecksIt) {
+// Moving on to another field checks the field; a press on a push button
+// (OK checks every field itself, Cancel must close at once) and a window
+// that closes check nothing.
+TEST(EntryField, LeavingTheFieldForAnotherFieldChecksIt) {
     TestApp();
     QWidget window;
     auto* field = new EntryField(&window);
     auto* other = new EntryField(&window);
+    auto* button = new QPushButton("Cancel", &window);
     field->setTextPicture("33");
     int checks = 0;
     field->userValidation = [&](EntryField&, int&) { ++checks; };
@@ -147,8 +154,33 @@ TEST(EntryField, LeavingTheFieldChecksIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     field->setFocus();
     field->setText("AH");
-    other->setFocus();
+    other->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(checks, 1);
+    field->setFocus();
+    button->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(checks, 1);
+    field->setFocus();
+    window.hide();
+    EXPECT_EQ(checks, 1);
+}
+
+TEST(EntryField, RangeMessageNamesWhatThePictureCanHold) {
+    TestApp();
+    struct Case {
+        const char* picture;
+        long double low, high;
+        const char* message;
+    } cases[] = {
+        {"99", 0, 10, "Number must be 0 to 10"},
+        {"$######.##", 0, kMoneyMax, "Number must be 0.00 to 999999.99"},
+        {"##########", -kMoneyMax, kMoneyMax, "Number must be -9999999999 to 9999999999"},
+        {"iiiiiiiiiii", -2147483648.0L, 2147483647.0L, "Number must be -2147483648 to 2147483647"},
+    };
+    for (const Case& c : cases) {
+        EntryField field;
+        field.setNumberPicture(c.picture, c.low, c.high);
+        EXPECT_EQ(field.RangeMessage().toStdString(), c.message) << c.picture;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QTest>
 #include <QTimer>
 #include <cstring>
 #include <functional>
@@ -282,6 +283,46 @@ TEST_F(StrategiesTest, TheMenuCommandStoresThePageAtTheCloseBox) {
     program->form().StrategiesDVfiles2Click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(pv().StateModified, 1);
+}
+
+// A digit typed beyond its field's range stays as typed; storing the page
+// (the next player, e&Xit, the close box) refuses it with the range message
+// and keeps the page and the window, until a digit within the range.
+TEST_F(StrategiesTest, ADigitOutOfRangeIsRefusedWhenThePageWouldBeStored) {
+    w->show();
+    const TStyleRec before = pv().Styles[1];
+    EntryField* bluff = Trait(1);
+    EntryField* holes = w->findChild<EntryField*>("Stay1InsideHole");
+    const std::pair<EntryField*, const char*> typed[] = {{bluff, "Number must be 0 to 3"},
+                                                         {holes, "Number must be 1 to 2"}};
+    for (const auto& [field, message] : typed) {
+        SCOPED_TRACE(message);
+        shown.clear();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, field == holes ? "0" : "5");
+        EXPECT_EQ(field->text(), field == holes ? "0" : "5");
+        for (const std::function<void()>& store : std::vector<std::function<void()>>{
+                 [&] { w->Nextplayer1Click(); }, [&] { w->eXit1Click(); }}) {
+            store();
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.back().text, message);
+            EXPECT_EQ(w->currentPlayer(), 1);
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(w->focusWidget(), field);
+        }
+        EXPECT_EQ(std::memcmp(&pv().Styles[1], &before, sizeof before), 0);
+        field->selectAll();
+        QTest::keyClicks(field, "2");
+    }
+    shown.clear();
+    w->Nextplayer1Click();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(w->currentPlayer(), 2);
+    EXPECT_EQ(pv().Styles[1].Bluff, 2);
+    EXPECT_EQ(reinterpret_cast<const std::uint8_t*>(&pv().StayRules[1])[5], 2);
+    w->eXit1Click();
+    EXPECT_FALSE(w->isVisible());
 }
 
 }  // namespace
