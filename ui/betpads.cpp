@@ -48,8 +48,8 @@ void silverBackground(QWidget* w) {
 
 BetPadBase::BetPadBase(Table& t, const char* name, int helpContext, QWidget* parent)
     : TableDialog(t, name, "Your bet", helpContext, parent) {
-    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     silverBackground(this);
 }
 

@@ -2,7 +2,9 @@
 // The live player's two bet pads. Each is shown modally for the seat to
 // act and hands back a bet text and an exit code (13 a decision, 27 a
 // confirmed quit, 0 closed by its close box). Each opens where it was last
-// left for its seat and remembers that place when it closes.
+// left for its seat and remembers that place when it closes. A pad stays
+// above the main window as its transient window; the calculator and the
+// reports its menu opens come in front of it.
 
 #include <QMenu>
 #include <QPoint>

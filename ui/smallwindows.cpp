@@ -45,8 +45,8 @@ QIcon dealPicture() {
 // ---- Deal window -------------------------------------------------------------
 
 TDealForm::TDealForm(Table& t, std::function<void()> deal, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       t_(t),
       deal_(std::move(deal)) {
     setObjectName("DealForm");
@@ -150,7 +150,7 @@ bool TDealForm::eventFilter(QObject* watched, QEvent* event) {
 
 TAutoDealForm::TAutoDealForm(Table& t, IAutoDealHost& host, QWidget* parent)
     : TableDialog(t, "AutoDealForm", "AutoDeal", 0, parent), form_(host) {
-    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint);
     setFixedSize(248, 67);
     BtnAutodeal = new QPushButton("Cancel", this);
     BtnAutodeal->setGeometry(8, 5, 76, 33);
@@ -262,8 +262,8 @@ void TAutoDealForm::keyReleaseEvent(QKeyEvent* e) {
 // ---- Continue window ------------------------------------------------------------
 
 TContinueForm::TContinueForm(std::function<void()> ended, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       ended_(std::move(ended)) {
     setObjectName("ContinueForm");
     setFixedSize(104, 36);
@@ -291,8 +291,8 @@ void TContinueForm::closeEvent(QCloseEvent* e) {
 // ---- Notice window -------------------------------------------------------------
 
 TFlashForm::TFlashForm(int screenWidth, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
-                          Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, Qt::Tool | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint),
       screenWidth_(screenWidth) {
     setObjectName("FlashForm");
     setWindowTitle("Notice");

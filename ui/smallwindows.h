@@ -1,6 +1,11 @@
 #pragma once
 // The small windows around the main window: the Deal window, the AutoDeal
 // window, the Continue window, the notice window and the About box.
+//
+// Those that stay on top do so as the main window's own (transient) windows,
+// not above every window of the desktop: they stay above the main window,
+// and whatever the user opens after them (a dialog, a report, help, a
+// message box) comes in front of them.
 
 #include <QLabel>
 #include <QProgressBar>

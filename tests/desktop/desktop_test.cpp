@@ -157,6 +157,140 @@ TEST_P(ModalHelpTest, HelpFromAModalWindowComesAboveItAndTakesAClick) {
 INSTANTIATE_TEST_SUITE_P(Windows, ModalHelpTest,
                          ::testing::Values("AutoDealSettings", "NoLimitPad"), ParamName);
 
+// ---- The window in use is in front ------------------------------------------------
+
+// The share of the window's client area that the screen shows as the window
+// draws it; 1 when nothing lies over it. over must overlap the window's
+// frame, or covering could not show.
+double ShownShare(QWidget* w, QWidget* over, const QString& shot) {
+    Settle(500);
+    const QRect frame = OuterFrame(w), cover = OuterFrame(over);
+    EXPECT_TRUE(frame.intersects(cover)) << over->objectName().toStdString() << " does not overlap "
+                                         << w->objectName().toStdString();
+    const QImage screen = GrabScreen();
+    screen.copy(frame.united(cover)).save(DesktopShotPath(shot));
+    return SameShare(screen, w->geometry(), w->grab().toImage());
+}
+
+// Moves the window's frame so that it lies over the middle of target's.
+void PlaceOver(QWidget* w, QWidget* target) {
+    const QRect t = OuterFrame(target);
+    PlaceFrame(w, t.center() - QPoint(w->width() / 2, w->height() / 2));
+    WaitFor([&] { return OuterFrame(w).intersects(t); }, 2000);
+}
+
+class InFrontTest : public DesktopTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        // A caret that blinks would differ between the screen and a grab.
+        QApplication::setCursorFlashTime(0);
+        answerBoxes();
+        SetUpTable({.computers = true});
+        ASSERT_NO_FATAL_FAILURE(AllTalliesOn(program->table()));
+    }
+    void TearDown() override {
+        QApplication::setCursorFlashTime(1000);
+        DesktopTest::TearDown();
+    }
+};
+
+// The calculator and the reports that a pad's menu opens come above the pad.
+class PadMenuTest : public InFrontTest {};
+
+TEST_P(PadMenuTest, WhatThePadsMenuOpensIsAboveThePad) {
+    pv().AutoPlay[8] = 0;
+    pv().CurrentSeat = 8;
+    pv().PotOpen = 1;
+    pv().ToCall[8] = Money(20);
+    BetPadBase* pad = windows().YourBet;
+    QDialog* opened = std::strcmp(GetParam(), "PokerCalculator1") == 0
+                          ? static_cast<QDialog*>(windows().PokerCalc)
+                          : static_cast<QDialog*>(windows().ReportWins);
+    pad->SetPlayer(8);
+    double share = 0;
+    QTimer::singleShot(0, [&] {
+        if (WaitFor([&] { return Ready(pad); })) {
+            QTimer::singleShot(0, [&] {
+                if (WaitFor([&] { return Ready(opened); })) {
+                    PlaceOver(pad, opened);
+                    share = ShownShare(opened, pad, QString("in-front-pad-%1").arg(GetParam()));
+                }
+                opened->reject();
+            });
+            pad->findChild<QAction*>(GetParam())->trigger();
+            // Back above the main window once the window closes.
+            Settle(300);
+            EXPECT_EQ(ShownShare(pad, &form(), "in-front-pad-after"), 1.0);
+        }
+        pad->reject();
+    });
+    pad->exec();
+    EXPECT_EQ(share, 1.0) << "the pad covers the window its menu opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, PadMenuTest, ::testing::Values("PokerCalculator1", "WinsandStays1"),
+                         ParamName);
+
+// Dialogs, reports and help opened while the Deal window is up come above
+// it; it is above the main window again once they close.
+class DealWindowTest : public InFrontTest {};
+
+TEST_P(DealWindowTest, WhatTheUserOpensIsAboveTheDealWindow) {
+    const QString name = GetParam();
+    TDealForm* deal = windows().DealForm;
+    deal->show();
+    PlaceFrame(deal, {350, 483});
+    ASSERT_TRUE(activateMain());
+    ASSERT_TRUE(WaitFor([&] { return deal->windowHandle()->isExposed(); }));
+    const bool help = name == "Help";
+    QDialog* opened = nullptr;
+    void (TPokerForm::*command)() = nullptr;
+    if (name == "DlgSetBets" || help) {
+        opened = windows().DlgSetBets;
+        command = &TPokerForm::Bettinglimits1Click;
+    } else if (name == "DlgActionControl") {
+        opened = windows().DlgActionControl;
+        command = &TPokerForm::Actioncontrol1Click;
+    } else if (name == "DlgNamesAndStakes") {
+        opened = windows().DlgNamesAndStakes;
+        command = &TPokerForm::Namesandstakes2Click;
+    } else if (name == "ReportWins") {
+        opened = windows().ReportWins;
+        command = &TPokerForm::WinsandStays1Click;
+    } else {
+        opened = windows().DlgRigTheGame;
+        command = &TPokerForm::Rigthegame1Click;
+    }
+    double share = 0;
+    QTimer::singleShot(0, [&] {
+        if (WaitFor([&] { return Ready(opened); })) {
+            QWidget* front = opened;
+            if (help) {
+                Xdotool({"key", "F1"});
+                WaitFor([&] { return (front = HelpWindow()) && Ready(front); });
+            }
+            // Where the window does not meet the Deal window at its design
+            // position, it is put where that lies.
+            if (front && !OuterFrame(front).intersects(OuterFrame(deal))) PlaceOver(front, deal);
+            if (front) share = ShownShare(front, deal, "in-front-deal-" + name);
+            if (help && front) front->hide();
+        }
+        opened->reject();
+    });
+    (form().*command)();
+    EXPECT_EQ(share, 1.0) << "the Deal window covers " << name.toStdString();
+    Settle(300);
+    EXPECT_EQ(ShownShare(deal, &form(), "in-front-deal-after"), 1.0)
+        << "the Deal window is not above the main window";
+    deal->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DealWindowTest,
+                         ::testing::Values("DlgSetBets", "DlgActionControl", "DlgNamesAndStakes",
+                                           "ReportWins", "DlgRigTheGame", "Help"),
+                         ParamName);
+
 // ---- Closing the main window -----------------------------------------------------
 
 TEST_F(DesktopTest, ClosingTheMainWindowWithHelpOpenEndsTheProgram) {
