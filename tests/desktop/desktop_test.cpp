@@ -15,6 +15,7 @@
 #include "ui/dialogs.h"
 #include "ui/help.h"
 #include "ui/reportwindows.h"
+#include "ui/rigdialog.h"
 #include "ui/smallwindows.h"
 #include "ui/tablewidgets.h"
 #include "ui/windowplace.h"
@@ -290,6 +291,64 @@ INSTANTIATE_TEST_SUITE_P(Windows, DealWindowTest,
                          ::testing::Values("DlgSetBets", "DlgActionControl", "DlgNamesAndStakes",
                                            "ReportWins", "DlgRigTheGame", "Help"),
                          ParamName);
+
+// ---- Cancel cancels ---------------------------------------------------------------
+
+// A field that fails its check (a card used twice, a pattern out of order)
+// holds the dialog at neither Cancel, Esc nor the close box: each closes it
+// at the first press, shows no message and stores nothing.
+class RigCancelTest : public DesktopTest,
+                      public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(RigCancelTest, ClosesAtTheFirstPressWithABadFieldTyped) {
+    const auto [fieldName, closeBy] = GetParam();
+    answerBoxes();
+    SetUpTable({.computers = true});
+    pv().RigRecord.RiggedHole[1][1] = MakeCard(14, kHearts);
+    pv().RiggedGame = 1;
+    const TRigRecord before = pv().RigRecord;
+    TDlgRigTheGame* d = windows().DlgRigTheGame;
+    const bool card = std::strcmp(fieldName, "P2C1") == 0;
+    bool typed = false, closed = false;
+    QTimer::singleShot(0, [&] {
+        if (WaitFor([&] { return Ready(d); })) {
+            d->OvcNotebook1->setCurrentIndex(card ? 1 : 2);
+            auto* field = d->findChild<EntryField*>(fieldName);
+            const auto clickOn = [](QWidget* w) {
+                const QPoint at = w->mapToGlobal(w->rect().center());
+                return Xdotool(
+                    {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+            };
+            Settle(200);
+            clickOn(field);
+            WaitFor([&] { return field->hasFocus(); }, 2000);
+            Xdotool({"type", card ? "AH" : "KA"});
+            typed = WaitFor([&] { return field->text() == (card ? "AH" : "KA"); }, 2000);
+            if (std::strcmp(closeBy, "Cancel") == 0)
+                clickOn(d->CancelBtn);
+            else
+                Xdotool({"key", closeBy});
+            closed = WaitFor([&] { return !d->isVisible(); }, 3000);
+        }
+        // Never left open, whatever happened.
+        if (d->isVisible()) d->done(QDialog::Rejected);
+    });
+    form().Rigthegame1Click();
+    EXPECT_TRUE(typed);
+    EXPECT_TRUE(closed) << "the dialog stayed open";
+    EXPECT_TRUE(shown.empty()) << shown.front().text;
+    EXPECT_EQ(pv().RigRecord, before);
+    EXPECT_EQ(pv().RiggedGame, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, RigCancelTest,
+    ::testing::Values(std::pair{"P2C1", "Cancel"}, std::pair{"efKinds1", "Cancel"},
+                      std::pair{"P2C1", "Escape"}, std::pair{"efKinds1", "alt+F4"}),
+    [](const auto& p) {
+        return std::string(p.param.first) + "_" +
+               (std::strcmp(p.param.second, "alt+F4") == 0 ? "CloseBox" : p.param.second);
+    });
 
 // ---- Closing the main window -----------------------------------------------------
 
