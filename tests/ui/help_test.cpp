@@ -7,14 +7,76 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "engine/deck.h"
+#include "engine/rigging.h"
+#include "reports/classes.h"
+#include "support/fake_ui.h"
+#include "ui/entrymasks.h"
 #include "ui/formbase.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"
+#include "ui/rigdialog.h"
 #include "ui/smallwindows.h"
 #include "ui_support.h"
 
 namespace {
+
+// The pattern topics: the rig dialog's card patterns and the hole-card
+// classes. Every code span of their text is an example pattern, written as
+// the user types it.
+constexpr int kRigTopic = 170;
+constexpr int kClassesTopic = 175;
+// The picture classes of the rig dialog's pattern fields and of the class
+// editor.
+constexpr int kRigPatternPicture = 4;
+constexpr int kClassPicture = 1;
+
+std::vector<QString> PatternExamples(int topic) {
+    static const QRegularExpression codeSpan("`([^`\n]+)`");
+    std::vector<QString> examples;
+    auto it = codeSpan.globalMatch(ProgramHelpTopics().at(topic).body);
+    while (it.hasNext()) examples.push_back(it.next().captured(1));
+    return examples;
+}
+
+// What a field of the picture class holds once the text is typed into it;
+// empty when the field refuses one of its characters.
+std::string TypedInto(int pictureClass, const QString& text) {
+    std::string held;
+    for (QChar c : text) {
+        const QChar stored = PictureClassChar(pictureClass, c);
+        if (stored.isNull()) return {};
+        held += static_cast<char>(stored.toLatin1());
+    }
+    return held;
+}
+
+// The pattern symbols a field of the picture class keeps as they are typed.
+std::set<char> SymbolsKeptBy(int pictureClass) {
+    std::set<char> kept;
+    for (int c = 1; c < 128; ++c)
+        if (KindSymbols()[static_cast<std::size_t>(c)] &&
+            PictureClassChar(pictureClass, QChar(c)) == QChar(c))
+            kept.insert(static_cast<char>(c));
+    return kept;
+}
+
+// A two-card hand, the higher card first, matches the class pattern.
+bool MatchesSomeHand(const std::string& pattern) {
+    for (int high = kAce; high >= 2; --high)
+        for (int low = high; low >= 2; --low)
+            for (int otherSuit : {kHearts, kDiamonds}) {
+                if (low == high && otherSuit == kHearts) continue;
+                const TCardRec cards[2] = {MakeCard(high, kHearts), MakeCard(low, otherSuit)};
+                if (MatchPattern(pattern, cards, 2)) return true;
+            }
+    return false;
+}
 
 TEST(Help, EveryContextTheWindowsOpenHasATopic) {
     TestApp();
@@ -44,6 +106,73 @@ TEST(Help, EveryContextTheWindowsOpenHasATopic) {
     for (const auto& [context, topic] : topics) {
         EXPECT_FALSE(topic.title.isEmpty()) << context;
         EXPECT_FALSE(topic.body.isEmpty()) << context;
+    }
+}
+
+// Every example of the pattern topics is typed into its field, checked as
+// the window checks it, and used: a rig pattern deals its cards from a full
+// deck, a class pattern matches some pair of hole cards.
+TEST(Help, PatternExamplesPassTheWindowsOwnChecks) {
+    TestApp();
+    const std::vector<QString> rig = PatternExamples(kRigTopic);
+    EXPECT_GE(rig.size(), 30u);
+    for (const QString& example : rig) {
+        SCOPED_TRACE(example.toStdString());
+        std::string pattern = TypedInto(kRigPatternPicture, example);
+        if (QString::fromStdString(pattern) != example) {
+            ADD_FAILURE() << "cannot be typed as shown";
+            continue;
+        }
+        std::string checked = pattern;
+        RemoveBlanks(checked);
+        const bool seat = TDlgRigTheGame::ValidateKinds(checked, 2) == 0;
+        EXPECT_EQ(TDlgRigTheGame::ValidateKinds(checked, 5), 0);
+        TDlgRigTheGame::NormaliseKindsCase(pattern);
+        FakeTable ft;
+        NewDeck(ft.table);
+        ft.table.rng.setSeed(2024);
+        ShuffleOnce(ft.table);
+        std::vector<TCardRec> cards(seat ? 2 : 5);
+        EXPECT_TRUE(MatchKindsPattern(ft.table, pattern, cards));
+    }
+
+    const std::vector<QString> classes = PatternExamples(kClassesTopic);
+    EXPECT_GE(classes.size(), 30u);
+    for (const QString& example : classes) {
+        SCOPED_TRACE(example.toStdString());
+        std::string pattern = TypedInto(kClassPicture, example);
+        if (pattern.empty()) {
+            ADD_FAILURE() << "cannot be typed";
+            continue;
+        }
+        std::uint8_t code = 0;
+        EXPECT_TRUE(ValidatePatternText(pattern, 2, code)) << int(code);
+        EXPECT_TRUE(MatchesSomeHand(pattern));
+    }
+}
+
+// No symbol of the pattern language goes without an example: every symbol
+// the rig dialog's pattern fields take appears in a rig example, every one
+// the class editor keeps in a class example, and every card-kind symbol in
+// one or the other as typed.
+TEST(Help, PatternExamplesUseEverySymbol) {
+    TestApp();
+    std::set<char> rigTyped, classTyped, classKept;
+    for (const QString& example : PatternExamples(kRigTopic))
+        for (QChar c : example) rigTyped.insert(static_cast<char>(c.toLatin1()));
+    for (const QString& example : PatternExamples(kClassesTopic)) {
+        for (QChar c : example) classTyped.insert(static_cast<char>(c.toLatin1()));
+        for (char c : TypedInto(kClassPicture, example)) classKept.insert(c);
+    }
+    for (char c : SymbolsKeptBy(kRigPatternPicture))
+        EXPECT_TRUE(rigTyped.count(c)) << "no rig example has " << c;
+    for (char c : SymbolsKeptBy(kClassPicture))
+        EXPECT_TRUE(classKept.count(c)) << "no class example has " << c;
+    std::set<char> typed = rigTyped;
+    typed.insert(classTyped.begin(), classTyped.end());
+    for (int c = 1; c < 128; ++c) {
+        if (!KindSymbols()[static_cast<std::size_t>(c)]) continue;
+        EXPECT_TRUE(typed.count(static_cast<char>(c))) << "no example has " << static_cast<char>(c);
     }
 }
 
