@@ -352,7 +352,9 @@ TEST_F(SettingsTest, TypedValuesStayAndOkRefusesThoseOutOfRange) {
                      EXPECT_EQ(f->text().toStdString(), c.shown);
                      c.dialog->CancelBtn->click();
                  });
-        if (*c.message) EXPECT_EQ(snapshot(), before);
+        if (*c.message) {
+            EXPECT_EQ(snapshot(), before);
+        }
     }
 }
 
