@@ -123,6 +123,7 @@ void EntryField::setNumberPicture(const QString& picture, long double low, long 
     // Room for every picture position, a minus sign and the point.
     setMaxLength(static_cast<int>(picture.size()) + 2);
     replaceValidator(new NumberPictureValidator(picture, low, high, this));
+    hasGiven_ = false;
 }
 
 long double EntryField::value() const {
