@@ -69,6 +69,11 @@ void TableDialog::FieldError(EntryField& field, int code) {
         t_.ui.messages->ShowError(field.RangeMessage().toStdString());
 }
 
+std::vector<EntryField*> TableDialog::EntryFields() const {
+    const QList<EntryField*> all = findChildren<EntryField*>();
+    return {all.begin(), all.end()};
+}
+
 void TableDialog::WatchFields(const std::vector<EntryField*>& fields) {
     for (EntryField* f : fields)
         connect(f, &EntryField::error, this, [this, f](int code) { FieldError(*f, code); });

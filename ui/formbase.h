@@ -31,6 +31,8 @@ protected:
     // range message for a number it refuses. A window may show texts of
     // its own for its own codes.
     virtual void FieldError(EntryField& field, int code);
+    // Every entry field of the window, in the order they were made.
+    std::vector<EntryField*> EntryFields() const;
     // Shows the fields' errors through FieldError, whenever they are checked
     // (on leaving a field, and by CheckFields).
     void WatchFields(const std::vector<EntryField*>& fields);

@@ -101,11 +101,6 @@ SettingsDialog::SettingsDialog(Table& t, const char* name, const QString& captio
     OKBtn->setGeometry(CancelBtn->x() - kGap - kButtonW, buttonsTop, kButtonW, kButtonH);
 }
 
-std::vector<EntryField*> SettingsDialog::Fields() const {
-    const QList<EntryField*> all = findChildren<EntryField*>();
-    return {all.begin(), all.end()};
-}
-
 void SettingsDialog::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
         // Once the derived dialog has made its fields.

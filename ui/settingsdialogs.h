@@ -38,7 +38,7 @@ protected:
     virtual void OKBtnClick() = 0;
     // The entry fields OK checks, in the order it checks them: by default
     // every one of the dialog, in the order they were made.
-    virtual std::vector<EntryField*> Fields() const;
+    virtual std::vector<EntryField*> Fields() const { return EntryFields(); }
 
     void showEvent(QShowEvent* e) override;
     // OK: a field that fails its check shows its message and takes the

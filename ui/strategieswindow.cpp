@@ -182,12 +182,7 @@ TTexasSetup::TTexasSetup(Table& t, QWidget* parent)
         traits_[static_cast<std::size_t>(i)] = DigitField(client, kTraitNames[i], 0, 3);
         traits_[static_cast<std::size_t>(i)]->setGeometry(x + 58, 412, 20, 20);
     }
-    WatchFields(pageFields());
-}
-
-std::vector<EntryField*> TTexasSetup::pageFields() const {
-    const QList<EntryField*> all = findChildren<EntryField*>();
-    return {all.begin(), all.end()};
+    WatchFields(EntryFields());
 }
 
 int TTexasSetup::RankToItemIndex(int rank) { return std::clamp(rank, 2, 14) - 2; }
@@ -241,7 +236,7 @@ void TTexasSetup::ShowPlayerCaption() {
 }
 
 void TTexasSetup::Nextplayer1Click() {
-    if (!CheckFields(pageFields())) return;
+    if (!CheckFields(EntryFields())) return;
     StorePage();
     CurrentPlayer = CurrentPlayer == kSeats ? 1 : CurrentPlayer + 1;
     LoadPage();
@@ -249,7 +244,7 @@ void TTexasSetup::Nextplayer1Click() {
 }
 
 void TTexasSetup::Previous1Click() {
-    if (!CheckFields(pageFields())) return;
+    if (!CheckFields(EntryFields())) return;
     StorePage();
     CurrentPlayer = CurrentPlayer == 1 ? kSeats : CurrentPlayer - 1;
     LoadPage();
@@ -293,7 +288,7 @@ void TTexasSetup::showEvent(QShowEvent* e) {
 
 void TTexasSetup::done(int r) {
     if (isVisible()) {
-        if (!CheckFields(pageFields())) return;
+        if (!CheckFields(EntryFields())) return;
         FormClose();
     }
     TableDialog::done(r);

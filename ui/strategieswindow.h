@@ -58,7 +58,6 @@ protected:
     void done(int r) override;
 
 private:
-    std::vector<EntryField*> pageFields() const;
     void FormShow();
     void FormClose();
 
