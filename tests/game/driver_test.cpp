@@ -81,25 +81,53 @@ TEST_F(DriverHand, AFoldBeforeTheFlopEndsTheHandAndPaysTheBettor) {
 }
 
 TEST_F(DriverHand, ComputerDecisionsBecomeActionsOfTheRoundLimit) {
+    // Limits of 10 in round 1 and 20 after: a bet or raise is one round limit
+    // above what the seat owes, with fixed limits and without them. Credit
+    // play builds no side pots, so each round's money stays in the records.
     struct Case {
-        std::vector<int> codes;          // seat 2 first, then seat 1, ...
-        std::vector<std::uint8_t> acts;  // seat 2's and seat 1's last action in round 1
-        double owedBySeat1;              // what seat 1 faced at its action
+        bool fixed;
+        int seats;                       // 2: seats 1 and 2; 3: seat 3 acts between them
+        int street;                      // the round whose records are checked
+        std::vector<int> codes;          // seat 2 first, then seat 1 (or 3), ...
+        std::vector<std::uint8_t> acts;  // seat 2's and seat 1's last action in that round
+        double owedBySeat1;              // what seat 1 faced at its last action
+        double putIn2, putIn1;           // what each put in during that round
     };
+    const int drop = kDecideDrop, call = kDecideCall, stay = kDecideStay, raise = kDecideRaise;
+    // clang-format off
     const Case cases[] = {
-        {{kDecideStay, kDecideCall}, {kActOpen, kActCall}, 10},   // a stay with nothing due bets
-        {{kDecideDrop, kDecideDrop}, {kActCheck, kActCheck}, 0},  // a drop with nothing due checks
-        {{kDecideRaise, kDecideDrop}, {kActOpen, kActFold}, 10},  // a drop facing a bet folds
-        {{kDecideStay, kDecideRaise, kDecideCall}, {kActCall, kActRaise}, 10},
+        // A stay with nothing due bets, a drop with nothing due checks, a drop facing a bet folds.
+        {true, 2, 1, {stay, call}, {kActOpen, kActCall}, 10, 10, 10},
+        {true, 2, 1, {drop, drop}, {kActCheck, kActCheck}, 0, 0, 0},
+        {true, 2, 1, {raise, drop}, {kActOpen, kActFold}, 10, 10, 0},
+        {true, 2, 1, {stay, raise, call}, {kActCall, kActRaise}, 10, 20, 20},
+        {false, 2, 1, {stay, raise, call}, {kActCall, kActRaise}, 10, 20, 20},
+        {false, 2, 1, {raise, raise, raise, call}, {kActRaise, kActCall}, 10, 30, 30},
+        {false, 2, 2, {drop, drop, stay, raise, call}, {kActCall, kActRaise}, 20, 40, 40},
+        {true, 2, 2, {drop, drop, raise, raise, raise, call}, {kActRaise, kActCall}, 20, 60, 60},
+        // Seat 1 owes two limits after seat 3's raise; its raise puts in one more.
+        {false, 3, 1, {stay, raise, raise, call, call}, {kActCall, kActRaise}, 20, 30, 30},
+        {true, 3, 1, {stay, raise, raise, call, call}, {kActCall, kActRaise}, 20, 30, 30},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ScriptedTable h;
+        h.pv().FixedLimits = c.fixed ? 1 : 0;
+        h.pv().MarkerOkay = 1;
         h.Seat({{1, 100}, {2, 100}});
+        if (c.seats == 3) h.Seat({{3, 100}});
         h.script.assign(c.codes.begin(), c.codes.end());
         h.Play();
-        EXPECT_EQ(h.pv().PlayerRec[2][1].Action, c.acts[0]);
-        EXPECT_EQ(h.pv().PlayerRec[1][1].Action, c.acts[1]);
-        EXPECT_EQ(h.pv().PlayerRec[1][1].OwedAtAct, Money(c.owedBySeat1));
+        SCOPED_TRACE(testing::Message()
+                     << (c.fixed ? "fixed" : "no limit") << ", " << c.seats << " seats, round "
+                     << c.street << ", " << c.codes.size() << " decisions");
+        const TStreetRec& seat2 = h.pv().PlayerRec[2][c.street];
+        const TStreetRec& seat1 = h.pv().PlayerRec[1][c.street];
+        EXPECT_EQ(seat2.Action, c.acts[0]);
+        EXPECT_EQ(seat1.Action, c.acts[1]);
+        EXPECT_EQ(seat1.OwedAtAct, Money(c.owedBySeat1));
+        EXPECT_EQ(seat2.PutIn, Money(c.putIn2));
+        EXPECT_EQ(seat1.PutIn, Money(c.putIn1));
     }
 }
 
