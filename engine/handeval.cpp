@@ -32,6 +32,7 @@
 // at start-up when the processor has them.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define HANDEVAL_VECTOR 1
+#include <cpuid.h>
 #include <immintrin.h>
 #define VECTOR_TARGET __attribute__((target("avx2,bmi,bmi2,lzcnt,popcnt")))
 #else
@@ -658,11 +659,14 @@ VECTOR_TARGET __attribute__((flatten)) void EvaluateVector(const TCardRec* sourc
                                                            THandEvalRec& rec) {
     EvaluateCount<VectorHand>(source, sorted, score, n, rec);
 }
+// LZCNT has no name __builtin_cpu_supports takes on every compiler: its
+// CPUID bit is read instead.
 const bool kHasVector = [] {
     __builtin_cpu_init();
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    const bool lzcnt = __get_cpuid(0x80000001, &eax, &ebx, &ecx, &edx) && (ecx & bit_LZCNT);
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt") &&
-           __builtin_cpu_supports("lzcnt");
+           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt") && lzcnt;
 }();
 #endif
 
