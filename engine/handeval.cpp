@@ -32,6 +32,7 @@
 // at start-up when the processor has them.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define HANDEVAL_VECTOR 1
+#include <cpuid.h>
 #include <immintrin.h>
 #define VECTOR_TARGET __attribute__((target("avx2,bmi,bmi2,lzcnt,popcnt")))
 #else
@@ -69,23 +70,32 @@ struct RankInfo {
     static constexpr int field(u64 info, int at) { return static_cast<int>((info >> at) & 15); }
     static constexpr int key(u64 info, int at) { return static_cast<int>((info >> at) & 255); }
 };
+// The table is built up from the lowest masks, which keeps the work of its
+// compile-time evaluation well within the compilers' default limits: a mask
+// is its highest rank added to a lower mask, and that rank adds only the
+// window it tops (a window reaches down), so the best window is the lower
+// mask's or that one, a tie going to the higher top.
 constexpr std::array<u64, 8192> kRankInfo = [] {
+    struct Held {
+        int best = 0, top = 0, ranks = 0, highest = 0, lowCount = 1, lowTop = 0;
+    };
+    Held held[8192]{};  // by mask >> 2
+    for (int r = 2; r <= 14; ++r) {
+        const u32 bit = 1u << (r - 2);
+        for (u32 m = bit; m < 2 * bit; ++m) {
+            Held h = held[m - bit];
+            const int found = std::popcount((m << 2) & kWindow[static_cast<std::size_t>(r)]);
+            if (found >= h.best) h.best = found, h.top = r;
+            ++h.ranks;
+            h.highest = r;
+            if (r <= 5) ++h.lowCount, h.lowTop = r;
+            held[m] = h;
+        }
+    }
     std::array<u64, 8192> t{};
     for (u32 m = 0; m < 8192; ++m) {
         const u32 mask = m << 2;
-        int best = 0, top = 0, ranks = 0, highest = 0, lowCount = 1, lowTop = 0;
-        for (int r = 2; r <= 14; ++r) {
-            if (!(mask & (1u << r))) continue;
-            ++ranks;
-            highest = r;
-            if (r <= 5) ++lowCount, lowTop = r;
-        }
-        for (int r = 14; r >= 2; --r) {
-            if (!(mask & (1u << r))) continue;
-            int found = 0;
-            for (u32 w = mask & kWindow[static_cast<std::size_t>(r)]; w; w &= w - 1) ++found;
-            if (found > best) best = found, top = r;
-        }
+        const auto [best, top, ranks, highest, lowCount, lowTop] = held[m];
         const int lowest =
             std::countr_zero((mask & kWindow[static_cast<std::size_t>(top)]) | 0x8000);
         const int gaps = best ? top - lowest - (best - 1) : 0;
@@ -649,11 +659,14 @@ VECTOR_TARGET __attribute__((flatten)) void EvaluateVector(const TCardRec* sourc
                                                            THandEvalRec& rec) {
     EvaluateCount<VectorHand>(source, sorted, score, n, rec);
 }
+// LZCNT has no name __builtin_cpu_supports takes on every compiler: its
+// CPUID bit is read instead.
 const bool kHasVector = [] {
     __builtin_cpu_init();
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    const bool lzcnt = __get_cpuid(0x80000001, &eax, &ebx, &ecx, &edx) && (ecx & bit_LZCNT);
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt") &&
-           __builtin_cpu_supports("lzcnt");
+           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt") && lzcnt;
 }();
 #endif
 

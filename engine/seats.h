@@ -45,6 +45,7 @@ inline unsigned OthersInHand(const PokerVar& pv, int seat) {
 
 // The seats of a seat mask, lowest first: for (int s : SeatsOf(mask)) ...
 struct SeatsOf {
+    explicit constexpr SeatsOf(unsigned m) : mask(m) {}
     unsigned mask;
     struct It {
         unsigned m;

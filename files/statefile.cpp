@@ -73,7 +73,10 @@ Money ruleAmount(const std::uint8_t* i, double fallback, double most = kMaxRuleA
     const Money m = Money::fromBytes(i);
     return m < Money() || m > Money(most) ? Money(fallback) : m;
 }
-template <auto M, auto Fallback>
+// The fallback is named by reference: not every compiler takes a
+// floating-point value as a template argument.
+constexpr double kNoAmount = 0.0;
+template <auto M, const double& Fallback>
 Block ruleMoneyBlock() {
     return {6, [](const PokerVar& pv, std::uint8_t* o) { putMoney(o, pv.*M); },
             [](PokerVar& pv, const std::uint8_t* i) { pv.*M = ruleAmount(i, Fallback); }};
@@ -335,7 +338,7 @@ const std::array<Block, 96>& blocks() {
         byteBlock<&PokerVar::ShowBestFive>(),                           // 46
         byteBlock<&PokerVar::SoundOn>(),                                // 47
         byteBlock<&PokerVar::DealsPerHalfHourLive>(),                   // 48
-        ruleMoneyBlock<&PokerVar::RakeHalfHour, 0.0>(),                 // 49
+        ruleMoneyBlock<&PokerVar::RakeHalfHour, kNoAmount>(),           // 49
         byteBlock<&PokerVar::FixedLimits>(),                            // 50
         byteBlock<&PokerVar::TurnAllUp>(),                              // 51
         byteBlock<&PokerVar::PlayWithAllCardsUp>(),                     // 52
@@ -359,7 +362,7 @@ const std::array<Block, 96>& blocks() {
         byteBlock<&PokerVar::MoneyLostIncludesFolds>(),                 // 70
         byteBlock<&PokerVar::PotOpenShowdownsOnly>(),                   // 71
         byteBlock<&PokerVar::BetOrGetOut>(),                            // 72
-        ruleMoneyBlock<&PokerVar::FirstRoundFirstRaise, 0.0>(),         // 73
+        ruleMoneyBlock<&PokerVar::FirstRoundFirstRaise, kNoAmount>(),   // 73
         byteBlock<&PokerVar::DealerPaysOn>(),                           // 74
         byteBlock<&PokerVar::DealerPays>(),                             // 75
         Block{kHoleClasses * 8, writeClasses, readClasses},             // 76

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, and only those missing, so a
-# machine that has everything needs no network.
+# machine that has everything needs no network. The sanitizer build is
+# Clang's: clang-14, with its sanitizer runtimes in libclang-rt-14-dev.
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core fonts-liberation
-          xvfb openbox xdotool x11-utils clang-format)
+          xvfb openbox xdotool x11-utils clang-format clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -44,7 +44,7 @@ public:
         });
     }
 
-    void open(int context) {
+    void openTopic(int context) {
         const auto& topics = ProgramHelpTopics();
         if (topics.empty()) {
             text_->setPlainText("The help file " + QString(kHelpFileName) + " was not found.");
@@ -71,7 +71,7 @@ public:
 
     void showTopics() {
         list_->setFocus();
-        open(list_->currentItem() ? list_->currentItem()->data(Qt::UserRole).toInt() : 1);
+        openTopic(list_->currentItem() ? list_->currentItem()->data(Qt::UserRole).toInt() : 1);
     }
 
 private:
@@ -122,7 +122,7 @@ const std::map<int, HelpTopic>& ProgramHelpTopics() {
     return topics;
 }
 
-void OpenHelp(int context) { helpWindow().open(context); }
+void OpenHelp(int context) { helpWindow().openTopic(context); }
 
 void OpenHelpTopics() { helpWindow().showTopics(); }
 

@@ -301,7 +301,8 @@ class RigCancelTest : public DesktopTest,
                       public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(RigCancelTest, ClosesAtTheFirstPressWithABadFieldTyped) {
-    const auto [fieldName, closeBy] = GetParam();
+    const char* const fieldName = GetParam().first;
+    const char* const closeBy = GetParam().second;
     answerBoxes();
     SetUpTable({.computers = true});
     pv().RigRecord.RiggedHole[1][1] = MakeCard(14, kHearts);

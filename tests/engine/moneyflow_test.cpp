@@ -59,11 +59,12 @@ private:
         void SetPlayer(int seat) override { seat_ = seat; }
         void ShowModal() override {}
         std::string GetBetStr() override {
-            const PokerVar& pv = f_.pv;
-            const Money owed = pv.ToCall[seat_];
-            const Money limit = pv.BetLimits.limit(pv.Street);
-            const Money most =
-                f_.credit() || pv.Stakes[seat_] > owed + limit ? owed + limit : pv.Stakes[seat_];
+            const PokerVar& state = f_.pv;
+            const Money owed = state.ToCall[seat_];
+            const Money limit = state.BetLimits.limit(state.Street);
+            const Money most = f_.credit() || state.Stakes[seat_] > owed + limit
+                                   ? owed + limit
+                                   : state.Stakes[seat_];
             switch (f_.pick(1, 5)) {
                 case 1: return "0";
                 case 2: return MoneyText(owed, 2);
