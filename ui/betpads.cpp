@@ -275,6 +275,9 @@ void TYourBet::BetRaise() {
         std::string message = "Number must be " + MinBetStr(pv, seat());
         if (!(MinBet(pv, seat()) == MaxBet(pv, seat()))) message += " to " + MaxBetStr(pv, seat());
         t_.ui.messages->ShowError(message);
+        // Back in the amount, selected, so that the next keys replace it.
+        ybEntry->setFocus(Qt::OtherFocusReason);
+        ybEntry->selectAll();
         return;
     }
     Money amount(static_cast<long double>(ybEntry->value()));

@@ -93,7 +93,8 @@ public:
     TYourBet(Table& t, QWidget* parent);
 
     // The entry's value plus the amount owed when the pot is open; a value
-    // outside the range is refused with its message and the pad stays open.
+    // outside the range is refused with its message and the pad stays open,
+    // the amount selected for the next try.
     void BetRaise() override;
     void MaxClick();
     void MinClick();

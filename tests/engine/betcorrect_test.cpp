@@ -18,6 +18,7 @@ TEST_F(BetCorrectTest, CorrectionFollowsKindLimitsCapsAndBanks) {
         std::uint8_t lastAction;
         double firstRaise, otherBank;
         double expected;
+        int maxRaises = 3, max2 = 5;
     } cases[] = {
         {"raise cap reached, four players", kBetRaise, 20, 20, 20, 2, 3, 4, 1, 1, 0, 1, kActNone, 0,
          500, 20},
@@ -53,6 +54,11 @@ TEST_F(BetCorrectTest, CorrectionFollowsKindLimitsCapsAndBanks) {
         {"one seat left may raise", kBetRaise, 20, 0, 20, 2, 9, 1, 1, 1, 0, 1, kActNone, 0, 0, 20},
         {"other kind takes only the caps", 7, 90, 10, 20, 2, 9, 3, 1, 1, 0, 1, kActNone, 0, 500,
          10},
+        // A cap of 0 leaves no opening bet either: the bet becomes a check.
+        {"cap 0 refuses the opening bet, four players", kBetBet, 20, 0, 20, 2, 0, 4, 1, 1, 0, 1,
+         kActNone, 0, 500, 0, 0, 5},
+        {"cap 0 refuses the opening bet, two players", kBetBet, 20, 0, 20, 2, 0, 2, 0, 1, 0, 1,
+         kActNone, 0, 500, 0, 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,8 +68,8 @@ TEST_F(BetCorrectTest, CorrectionFollowsKindLimitsCapsAndBanks) {
         pv.BetLimits.limit(c.street) = Money(c.limit);
         pv.ToCall[1] = Money(c.owed);
         pv.RaisesThisRound = static_cast<std::uint8_t>(c.raises);
-        pv.MaximumRaises = 3;
-        pv.MaxRaises2Players = 5;
+        pv.MaximumRaises = static_cast<std::uint8_t>(c.maxRaises);
+        pv.MaxRaises2Players = static_cast<std::uint8_t>(c.max2);
         pv.FixedLimits = c.fixed;
         pv.PokerManager = c.manager;
         pv.MarkerOkay = c.credit;

@@ -162,6 +162,18 @@ const ValidateCase kValidateCases[] = {
          s.raises = 2;
      }}),
      "20.00", 20, "Max # raises 2 players = 2"},
+    // A cap of 0 refuses the opening bet too.
+    {"RaiseCapZeroRefusesTheOpeningBet", S({[](Situation& s) {
+         s.fixed = false;
+         s.maxRaises = 0;
+     }}),
+     "10.00", 10, "Max # raises = 0"},
+    {"RaiseCapZeroTwoPlayersRefusesTheOpeningBet", S({[](Situation& s) {
+         s.fixed = false;
+         s.inHand = 2;
+         s.max2 = 0;
+     }}),
+     "10.00", 10, "Max # raises 2 players = 0"},
     {"CheckRaiseRefused", S({[](Situation& s) {
          s.fixed = false;
          s.owed = 10;

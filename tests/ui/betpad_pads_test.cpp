@@ -70,7 +70,8 @@ TEST_F(BetPadTest, FixedLimitBetRaisesByTheLargestBet) {
 
 // What the user types stays as typed, but for keys the picture forbids (a
 // letter, a third decimal): the range is checked on Bet/raise, which shows
-// the range message, keeps the pad open and bets nothing.
+// the range message, keeps the pad open and bets nothing; what is typed
+// next replaces the refused amount.
 TEST_F(BetPadTest, NoLimitPadRefusesAmountsOutsideItsBoundsAndAddsTheCall) {
     struct Case {
         const char* what;
@@ -127,7 +128,17 @@ TEST_F(BetPadTest, NoLimitPadRefusesAmountsOutsideItsBoundsAndAddsTheCall) {
             EXPECT_TRUE(pad().isVisible());
             EXPECT_EQ(pad().GetExitChar(), kPadClosed);
             EXPECT_EQ(pad().entry()->text(), c.typedShows);
-            pad().Fold();
+            // What the user types next goes into the amount, replacing the
+            // refused one, and Bet/raise takes it.
+            QCoreApplication::processEvents();
+            QWidget* typedInto = pad().focusWidget();
+            ASSERT_NE(typedInto, nullptr);
+            QTest::keyClicks(typedInto, c.shownValue);
+            EXPECT_EQ(pad().entry()->text(), c.shownValue);
+            QTest::mouseClick(pad().betRaiseButton(), Qt::LeftButton);
+            EXPECT_EQ(shown.size(), 1u);
+            EXPECT_EQ(pad().GetBetStr(), c.shownValue);
+            EXPECT_EQ(pad().GetExitChar(), kPadDecision);
         } else {
             EXPECT_TRUE(shown.empty());
             EXPECT_FALSE(pad().isVisible());
