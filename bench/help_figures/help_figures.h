@@ -1,0 +1,22 @@
+// The figures the help gives, measured through the program's own code.
+// Each section prints under the heading of the help topic it serves; the
+// help copies its figures from this output. Rerun it whenever the computer
+// players, the rigging, the pacing or the calculator change.
+#pragma once
+
+// Topics 105 and 160: which starting hands each Betting and Math level
+// raises and calls, the trait rates, the amounts of computer bets.
+void PrintStrategyFigures();
+
+// Topics 1, 41, 100 and 165: the pauses, Enter and Rush through play,
+// AutoDeal's paces with and without delays.
+void PrintPacingFigures();
+
+// Topic 135: what the calculator counts and names.
+void PrintCalculatorFigures();
+
+// Topics 170 and 175: how rig patterns meet the deck (the lean table).
+void PrintRigFigures();
+
+// Topics 140 to 150: the report figures the help cites.
+void PrintReportFigures();

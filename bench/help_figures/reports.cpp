@@ -1,0 +1,3 @@
+#include "help_figures.h"
+
+void PrintReportFigures() {}
