@@ -58,15 +58,9 @@ public:
     enum Policy { kCall, kCheckOrFold };
     Policy policy = kCall;
     PokerVar* pv = nullptr;
-    int shows = 0;
-    int shownWithTableDrawn = 0;
 
     void SetPlayer(int seat) override { seat_ = seat; }
-    void ShowModal() override {
-        ++shows;
-        if (pv->ShowTable) ++shownWithTableDrawn;
-        text_ = policy == kCall ? MoneyText(pv->ToCall[seat_], 2) : "0";
-    }
+    void ShowModal() override { text_ = policy == kCall ? MoneyText(pv->ToCall[seat_], 2) : "0"; }
     std::string GetBetStr() override { return text_; }
     int GetExitChar() override { return kPadDecision; }
 
@@ -203,7 +197,6 @@ public:
 
     PokerVar& pv() { return table_.pv; }
     PacingUi& ui() { return ui_; }
-    AnsweringPad& pad() { return pad_; }
 
     // One hand, as the AutoDeal window's idle pass or a Deal plays it.
     HandRun Play() {
@@ -320,14 +313,17 @@ void CardDelayFigures() {
     {
         PacedTable t({.autoDeal = true, .drawn = false, .youPlay = false});
         const auto runs = t.Play(kHands);
-        std::printf("hidden (speedy) AutoDeal: card pauses %s\n",
+        std::printf("hidden (speedy) AutoDeal: hole cards %s, board cards %s\n",
+                    PauseCounts(runs, Source::HoleFaceUp).c_str(),
                     PauseCounts(runs, Source::Board).c_str());
     }
     {
-        PacedTable t({.youPlay = false, .cardDelay = 10000});
+        PacedTable t({.cardDelay = 10000});
         const auto runs = t.Play(200);
         std::printf(
-            "card delay 10000, 200 hands: hole cards %s; board cards %s; Continue windows %d\n",
+            "card delay 10000, default table, 200 hands: your hole cards %s; face down %s; board "
+            "cards %s; Continue windows %d\n",
+            PauseCounts(runs, Source::HoleFaceUp).c_str(),
             PauseCounts(runs, Source::HoleFaceDown).c_str(),
             PauseCounts(runs, Source::Board).c_str(), t.ui().continueWaits);
     }
