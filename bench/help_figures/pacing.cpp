@@ -455,6 +455,8 @@ void RushFigures() {
               "Delay after a bet 0, card 100");
     afterFold({.rush = false, .policy = AnsweringPad::kCheckOrFold},
               "\"Rush through play\" unticked, default delays");
+    afterFold({.autoDeal = true, .policy = AnsweringPad::kCheckOrFold},
+              "drawn AutoDeal with you at the table, default delays");
 }
 
 // The pauses of AutoDeal hands, ten computer players.
