@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kSeat = 8;
+constexpr int kScratch = 9;  // a seat out of play, for trying cards
 constexpr int kDeals = 20000;
 
 class Calculator {
@@ -74,6 +75,33 @@ public:
     }
 
     std::string Line(int n) const { return calc_.line(n)->text().toStdString(); }
+
+    // Unseen cards that would give hole + board a hand of the category or
+    // better, by the program's evaluator (on seat 9, out of play).
+    int CardsReaching(const std::vector<TCardRec>& hole, const std::vector<TCardRec>& board,
+                      int category) {
+        PokerVar& p = pv();
+        std::vector<TCardRec> seen = hole;
+        seen.insert(seen.end(), board.begin(), board.end());
+        int n = 0;
+        for (int rank = 2; rank <= 14; ++rank)
+            for (int suit = kHearts; suit <= kSpades; ++suit) {
+                const TCardRec extra = MakeCard(rank, suit);
+                if (std::any_of(seen.begin(), seen.end(),
+                                [&](const TCardRec& x) { return x.sameCard(extra); }))
+                    continue;
+                p.SeatCards[kScratch] = {};
+                int k = 0;
+                for (const TCardRec& x : seen) p.SeatCards[kScratch][++k] = x;
+                p.SeatCards[kScratch][++k] = extra;
+                const std::uint8_t dealt = p.CardsDealt;
+                p.CardsDealt = static_cast<std::uint8_t>(k);
+                EvaluateSeat(p, kScratch);
+                p.CardsDealt = dealt;
+                n += p.Score[kScratch].Second >= category;
+            }
+        return n;
+    }
     std::string Odds(int helpCards) const { return calc_.OddsText(helpCards); }
     std::string Chances(int helpCards) const { return calc_.ChancesText(helpCards); }
 
@@ -214,14 +242,15 @@ void StraightDrawFigures(Calculator& c) {
 
 void BoardDrawFigures(Calculator& c) {
     ItemHeading("A straight draw on the board alone");
-    for (const char* k : {"7h 2d|Ts 9c Kd Jh", "7h 2d|Ts 9c 8d Jh", "Ah 2d|Ts 9c 8d Jh"}) {
-        const std::string s = k;
-        const auto hole = cardtext::Cards(s.substr(0, 5)), board = cardtext::Cards(s.substr(6));
-        c.Deal(hole, board);
-        const auto all = Joined(hole, board);
-        std::printf("  %s | %s: \"%s\"; a straight with %s\n", s.substr(0, 5).c_str(),
-                    s.substr(6).c_str(), c.Line(3).c_str(), RankList(StraightRanks(all)).c_str());
-    }
+    const auto hole = cardtext::Cards("7h 2d"), board = cardtext::Cards("Ts 9c Kd Jh");
+    c.Deal(hole, board);
+    const auto all = StraightRanks(Joined(hole, board)), boards = StraightRanks(board);
+    std::vector<int> own;
+    for (int r : all)
+        if (std::find(boards.begin(), boards.end(), r) == boards.end()) own.push_back(r);
+    std::printf(
+        "  7h 2d | Ts 9c Kd Jh: \"%s\"; a straight with a hole card: %s; the board's own: %s\n",
+        c.Line(3).c_str(), RankList(own).c_str(), RankList(boards).c_str());
 }
 
 void MadeHandDrawFigures(Calculator& c) {
@@ -230,24 +259,26 @@ void MadeHandDrawFigures(Calculator& c) {
         const char* what;
         const char* hole;
         const char* board;
-        int fill;  // cards that fill the full house (two pairs, trips)
+        bool fill;  // count the cards that fill a full house
     };
     const Case cases[] = {
-        {"pocket pair before the flop", "9h 9d", "", 0},
-        {"pair on the flop", "Ah 7c", "As Kd 2c", 0},
-        {"pair on the turn", "Ah 7c", "As Kd 2c 9h", 0},
-        {"two pairs on the flop", "Ah 7c", "As 7d 2c", 4},
-        {"two pairs, the board's pair and a pocket pair", "9h 9c", "Ks Kd 2c", 4},
-        {"three pairs on the turn", "9h 7c", "9s 7d 4c 4h", 6},
-        {"trips on the flop", "Ah Ac", "As 7d 2c", 6},
-        {"trips on the turn", "Ah Ac", "As 7d 2c 9h", 9},
-        {"a flush, ten high", "Th 7h", "4h 3h 2h Kc", 0},
-        {"a straight, nine high", "9h 8d", "7s 6c 5c", 0},
+        {"pocket pair before the flop", "9h 9d", "", false},
+        {"pair on the flop", "Ah 7c", "As Kd 2c", false},
+        {"pair on the turn", "Ah 7c", "As Kd 2c 9h", false},
+        {"two pairs on the flop", "Ah 7c", "As 7d 2c", true},
+        {"two pairs, the board's pair and a pocket pair", "9h 9c", "Ks Kd 2c", true},
+        {"three pairs on the turn", "9h 7c", "9s 7d 4c 4h", true},
+        {"trips on the flop", "Ah Ac", "As 7d 2c", true},
+        {"trips on the turn", "Ah Ac", "As 7d 2c 9h", true},
+        {"a flush, ten high", "Th 7h", "4h 3h 2h Kc", false},
+        {"a straight, nine high", "9h 8d", "7s 6c 5c", false},
     };
     for (const Case& k : cases) {
-        c.Deal(k.hole, k.board);
+        const auto hole = cardtext::Cards(k.hole), board = cardtext::Cards(k.board);
+        const int fills = k.fill ? c.CardsReaching(hole, board, kFullHouse) : 0;
+        c.Deal(hole, board);
         std::printf("  %s (%s | %s): \"%s\"", k.what, k.hole, k.board, c.Line(3).c_str());
-        if (k.fill) std::printf("; fills with %d cards", k.fill);
+        if (k.fill) std::printf("; a full house or better with %d cards", fills);
         std::printf("\n");
         for (const char* from : {"Pair", "Two Pairs", "Trips", "Board", "Straight"}) {
             const std::string line = c.Line(3);
