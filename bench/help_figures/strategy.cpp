@@ -11,4 +11,6 @@ void PrintStrategyFigures() {
     std::printf("105 Strategies\n");
     figures::PrintStartingHands();
     figures::PrintExamples();
+    figures::PrintRandomDeals();
+    figures::PrintBetAmounts();
 }

@@ -26,9 +26,8 @@ TStayRules OneRule(int street, int item, int value, int rank) {
 
 // A spot after the flop: before it seat 1 bets and everybody calls; on the
 // decision's street the script runs, then the decider decides.
-Spot After(int street, int players, int decider, const std::string& hole,
-           const std::string& board, std::vector<int> before, TStyleRec traits,
-           TStayRules rules = NoRules()) {
+Spot After(int street, int players, int decider, const std::string& hole, const std::string& board,
+           std::vector<int> before, TStyleRec traits, TStayRules rules = NoRules()) {
     Spot s;
     s.players = players;
     s.decider = decider;
@@ -79,9 +78,8 @@ void WeakHandFold() {
         Line("  owing " + std::to_string(owed), s);
     }
     std::printf("  Fixed limits, Math 1, Betting 1, after two raises on the flop (owing 40):\n");
-    Line("  two raises",
-         After(2, 4, 4, "Ah 5d", "Kc 9s 4d", {3, 4, 4}, Traits(0, 0, 0, 1, 0, 0, 1),
-               OneRule(2, 1, 1, 14)));
+    Line("  two raises", After(2, 4, 4, "Ah 5d", "Kc 9s 4d", {3, 4, 4}, Traits(0, 0, 0, 1, 0, 0, 1),
+                               OneRule(2, 1, 1, 14)));
 }
 
 void AlertRates() {
@@ -102,15 +100,14 @@ void AlertRates() {
 }
 
 void RiverPairRank() {
-    std::printf(
-        "\nRiver, a pair of jacks (Jh Tc) on Ks Jd 8c 3h 2s facing a full bet, One Pair "
-        "ticked at TWOS or at ACES, Math 1, other traits 0, 3 players:\n");
+    std::printf("\nRiver, a pair of jacks (Jh Tc) on Ks Jd 8c 3h 2s facing a full bet, One Pair "
+                "ticked at TWOS or at ACES, Math 1, other traits 0, 3 players:\n");
     for (int rank : {2, 14})
         for (int betting = 0; betting <= 3; ++betting)
             Line(std::string("One Pair ") + (rank == 2 ? "TWOS" : "ACES") + ", " +
                      Lv("Betting", betting),
-                 After(4, 3, 2, "Jh Tc", "Ks Jd 8c 3h 2s", {3},
-                       Traits(0, 0, 0, 1, 0, 0, betting), OneRule(4, 7, 255, rank)));
+                 After(4, 3, 2, "Jh Tc", "Ks Jd 8c 3h 2s", {3}, Traits(0, 0, 0, 1, 0, 0, betting),
+                       OneRule(4, 7, 255, rank)));
     std::printf("  Math 0, the same:\n");
     for (int rank : {2, 14})
         Line(std::string("  One Pair ") + (rank == 2 ? "TWOS" : "ACES") + ", Betting 1",
@@ -119,9 +116,8 @@ void RiverPairRank() {
 }
 
 void Bluffs() {
-    std::printf(
-        "\nBluff: a weak hand (7c 3d) on the river, Math 1, Betting 1, other traits 0, the "
-        "other seats the default players; bets and raises are bluffs:\n");
+    std::printf("\nBluff: a weak hand (7c 3d) on the river, Math 1, Betting 1, other traits 0, the "
+                "other seats the default players; bets and raises are bluffs:\n");
     for (int bluff = 0; bluff <= 3; ++bluff) {
         Line(Lv("Bluff", bluff) + ", first to act, dry river Kc 8d 2h 2s Jd, nothing owed, 3 "
                                   "players",
@@ -144,20 +140,16 @@ void Bluffs() {
 }
 
 void TightBeforeTheFlop() {
-    std::printf(
-        "\nTight before the flop, three in the hand, Math 1, Betting 0, other traits 0 "
-        "(folds in 100):\n");
+    std::printf("\nTight before the flop, three in the hand, Math 1, Betting 0, other traits 0 "
+                "(folds in 100):\n");
     struct Seq {
         const char* name;
         int decider, turn;
         std::vector<int> script;
     } seqs[] = {
-        {"facing a bet, owing 20", 2, 1, {3}},
-        {"1 raise, owing 20", 2, 2, {3, 2, 4}},
-        {"1 raise, owing 40", 3, 1, {3, 4}},
-        {"2 raises, owing 20", 3, 2, {3, 4, 2, 4}},
-        {"2 raises, owing 40", 1, 2, {3, 4, 4}},
-        {"3 raises, owing 20", 3, 2, {3, 4, 4, 4}},
+        {"facing a bet, owing 20", 2, 1, {3}},         {"1 raise, owing 20", 2, 2, {3, 2, 4}},
+        {"1 raise, owing 40", 3, 1, {3, 4}},           {"2 raises, owing 20", 3, 2, {3, 4, 2, 4}},
+        {"2 raises, owing 40", 1, 2, {3, 4, 4}},       {"3 raises, owing 20", 3, 2, {3, 4, 4, 4}},
         {"3 raises, owing 40", 2, 2, {3, 2, 4, 4, 4}},
     };
     const char* hands[][2] = {{"T9o", "Th 9d"}, {"76o", "7h 6d"}, {"KJo", "Kh Jd"},
@@ -197,7 +189,8 @@ void ReadingAgainstAFlush() {
         }
         std::printf("\n");
     }
-    std::printf("  The same on the turn (Kh 8h 3h 2s), the flush made; Reading 0..3, Tight 0..3:\n");
+    std::printf(
+        "  The same on the turn (Kh 8h 3h 2s), the flush made; Reading 0..3, Tight 0..3:\n");
     for (int reading = 0; reading <= 3; ++reading) {
         std::printf("  Reading %d:", reading);
         for (int tight = 0; tight <= 3; ++tight) {
@@ -225,29 +218,49 @@ void TightThreats() {
         {"top pair Jd 4c on Jh 8h 7h, Math 1", "Jd 4c", "Jh 8h 7h", 1, 0, {3}, 0, 0, 0},
         {"top pair Jd 4c on Jh 8h 7h, Math 2", "Jd 4c", "Jh 8h 7h", 2, 0, {3}, 0, 0, 0},
         {"top pair Jd 4c on Jh 8h 7h, Math 3", "Jd 4c", "Jh 8h 7h", 3, 0, {3}, 0, 0, 0},
-        {"top pair Jd 4c on Jh 8h 7h, Math 1, after a raise", "Jd 4c", "Jh 8h 7h", 1, 0, {3, 4}, 0,
-         0, 0},
+        {"top pair Jd 4c on Jh 8h 7h, Math 1, after a raise",
+         "Jd 4c",
+         "Jh 8h 7h",
+         1,
+         0,
+         {3, 4},
+         0,
+         0,
+         0},
         {"AcKd on 9h 6h 2h, Math 1", "Ac Kd", "9h 6h 2h", 1, 0, {3}, 0, 0, 0},
         {"AcKd on 9h 6h 2h, Math 2", "Ac Kd", "9h 6h 2h", 2, 0, {3}, 0, 0, 0},
         {"AcKd on 9h 6h 2h, Math 3", "Ac Kd", "9h 6h 2h", 3, 0, {3}, 0, 0, 0},
         {"AcKd on 9h 6h 2h, Math 0, rule: one card ACE", "Ac Kd", "9h 6h 2h", 0, 0, {3}, 1, 1, 14},
-        {"AcKd on 9h 6h 2h, Math 0, rule: one card ACE, after a raise", "Ac Kd", "9h 6h 2h", 0, 0,
-         {3, 4}, 1, 1, 14},
+        {"AcKd on 9h 6h 2h, Math 0, rule: one card ACE, after a raise",
+         "Ac Kd",
+         "9h 6h 2h",
+         0,
+         0,
+         {3, 4},
+         1,
+         1,
+         14},
         {"AcKd on 9s 6d 2c (quiet), Math 1", "Ac Kd", "9s 6d 2c", 1, 0, {3}, 0, 0, 0},
         {"QcTd on Ks 7d 2c (no pair, no draw), Math 1", "Qc Td", "Ks 7d 2c", 1, 0, {3}, 0, 0, 0},
-        {"QcTd on Ks 7d 2c, Math 0, rule: one card QUEEN", "Qc Td", "Ks 7d 2c", 0, 0, {3}, 1, 1,
+        {"QcTd on Ks 7d 2c, Math 0, rule: one card QUEEN",
+         "Qc Td",
+         "Ks 7d 2c",
+         0,
+         0,
+         {3},
+         1,
+         1,
          12},
         {"second pair 9c 8d on Ks 9h 4c, Math 1", "9c 8d", "Ks 9h 4c", 1, 0, {3}, 0, 0, 0},
-        {"pair 9c 8d on Ks Kd 9h (paired board), Math 1", "9c 8d", "Ks Kd 9h", 1, 0, {3}, 0, 0,
-         0},
+        {"pair 9c 8d on Ks Kd 9h (paired board), Math 1", "9c 8d", "Ks Kd 9h", 1, 0, {3}, 0, 0, 0},
         {"top pair Ac 9d on As Ts 5s, Math 1", "Ac 9d", "As Ts 5s", 1, 0, {3}, 0, 0, 0},
         {"top pair Ac 9d on Ad Jh Tc, Math 1", "Ac 9d", "Ad Jh Tc", 1, 0, {3}, 0, 0, 0},
     };
     for (const Ex& e : exs) {
         std::printf("  %s:", e.name);
         for (int tight = 0; tight <= 3; ++tight) {
-            TStayRules rules = e.rulesItem ? OneRule(2, e.rulesItem, e.rulesValue, e.rulesRank)
-                                           : NoRules();
+            TStayRules rules =
+                e.rulesItem ? OneRule(2, e.rulesItem, e.rulesValue, e.rulesRank) : NoRules();
             Spot s = After(2, 3, e.script.size() == 1 ? 2 : 3, e.hole, e.board, e.script,
                            Traits(tight, 0, 0, e.math, 0, 0, e.betting), rules);
             std::printf(" %s", Pct(Sample(s, 4000).drops()).c_str());
@@ -269,8 +282,8 @@ void MathFigures() {
         "\nSmall trips (7c 7d) on 7h 9h 2h facing a bet (second of 3), Betting 0, other traits "
         "0: strength classes 3 and 4 in 100 (4 raises):\n");
     for (int math = 1; math <= 3; ++math) {
-        const Tally t = Sample(
-            After(2, 3, 2, "7c 7d", "7h 9h 2h", {3}, Traits(0, 0, 0, math, 0, 0, 0)), kMany);
+        const Tally t =
+            Sample(After(2, 3, 2, "7c 7d", "7h 9h 2h", {3}, Traits(0, 0, 0, math, 0, 0, 0)), kMany);
         std::printf("  Math %d: class 3 %s, class 4 %s, raise %s\n", math,
                     Pct(100.0 * t.strength[3] / t.n).c_str(),
                     Pct(100.0 * t.strength[4] / t.n).c_str(), Pct(t.raises()).c_str());
@@ -284,14 +297,26 @@ void MathFigures() {
         const char* board;
     } draws[] = {{"flush draw Qh 5h on Kh 9h 2c", "Qh 5h", "Kh 9h 2c"},
                  {"open straight draw 9c 8d on Th 7s 2c", "9c 8d", "Th 7s 2c"},
-                 {"inside straight draw Tc 9d on 7h 6s 2c", "Tc 9d", "7h 6s 2c"}};
+                 {"inside straight draw 5c 4d on Kc 7h 3s", "5c 4d", "Kc 7h 3s"}};
+    std::printf("  heads-up, pot 40 after the bet:\n");
+    for (const Draw& d : draws)
+        for (int math = 0; math <= 3; ++math) {
+            std::printf("  %s, heads-up, pot 40, Math %d:", d.name, math);
+            for (int tight = 0; tight <= 3; ++tight) {
+                Spot s = After(2, 2, 2, d.hole, d.board, {3}, Traits(tight, 0, 0, math, 0, 0, 0));
+                s.atTurn = [](PokerVar& pv) { pv.Pot = Money(40); };
+                std::printf(" %s", Pct(Sample(s, 4000).drops()).c_str());
+            }
+            std::printf("\n");
+        }
+    std::printf("  three players:\n");
     for (const Draw& d : draws)
         for (int pot : {0, 400})
             for (int math = 0; math <= 3; ++math) {
                 std::printf("  %s, pot %s, Math %d:", d.name, pot ? "400" : "81.50", math);
                 for (int tight = 0; tight <= 3; ++tight) {
-                    Spot s = After(2, 3, 2, d.hole, d.board, {3},
-                                   Traits(tight, 0, 0, math, 0, 0, 0));
+                    Spot s =
+                        After(2, 3, 2, d.hole, d.board, {3}, Traits(tight, 0, 0, math, 0, 0, 0));
                     if (pot) s.atTurn = [pot](PokerVar& pv) { pv.Pot = Money(pot); };
                     std::printf(" %s", Pct(Sample(s, 4000).drops()).c_str());
                 }
@@ -321,6 +346,21 @@ void CalmnessRates() {
         std::printf("  Calmness %d:", calm);
         for (int bank : banks) {
             Spot s = After(2, 3, 2, "Ah 5h", "Kh 9h 2c", {3}, Traits(0, 0, 0, 0, calm, 0, 0));
+            s.atTurn = [bank](PokerVar& pv) {
+                pv.OrgStakes[pv.CurrentSeat] = Money(2000);
+                pv.Stakes[pv.CurrentSeat] = Money(bank);
+            };
+            std::printf(" %d:%s", bank, Pct(100 - Sample(s, 4000).drops()).c_str());
+        }
+        std::printf("\n");
+    }
+    std::printf("  river limit 100 (20 limits = 2000), Calmness 1 and 2, by the bank:\n");
+    const int banks100[] = {910, 890, 610, 590, 3390, 3410};
+    for (int calm = 1; calm <= 2; ++calm) {
+        std::printf("  Calmness %d:", calm);
+        for (int bank : banks100) {
+            Spot s = After(2, 3, 2, "Ah 5h", "Kh 9h 2c", {3}, Traits(0, 0, 0, 0, calm, 0, 0));
+            s.setup = [](PokerVar& pv) { pv.BetLimits.Limit4 = Money(100); };
             s.atTurn = [bank](PokerVar& pv) {
                 pv.OrgStakes[pv.CurrentSeat] = Money(2000);
                 pv.Stakes[pv.CurrentSeat] = Money(bank);
@@ -367,6 +407,60 @@ void ReadingRates() {
     }
 }
 
+void BettingOneOnTheRiver() {
+    std::printf(
+        "\nBetting 1, top pair on the river facing a bet (second of 3), other traits 0, raises "
+        "in 100 for Math 1..3:\n");
+    const char* spots[][3] = {{"tens", "Tc 9d", "Ts 6h 2c 3d 7s"},
+                              {"eights", "8c 4d", "8s 6h 2c 3d 7s"},
+                              {"kings", "Kc 9d", "Ks 6h 2c 3d 7s"}};
+    for (const auto& sp : spots)
+        for (int rank : {2, 10, 14}) {
+            std::printf("  top pair of %s (%s on %s), One Pair ticked at rank %d:", sp[0], sp[1],
+                        sp[2], rank);
+            for (int math = 1; math <= 3; ++math)
+                std::printf(" %s", Pct(Sample(After(4, 3, 2, sp[1], sp[2], {3},
+                                                    Traits(0, 0, 0, math, 0, 0, 1),
+                                                    OneRule(4, 7, 255, rank)),
+                                              kMany)
+                                           .raises())
+                                       .c_str());
+            std::printf("\n");
+        }
+}
+
+void BigPairsAfterRaises() {
+    std::printf(
+        "\nBig pairs before the flop, Betting 2 and 3, other traits 0, 6 players: raises in 100 "
+        "for Math 1..3:\n");
+    struct Where {
+        const char* name;
+        int decider;
+        std::vector<int> script;
+    } wheres[] = {{"facing a bet, second to act", 2, {3}},
+                  {"facing a raise, right after the raiser", 3, {3, 4}},
+                  {"facing a raise, two seats after the raiser", 4, {3, 4, 2}},
+                  {"facing two raises, right after the raiser", 4, {3, 4, 4}},
+                  {"facing two raises, two seats after the raiser", 5, {3, 4, 4, 2}}};
+    const char* hands[][2] = {{"AA", "Ah As"}, {"KK", "Kh Ks"}, {"QQ", "Qh Qs"}, {"AKo", "Ah Kd"}};
+    for (const Where& w : wheres)
+        for (int betting = 2; betting <= 3; ++betting)
+            for (const auto& h : hands) {
+                std::printf("  %s, Betting %d, %s:", w.name, betting, h[0]);
+                for (int math = 1; math <= 3; ++math) {
+                    Spot s;
+                    s.players = 6;
+                    s.decider = w.decider;
+                    s.hole[static_cast<std::size_t>(w.decider)] = h[1];
+                    s.script[1] = w.script;
+                    s.traits = Traits(0, 0, 0, math, 0, 0, betting);
+                    s.ownRules = true;
+                    std::printf(" %s", Pct(Sample(s, kMany).raises()).c_str());
+                }
+                std::printf("\n");
+            }
+}
+
 }  // namespace
 
 void PrintExamples() {
@@ -380,6 +474,8 @@ void PrintExamples() {
     MathFigures();
     CalmnessRates();
     ReadingRates();
+    BettingOneOnTheRiver();
+    BigPairsAfterRaises();
 }
 
 }  // namespace figures

@@ -9,5 +9,9 @@ namespace figures {
 void PrintStartingHands();
 // The examples the topic gives, each at its spot.
 void PrintExamples();
+// What a level does with each kind of hand and board over random deals.
+void PrintRandomDeals();
+// Topic 160: the amounts of the computer players' bets and raises.
+void PrintBetAmounts();
 
 }  // namespace figures

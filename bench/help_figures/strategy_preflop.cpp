@@ -52,8 +52,8 @@ void PrintTable(const char* title, const std::vector<int>& before, bool nothingO
                     std::printf("  (spot not reached)\n");
                     return;
                 }
-                const int raise = static_cast<int>(std::lround(
-                    nothingOwed ? t.pct(3) + t.pct(4) : t.pct(4)));
+                const int raise =
+                    static_cast<int>(std::lround(nothingOwed ? t.pct(3) + t.pct(4) : t.pct(4)));
                 const int call = nothingOwed ? 0 : static_cast<int>(std::lround(t.pct(2)));
                 const int fold = static_cast<int>(std::lround(t.pct(1)));
                 const auto key = std::make_tuple(raise, call, fold);
@@ -102,10 +102,9 @@ void PrintPlayersInHand() {
 }  // namespace
 
 void PrintStartingHands() {
-    std::printf(
-        "\nStarting hands, the other traits 0, no stay rule on, default table (limits 20, "
-        "4 players, no blinds), %d decisions each:\n",
-        kSamples);
+    std::printf("\nStarting hands, the other traits 0, no stay rule on, default table (limits 20, "
+                "4 players, no blinds), %d decisions each:\n",
+                kSamples);
     PrintTable("First to act, nothing owed:", {}, true);
     PrintTable("Facing a bet, no raise yet (second to act):", {3}, false);
     PrintTable("Facing a raise (third to act):", {3, 4}, false);

@@ -154,8 +154,10 @@ std::string HandLabel(const PokerVar& pv, int seat) {
     }
     if (pv.Street <= 3 && cat < kStraight) {
         const THandEvalRec& e = pv.SeatEval[seat];
-        if (e.FlushCount() == 4) label += " +flush draw";
-        else if (e.StraightCount() >= 4) label += " +straight draw";
+        if (e.FlushCount() == 4)
+            label += " +flush draw";
+        else if (e.StraightCount() >= 4)
+            label += " +straight draw";
     }
     return label;
 }
