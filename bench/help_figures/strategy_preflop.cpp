@@ -93,7 +93,7 @@ void PrintPlayersInHand() {
                 for (int players = 2; players <= 7; ++players) {
                     Spot s = PreflopSpot(betting, math, {3}, players);
                     s.hole[2] = h[1];
-                    std::printf(" %s", Pct(Sample(s, 2000).raises()).c_str());
+                    std::printf(" %s", Pct(Sample(s, 20000).raises()).c_str());
                 }
                 std::printf("\n");
             }
