@@ -69,8 +69,9 @@ void Count(const Setting& st, int hands) {
         const int code = ComputerDecide(tt, amount);
         if (code == kDecideStay || code == kDecideRaise) {
             const int seat = p.CurrentSeat;
-            pending = {true, seat, p.Street, p.RaisesThisRound == 0, p.ToCall[seat],
-                       p.PlayerRec[seat][p.Street].PutIn};
+            pending = {true,           seat,
+                       p.Street,       p.RaisesThisRound == 0,
+                       p.ToCall[seat], p.PlayerRec[seat][p.Street].PutIn};
         }
         return code;
     };
@@ -101,14 +102,13 @@ void PrintBetAmounts() {
     const Setting settings[] = {
         {"default table: fixed limits of 20", 20, 20, 20, 20, true, 0, 0, 0, true},
         {"fixed limits 10, 20, 30, 40", 10, 20, 30, 40, true, 0, 0, 0, true},
-        {"fixed limits 10, 20, 30, 40, 1st round 1st raise 5", 10, 20, 30, 40, true, 5, 0, 0,
-         true},
+        {"fixed limits 10, 20, 30, 40, 1st round 1st raise 5", 10, 20, 30, 40, true, 5, 0, 0, true},
         {"limits 10, 20, 30, 40 not fixed, 1st round 1st raise 5", 10, 20, 30, 40, false, 5, 0, 0,
          true},
         {"fixed limits 10, 20, 30, 40, 1st round 1st raise 15", 10, 20, 30, 40, true, 15, 0, 0,
          true},
-        {"fixed limits 10, 20, 30, 40, blinds 2 and 5, live, 1st round 1st raise 5", 10, 20, 30,
-         40, true, 5, 2, 5, true},
+        {"fixed limits 10, 20, 30, 40, blinds 2 and 5, live, 1st round 1st raise 5", 10, 20, 30, 40,
+         true, 5, 2, 5, true},
         {"fixed limits 10, 20, 30, 40, money play (no marker)", 10, 20, 30, 40, true, 0, 0, 0,
          false},
     };

@@ -427,6 +427,21 @@ void BettingOneOnTheRiver() {
                                        .c_str());
             std::printf("\n");
         }
+    std::printf("  top pair of kings on the turn (Kc 9d on Ks 6h 2c 3d), facing a bet:");
+    for (int math = 1; math <= 3; ++math)
+        std::printf(" %s", Pct(Sample(After(3, 3, 2, "Kc 9d", "Ks 6h 2c 3d 7s", {3},
+                                            Traits(0, 0, 0, math, 0, 0, 1)),
+                                      kMany)
+                                   .raises())
+                               .c_str());
+    std::printf("\n  top pair of kings on the flop (Kc 9d on Ks 6h 2c), facing a bet:");
+    for (int math = 1; math <= 3; ++math)
+        std::printf(" %s", Pct(Sample(After(2, 3, 2, "Kc 9d", "Ks 6h 2c 3d 7s", {3},
+                                            Traits(0, 0, 0, math, 0, 0, 1)),
+                                      kMany)
+                                   .raises())
+                               .c_str());
+    std::printf("\n");
 }
 
 void BigPairsAfterRaises() {

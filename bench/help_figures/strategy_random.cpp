@@ -56,7 +56,8 @@ std::map<std::string, Row> Classify(int street, const TStyleRec& traits, const T
         if (!t.reached) continue;
         Row& r = rows[k];
         ++r.deals;
-        for (int c = 1; c <= 4; ++c) r.sum.code[static_cast<std::size_t>(c)] += t.code[static_cast<std::size_t>(c)];
+        for (int c = 1; c <= 4; ++c)
+            r.sum.code[static_cast<std::size_t>(c)] += t.code[static_cast<std::size_t>(c)];
         r.sum.n += t.n;
     }
     return rows;
@@ -72,16 +73,14 @@ void PrintRows(const std::map<std::string, Row>& rows, long minDeals) {
 }
 
 void BettingZeroOnTheFlop() {
-    std::printf(
-        "\nBetting 0 facing a bet on the flop (second of 3), other traits 0, no stay rule, "
-        "30,000 random deals: raises in 100 by hand and board:\n");
+    std::printf("\nBetting 0 facing a bet on the flop (second of 3), other traits 0, no stay rule, "
+                "30,000 random deals: raises in 100 by hand and board:\n");
     for (int math = 1; math <= 3; ++math) {
         std::printf("  Math %d:\n", math);
-        const auto rows = Classify(2, Traits(0, 0, 0, math, 0, 0, 0), TStayRules{}, 30000, 10,
-                                   [](const PokerVar& pv) {
-                                       return Kind(HandLabel(pv, pv.CurrentSeat)) + " / " +
-                                              BoardLabel(pv);
-                                   });
+        const auto rows = Classify(
+            2, Traits(0, 0, 0, math, 0, 0, 0), TStayRules{}, 30000, 10, [](const PokerVar& pv) {
+                return Kind(HandLabel(pv, pv.CurrentSeat)) + " / " + BoardLabel(pv);
+            });
         PrintRows(rows, 100);
     }
 }
@@ -108,8 +107,8 @@ void BettingOnePairs() {
                                 onePairRank == 2 ? "TWOS" : "ACES");
                 else
                     std::printf("  %s, Math %d:\n", street == 2 ? "flop" : "turn", math);
-                auto rows = Classify(street, Traits(0, 0, 0, math, 0, 0, 1), rules, 30000, 10,
-                                     pairsOnly);
+                auto rows =
+                    Classify(street, Traits(0, 0, 0, math, 0, 0, 1), rules, 30000, 10, pairsOnly);
                 rows.erase("other");
                 PrintRows(rows, 30);
             }
@@ -139,8 +138,8 @@ void TightWithRules() {
         {"Qc Td on Ks 7d 2c (no pair, no draw), rule one card QUEEN", "Qc Td", "Ks 7d 2c", 1, 1,
          12},
         {"Ah 5h flush draw on Kh 9h 2c, rule four to a flush", "Ah 5h", "Kh 9h 2c", 4, 4, 2},
-        {"9c 8d open straight draw on Th 7s 2c, rule four to a straight", "9c 8d", "Th 7s 2c", 2,
-         4, 2},
+        {"9c 8d open straight draw on Th 7s 2c, rule four to a straight", "9c 8d", "Th 7s 2c", 2, 4,
+         2},
     };
     struct Raises {
         int players, decider;
