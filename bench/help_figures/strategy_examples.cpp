@@ -5,6 +5,7 @@
 
 #include "bench/help_figures/strategy_parts.h"
 #include "bench/help_figures/strategy_spot.h"
+#include "players/stayrules.h"
 #include "players/traits.h"
 #include "tests/support/fake_ui.h"
 
@@ -76,6 +77,20 @@ void WeakHandFold() {
         s.setup = [](PokerVar& pv) { pv.FixedLimits = 0; };
         s.atTurn = [owed](PokerVar& pv) { pv.ToCall[pv.CurrentSeat] = Money(owed); };
         Line("  owing " + std::to_string(owed), s);
+    }
+    std::printf(
+        "  The same owing 5 of a limit of 20 (small raises, as a live player may make them), "
+        "by the raises made in the round:\n");
+    for (int raises = 0; raises <= 2; ++raises) {
+        Spot s = After(2, 3, 2, "Ah 5d", "Kc 9s 4d", {3}, Traits(0, 0, 0, 1, 0, 0, 1),
+                       OneRule(2, 1, 1, 14));
+        s.setup = [](PokerVar& pv) { pv.FixedLimits = 0; };
+        s.atTurn = [raises](PokerVar& pv) {
+            pv.ToCall[pv.CurrentSeat] = Money(5);
+            pv.RaisesThisRound = static_cast<std::uint8_t>(raises);
+            pv.RaiseMade = raises > 0 ? 1 : 0;
+        };
+        Line("  " + std::to_string(raises) + " raises", s);
     }
     std::printf("  Fixed limits, Math 1, Betting 1, after two raises on the flop (owing 40):\n");
     Line("  two raises", After(2, 4, 4, "Ah 5d", "Kc 9s 4d", {3, 4, 4}, Traits(0, 0, 0, 1, 0, 0, 1),
@@ -476,9 +491,76 @@ void BigPairsAfterRaises() {
             }
 }
 
+// Whether the decider's stay rules hold at a spot, facing a bet.
+bool StayHolds(int street, const std::string& hole, const std::string& board,
+               const TStayRules& rules) {
+    Spot s = After(street, 3, 2, hole, board, {3}, Traits(0, 0, 0, 0, 0, 0, 0), rules);
+    if (street == 1) s.script[1] = {3};
+    bool holds = false;
+    s.atTurn = [&](PokerVar& pv) {
+        StayRulesSatisfied(pv);
+        holds = pv.ComputerWork.StayFlag[pv.CurrentSeat] != 0;
+    };
+    Sample(s, 0);
+    return holds;
+}
+
+void StayRuleExamples() {
+    std::printf("\nStay rule examples, facing a bet (1 the rule keeps the hand):\n");
+    struct Ex {
+        const char* name;
+        int street;
+        const char* hole;
+        const char* board;
+        std::vector<std::array<int, 3>> items;  // item, value, rank
+    } exs[] = {
+        {"High Card(s) 2 JACK, king-jack", 1, "Kh Jd", "", {{1, 2, 11}}},
+        {"High Card(s) 2 JACK, jack-ten", 1, "Jh Td", "", {{1, 2, 11}}},
+        {"2-card Straight JACK, queen-jack", 1, "Qh Jd", "", {{2, 255, 11}}},
+        {"2-card Straight JACK, ace-king", 1, "Ah Kd", "", {{2, 255, 11}}},
+        {"2-card Straight JACK, ten-nine", 1, "Th 9d", "", {{2, 255, 11}}},
+        {"Inside Straight 1 hole (straight rank JACK, unticked), queen-ten",
+         1,
+         "Qh Td",
+         "",
+         {{2, 0, 11}, {3, 255, 1}}},
+        {"Inside Straight 1 hole, queen-nine", 1, "Qh 9d", "", {{2, 0, 11}, {3, 255, 1}}},
+        {"Inside Straight 2 holes, queen-nine", 1, "Qh 9d", "", {{2, 0, 11}, {3, 255, 2}}},
+        {"flop High Card(s) 4 TEN, ace-king on Q-J-2", 2, "Ah Kd", "Qs Jc 2d", {{1, 4, 10}}},
+        {"flop High Card(s) 4 TEN, ace-king on Q-7-2", 2, "Ah Kd", "Qs 7c 2d", {{1, 4, 10}}},
+        {"flop Cards to a Straight 4 EIGHT, 8-7 on 6-5-K", 2, "8h 7d", "6s 5c Kd", {{2, 4, 8}}},
+        {"flop To Inside Straight 4, 1 hole (EIGHT), 9-8 on 6-5-K",
+         2,
+         "9h 8d",
+         "6s 5c Kd",
+         {{2, 0, 8}, {3, 4, 1}}},
+        {"flop A pair with a ACE overcard, ace-seven on 7-4-2",
+         2,
+         "Ah 7d",
+         "7s 4c 2d",
+         {{6, 255, 14}}},
+        {"flop A pair with a ACE overcard, king-seven on 7-4-2",
+         2,
+         "Kh 7d",
+         "7s 4c 2d",
+         {{6, 255, 14}}},
+        {"river One Pair QUEENS, a pair of kings", 4, "Kh 9d", "Ks 8c 5d 3h 2s", {{7, 255, 12}}},
+        {"river One Pair QUEENS, a pair of jacks", 4, "Jh 9d", "Js 8c 5d 3h 2s", {{7, 255, 12}}},
+        {"river Two Pairs TWOS only, a pair of kings", 4, "Kh 9d", "Ks 8c 5d 3h 2s", {{6, 255, 2}}},
+    };
+    for (const Ex& e : exs) {
+        TStayRules rules{};
+        for (const auto& it : e.items)
+            rules[e.street][it[0]] = {static_cast<std::uint8_t>(it[1]),
+                                      static_cast<std::uint8_t>(it[2])};
+        std::printf("  %s: %d\n", e.name, StayHolds(e.street, e.hole, e.board, rules) ? 1 : 0);
+    }
+}
+
 }  // namespace
 
 void PrintExamples() {
+    StayRuleExamples();
     WeakHandFold();
     AlertRates();
     RiverPairRank();
