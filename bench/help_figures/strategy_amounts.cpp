@@ -77,8 +77,10 @@ void Count(const Setting& st, int hands) {
     };
     for (int h = 0; h < hands; ++h) {
         PlayHand(t);
+        // A bet or raise that closed the hand (a raise cut to a call by the
+        // last seat to act on the river) is read after the hand.
         if (pending.on) ++unfinished;
-        pending.on = false;
+        finish();
     }
     std::printf("  %s (%d hands):\n", st.name, hands);
     for (const auto& [key, amounts] : seen) {
@@ -90,7 +92,7 @@ void Count(const Setting& st, int hands) {
             std::printf(" +%s x%ld", MoneyText(Money(cents / 100.0L), 2).c_str(), times);
         std::printf(" (of %ld)\n", total);
     }
-    if (unfinished) std::printf("    (%ld bets the hand ended on, not counted)\n", unfinished);
+    if (unfinished) std::printf("    (%ld of them the last action of the hand)\n", unfinished);
 }
 
 }  // namespace
