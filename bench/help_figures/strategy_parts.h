@@ -1,0 +1,17 @@
+// The parts of the strategy figures, one group of the help's statements
+// each.
+#pragma once
+
+namespace figures {
+
+// Which of the 169 starting hands each Betting and Math level checks, bets,
+// folds, calls and raises, at the spots of a first betting round.
+void PrintStartingHands();
+// The examples the topic gives, each at its spot.
+void PrintExamples();
+// What a level does with each kind of hand and board over random deals.
+void PrintRandomDeals();
+// Topic 160: the amounts of the computer players' bets and raises.
+void PrintBetAmounts();
+
+}  // namespace figures

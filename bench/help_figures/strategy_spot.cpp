@@ -1,0 +1,200 @@
+#include "bench/help_figures/strategy_spot.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/deck.h"
+#include "game/defaults.h"
+#include "game/driver.h"
+#include "players/decide.h"
+#include "players/strategy.h"
+#include "tests/support/card_text.h"
+#include "tests/support/fake_ui.h"
+
+namespace figures {
+
+TStyleRec Traits(int tight, int bluff, int alert, int math, int calm, int reading, int betting) {
+    TStyleRec r;
+    r.Tight = static_cast<std::uint8_t>(tight);
+    r.Bluff = static_cast<std::uint8_t>(bluff);
+    r.Alert = static_cast<std::uint8_t>(alert);
+    r.Math = static_cast<std::uint8_t>(math);
+    r.Calmness = static_cast<std::uint8_t>(calm);
+    r.Reading = static_cast<std::uint8_t>(reading);
+    r.Betting = static_cast<std::uint8_t>(betting);
+    r.Total = static_cast<std::uint8_t>(tight + bluff + alert + math + calm + reading + betting);
+    return r;
+}
+
+namespace {
+
+// Spreads sample numbers over the generator's seeds.
+std::uint32_t SampleSeed(std::uint32_t i) {
+    std::uint32_t z = i * 0x9E3779B9u + 0x7F4A7C15u;
+    z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
+    z = (z ^ (z >> 13)) * 0xC2B2AE35u;
+    return z ^ (z >> 16);
+}
+
+void RigCards(PokerVar& pv, const Spot& spot) {
+    pv.RiggedGame = 1;
+    pv.RiggedKindsOn = 0;
+    for (int s = 1; s <= 10; ++s) {
+        pv.RigHole[s] = THoleCards{};
+        const std::string& text = spot.hole[static_cast<std::size_t>(s)];
+        if (text.empty()) continue;
+        const auto cards = cardtext::Cards(text);
+        pv.RigHole[s][1] = cards.at(0);
+        pv.RigHole[s][2] = cards.at(1);
+    }
+    pv.RigBoard = TFiveCards{};
+    const auto board = cardtext::Cards(spot.board);
+    for (std::size_t i = 0; i < board.size() && i < 5; ++i)
+        pv.RigBoard[static_cast<int>(i) + 1] = board[i];
+}
+
+}  // namespace
+
+Tally Sample(const Spot& spot, int samples, std::uint32_t seed) {
+    FakeTable ft(spot.clock);
+    Table& t = ft.table;
+    PokerVar& pv = t.pv;
+    SetDefaults(t);
+    pv.Playing.fill(0);
+    for (int s = 1; s <= spot.players; ++s) pv.Playing[s] = 1;
+    pv.InHand = pv.Playing;
+    pv.AutoPlay.fill(1);
+    pv.ShowTable = 0;
+    pv.AutoDealRunning = 1;
+    pv.SpeedyAutodeal = 1;
+    pv.DelayForBet = pv.DelayForCard = pv.DelayForPayoffs = pv.DelayForMessages = 0;
+    pv.StopTheBuck = 1;
+    pv.PermanentBuck = static_cast<std::uint8_t>(spot.players);
+    pv.Dealer = static_cast<seat_t>(spot.players);
+    pv.Styles[spot.decider] = spot.traits;
+    pv.StayRules[spot.decider] = spot.ownRules ? spot.rules : DefaultStayRules[9];
+    if (spot.setup) spot.setup(pv);
+    CountPlayers(pv);
+    RigCards(pv, spot);
+    NewDeck(t);
+
+    Tally tally;
+    std::array<std::size_t, 5> next{};
+    int deciderTurns = 0;
+    t.DecisionSource = [&](Table& tt) -> int {
+        PokerVar& p = tt.pv;
+        const int street = p.Street;
+        const int seat = p.CurrentSeat;
+        if (seat == spot.decider && street == spot.street && ++deciderTurns == spot.turn) {
+            if (spot.atTurn) spot.atTurn(p);
+            tally.reached = true;
+            const std::uint32_t saved = tt.rng.seed();
+            for (int i = 0; i < samples; ++i) {
+                tt.rng.setSeed(SampleSeed(seed + static_cast<std::uint32_t>(i)));
+                Money amount;
+                const int code = ComputerDecide(tt, amount);
+                ++tally.code[static_cast<std::size_t>(code)];
+                ++tally.n;
+                if (p.ComputerWork.ReadVerdict != 1) ++tally.read;
+                ++tally.strength[std::min<std::size_t>(p.ComputerWork.StrengthClass, 4)];
+            }
+            tt.rng.setSeed(saved);
+            return kDecideDrop;
+        }
+        const auto& queue = spot.script[static_cast<std::size_t>(street)];
+        auto& i = next[static_cast<std::size_t>(street)];
+        if (i < queue.size()) return queue[i++];
+        return p.ToCall[seat] > Money() ? kDecideCall : kDecideDrop;
+    };
+    PlayHand(t);
+    return tally;
+}
+
+std::string HandLabel(const PokerVar& pv, int seat) {
+    const int score = pv.Score[seat].Score;
+    const int cat = ScoreCategory(score), rank = ScoreRank(score);
+    const int h1 = pv.SeatCards[seat][1].Rank, h2 = pv.SeatCards[seat][2].Rank;
+    int top = 0, second = 0;
+    for (int k = 1; k <= pv.CardsDealt - 2; ++k) {
+        const int r = pv.Board[k].Rank;
+        if (r > top) {
+            second = top;
+            top = r;
+        } else if (r > second && r != top) {
+            second = r;
+        }
+    }
+    static const char* kRanks = "23456789TJQKA";
+    const std::string rankText(1, rank >= 2 && rank <= 14 ? kRanks[rank - 2] : '?');
+    std::string label;
+    const bool holeInIt = h1 == rank || h2 == rank;
+    if (cat == kHighCard) {
+        label = "no pair";
+    } else if (cat == kOnePair) {
+        if (!holeInIt)
+            label = "board pair";
+        else if (h1 == h2 && rank > top)
+            label = "overpair " + rankText;
+        else if (rank == top)
+            label = "top pair " + rankText;
+        else if (rank == second)
+            label = "second pair " + rankText;
+        else
+            label = "lower pair " + rankText;
+    } else if (cat == kTwoPairs) {
+        label = "two pairs";
+    } else if (cat == kTrips) {
+        label = "trips";
+    } else if (cat == kStraight) {
+        label = "straight";
+    } else if (cat == kFlush) {
+        label = "flush";
+    } else {
+        label = "full house or better";
+    }
+    if (pv.Street <= 3 && cat < kStraight) {
+        const THandEvalRec& e = pv.SeatEval[seat];
+        if (e.FlushCount() == 4)
+            label += " +flush draw";
+        else if (e.StraightCount() >= 4)
+            label += " +straight draw";
+    }
+    return label;
+}
+
+std::string BoardLabel(const PokerVar& pv) {
+    const THandEvalRec& b = pv.BoardEval;
+    if (b.FlushCount() >= 3) return "three of a suit";
+    if (b.StraightCount() >= 3) return "three to a straight";
+    if (pv.BoardScore.Score >= MakeScore(kOnePair)) return "paired";
+    if (b.FlushCount() >= 2 && b.StraightCount() >= 2) return "two of a suit and two to a straight";
+    return "quiet";
+}
+
+const std::vector<StartingHand>& StartingHands() {
+    static const std::vector<StartingHand> hands = [] {
+        std::vector<StartingHand> out;
+        const std::string ranks = "AKQJT98765432";
+        for (std::size_t i = 0; i < ranks.size(); ++i) {
+            const char hi = ranks[i];
+            out.push_back({std::string{hi, hi}, std::string{hi, 'h', ' ', hi, 's'}});
+            for (std::size_t j = i + 1; j < ranks.size(); ++j) {
+                const char lo = ranks[j];
+                out.push_back({std::string{hi, lo, 's'}, std::string{hi, 'h', ' ', lo, 'h'}});
+                out.push_back({std::string{hi, lo, 'o'}, std::string{hi, 'h', ' ', lo, 'd'}});
+            }
+        }
+        return out;
+    }();
+    return hands;
+}
+
+std::string Pct(double p) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", p);
+    std::string s = buf;
+    if (s.size() > 2 && s.substr(s.size() - 2) == ".0") s.resize(s.size() - 2);
+    return s;
+}
+
+}  // namespace figures

@@ -1,0 +1,94 @@
+// A decision spot for the strategy figures: a real hand dealt with chosen
+// cards, played by the hand driver up to the deciding seat's turn with the
+// other turns scripted, where the computer player's decision is then taken
+// many times over, each time from another seed of the generator.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/pokervar.h"
+#include "engine/table.h"
+
+namespace figures {
+
+// Traits in the order of the Strategies window: Tight, Bluff, Alert, Math,
+// Calmness, Reading, Betting.
+TStyleRec Traits(int tight, int bluff, int alert, int math, int calm, int reading, int betting);
+
+struct Spot {
+    // Seats 1..players play; the last of them deals, so without blinds seat
+    // 1 acts first on every street.
+    int players = 3;
+    int decider = 1;
+    // Hole cards by seat ("As Kd"); an empty text deals from the deck.
+    std::array<std::string, 11> hole{};
+    // Up to five board cards; the rest come from the deck.
+    std::string board;
+    // The street of the decision (1 before the flop .. 4 the river) and
+    // which of the decider's turns on it (1 its first).
+    int street = 1;
+    int turn = 1;
+    // The decision codes (1 check or fold, 2 call, 3 bet, 4 raise) of the
+    // turns on each street before the decision, the decider's earlier turns
+    // included; past the end of a street's list every seat checks or calls.
+    std::array<std::vector<int>, 5> script{};
+    TStyleRec traits = Traits(0, 0, 0, 0, 0, 0, 0);
+    // The decider's stay rules; the default player 9's unless set.
+    bool ownRules = false;
+    TStayRules rules{};
+    // Table rules before the hand (limits, blinds...); unset, the default
+    // table: fixed limits of 20 in every round, an ante of 0.50, no blinds,
+    // three raises (five heads-up), play on credit.
+    std::function<void(PokerVar&)> setup;
+    // Changes made at the decider's turn, before the decision is taken.
+    std::function<void(PokerVar&)> atTurn;
+    // The time of day the deal is seeded from (milliseconds): another time,
+    // another deal of the cards not chosen.
+    std::uint32_t clock = 45'296'789;
+};
+
+// Action codes 1..4 counted over the samples; reached is false when the
+// decider's turn never came.
+struct Tally {
+    std::array<long, 5> code{};
+    long n = 0;
+    // Decisions that read an opponent's hand (a verdict other than "not
+    // read"), and that ended in each strength class 1..4.
+    long read = 0;
+    std::array<long, 5> strength{};
+    bool reached = false;
+    double pct(int c) const { return n ? 100.0 * static_cast<double>(code[c]) / n : 0.0; }
+    // Folds (or checks) in 100, calls, bets and raises together.
+    double drops() const { return pct(1); }
+    double raises() const { return pct(4); }
+};
+
+// Takes the decision samples times at the spot, seeds from seed on.
+Tally Sample(const Spot& spot, int samples, std::uint32_t seed = 1);
+
+// What the decider holds at its turn, as the help names hands: "no pair",
+// "top pair K", "overpair Q", "second pair 9", "lower pair 5", "board pair",
+// "two pairs", "trips", "straight", "flush", "full house or better"; with
+// draws marked " +flush draw" / " +straight draw" before the river.
+std::string HandLabel(const PokerVar& pv, int seat);
+// The board as the help names its threats: "three of a suit", "three to a
+// straight" (within five ranks), "paired", "two of a suit and two to a
+// straight", "quiet".
+std::string BoardLabel(const PokerVar& pv);
+
+// The 169 kinds of starting hand, highest first: "AA", "AKs", "AKo" ...
+// with two cards of each in the given suits.
+struct StartingHand {
+    std::string name;   // AA, AKs, AKo
+    std::string cards;  // "Ah As", "Ah Kh", "Ah Kd"
+};
+const std::vector<StartingHand>& StartingHands();
+
+// A percentage as the help gives it: a whole number, or a tenth below 10.
+std::string Pct(double p);
+
+}  // namespace figures
