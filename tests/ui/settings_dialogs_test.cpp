@@ -168,6 +168,8 @@ TEST_F(SettingsTest, NamesTakeOnlyWhatTheGameFileHolds) {
          4},
         {"outside the plane of one character", "Ann 🂡", false, "Ann ", "Ann ", 1},
         {"pasted with a letter the code page lacks", "Ğüneş", true, "", "", 1},
+        {"pasted, sixteen at most", "Abcdefghijklmnopqrst", true, "Abcdefghijklmnop",
+         "Abcdefghijklmnop", 1},
         {"pasted within the code page", "Jürgen Ærø", true, "Jürgen Ærø", "J\xFCrgen \xC6r\xF8", 0},
     };
     pv().Playing[1] = 1;
