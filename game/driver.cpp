@@ -158,6 +158,22 @@ void ResetTableForHand(Table& t) {
     }
 }
 
+void ClearLastHand(Table& t) {
+    PokerVar& pv = t.pv;
+    pv.SeatCards = {};
+    pv.PlayerRec = {};
+    pv.HandNet = {};
+    pv.Board = {};
+    pv.SortedBoard = {};
+    pv.CardsDealt = 0;
+    pv.Street = 0;
+    pv.Pot = Money();
+    for (TPotRec& pot : pv.Pots) pot = TPotRec{};
+    pv.PotCount = 1;
+    ResetTableForHand(t);
+    if (pv.ShowTable) Screen(t).ClearBet();
+}
+
 void BeginHand(Table& t) {
     PokerVar& pv = t.pv;
     pv.DelaysOn = ((!pv.AutoDealRunning && pv.DelayForCard != 0) || pv.DelayForPayoffs != 0 ||

@@ -20,6 +20,12 @@ bool CanAutoDeal(Table& t, bool clearingReportsFirst = false);
 bool RemoveBrokePlayers(Table& t);
 // Clears scores, winners and (in money play) the pot records, and the table.
 void ResetTableForHand(Table& t);
+// Takes the last hand off the table, as before the first hand of a game:
+// its cards, bets, pots, scores and winners leave the state, and the table
+// shows none of them (no cards, winner signs, winner marks or dealer
+// button; the pot panel, bet and result empty). Seats, banks and settings
+// stay. The caller redraws the seats' lists (RefreshTable).
+void ClearLastHand(Table& t);
 
 // The computer decision codes: 1 drop, 2 stay with a call due, 3 stay with
 // nothing due, 4 bet or raise.

@@ -118,10 +118,27 @@ void SaveGameState(Table& t) {
     if (WriteStateFile(t, t.pv.StateFileName, kProgramSignatureName)) t.pv.StateModified = 0;
 }
 
-void SaveGameStateAs(Table& t, const std::string& fileName) {
-    t.pv.StateFileName = fileName;
-    t.pv.SaveNeedsName = 0;
-    SaveGameState(t);
+bool SaveGameStateAs(Table& t, const std::string& fileName) {
+    PokerVar& pv = t.pv;
+    // The game takes the new name only once it is saved under it: after a
+    // failed write, Save and the question on quitting still mean the file
+    // the game came from.
+    const std::string earlierName = pv.StateFileName;
+    const flag earlierNeedsName = pv.SaveNeedsName;
+    pv.StateFileName = fileName;
+    pv.SaveNeedsName = 0;
+    bool saved = false;
+    {
+        BusyCursor busy(*t.ui.form);
+        saved = WriteStateFile(t, pv.StateFileName, kProgramSignatureName);
+    }
+    if (saved) {
+        pv.StateModified = 0;
+    } else {
+        pv.StateFileName = earlierName;
+        pv.SaveNeedsName = earlierNeedsName;
+    }
+    return saved;
 }
 
 void DefaultGameState(Table& t) {
@@ -140,6 +157,9 @@ bool OpenGameState(Table& t, const std::string& fileName) {
         BusyCursor busy(*t.ui.form);
         if (!ReadStateFile(t, fileName, kProgramSignatureName)) return false;
     }
+    // Nothing of the game before stays on the table: its last hand is not
+    // the opened game's.
+    ClearLastHand(t);
     pv.StateFileName = fileName;
     pv.SaveNeedsName = 0;
     pv.StateModified = 0;

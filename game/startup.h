@@ -30,13 +30,16 @@ void LoadGameState(Table& t);
 // Writes StateFileName; StateModified := 0 when that succeeded. Writes
 // nothing while SaveNeedsName is set: the caller asks for a name instead.
 void SaveGameState(Table& t);
-// Save As: StateFileName := fileName (asked for and confirmed by the user),
-// then SaveGameState.
-void SaveGameStateAs(Table& t, const std::string& fileName);
+// Save As: writes the game under fileName (asked for and confirmed by the
+// user). Only when that succeeded does fileName become StateFileName (and
+// StateModified 0); after a failure (the writer says why) the game keeps
+// its earlier name. True when saved.
+bool SaveGameStateAs(Table& t, const std::string& fileName);
 // The default state under the name "DuRiRarivo.pkr": every seat seated,
 // the defaults, a new dealer, no saved window positions, not modified.
 void DefaultGameState(Table& t);
-// Open: loads the file the user chose and redraws the table; it becomes
+// Open: loads the file the user chose, takes the last hand of the game
+// before off the table (ClearLastHand) and redraws it; the file becomes
 // StateFileName. When it cannot be read (the reader says why), false: the
 // game in play, its file name and the files on disk stay as they were.
 bool OpenGameState(Table& t, const std::string& fileName);

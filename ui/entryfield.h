@@ -5,8 +5,9 @@
 //
 // Two kinds:
 // - text fields: one picture character per position, '1'..'4' the picture
-//   classes (entrymasks.h), 'X' any character; the picture's length is the
-//   most characters the field holds;
+//   classes (entrymasks.h), 'X' any character the table's texts hold (code
+//   page 1252 and the suits: each one byte there); the picture's length is
+//   the most characters the field holds;
 // - number fields: a picture of '9' (a digit), '#' and 'i' (a digit, a
 //   blank or a minus sign), '$' (the currency sign, shown before the
 //   number) and '.' (the decimal point), and a value range. Only the

@@ -1,5 +1,7 @@
 #include "ui/entrymasks.h"
 
+#include "ui/uitext.h"
+
 namespace {
 
 struct PictureClass {
@@ -33,6 +35,8 @@ QValidator::State PictureMaskValidator::validate(QString& input, int&) const {
             const QChar stored = PictureClassChar(mask.digitValue(), input[i]);
             if (stored.isNull()) return Invalid;
             input[i] = stored;
+        } else if (mask == QChar('X') && !TableTextHolds(input[i])) {
+            return Invalid;
         }
     }
     return Acceptable;

@@ -12,7 +12,8 @@
 QChar PictureClassChar(int pictureClass, QChar typed);
 
 // A validator for a field whose picture is made of the mask characters
-// 1..4 (one per position); other picture characters stand for themselves.
+// 1..4 and X (one per position): X takes any character the table's texts
+// hold (TableTextHolds); other picture characters stand for themselves.
 class PictureMaskValidator : public QValidator {
     Q_OBJECT
 public:

@@ -311,7 +311,12 @@ void TPokerForm::usedealButton1Click() {
 
 void TPokerForm::Namesandstakes2Click() {
     if (!Idle()) return;
-    markModified(w_->DlgNamesAndStakes->exec() == QDialog::Accepted);
+    if (w_->DlgNamesAndStakes->exec() == QDialog::Accepted) {
+        markModified(true);
+        // The table shows the seats as they now are: new names and banks,
+        // and nothing at a seat taken out of the game.
+        screenObj_->RefreshTable();
+    }
     afterCommand();
 }
 

@@ -181,8 +181,12 @@ TDlgNamesAndStakes::TDlgNamesAndStakes(Table& t, QWidget* parent)
         const QString suffix = QString::number(n);
         Caption(b, QString("%1:").arg(n), 8, y, 22)
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        PlyrName[n] = new QLineEdit(b);
+        // A name is 16 bytes of the game file, one per character: the field
+        // takes 16 characters, each one the file holds as itself.
+        PlyrName[n] = new EntryField(b);
         PlyrName[n]->setObjectName("PlyrName" + suffix);
+        PlyrName[n]->setTextPicture(
+            QString(static_cast<qsizetype>(PlayerNameText::capacity()), QChar('X')));
         PlyrName[n]->setGeometry(34, y, 130, kRowHeight);
         PlyrPlaying[n] = CheckBox(b, "PlyrPlaying" + suffix, "Playing");
         PlyrPlaying[n]->setGeometry(172, y, 66, kRowHeight);

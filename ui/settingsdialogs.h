@@ -92,7 +92,7 @@ class TDlgNamesAndStakes : public SettingsDialog {
 public:
     TDlgNamesAndStakes(Table& t, QWidget* parent);
 
-    SeatArray<QLineEdit*> PlyrName;
+    SeatArray<EntryField*> PlyrName;
     SeatArray<QCheckBox*> PlyrPlaying;
     SeatArray<QCheckBox*> PlyrAutoplay;
     SeatArray<EntryField*> PlyrStakes;

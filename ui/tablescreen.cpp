@@ -45,6 +45,17 @@ void TTableScreen::RefreshTable() {
     ComputeLayout();
     form_->RefreshInfoLists();
     ShowRigIndicator();
+    ClearSeatsOut();
+}
+
+void TTableScreen::ClearSeatsOut() {
+    for (int s : AllSeats()) {
+        if (pv_.Playing[s]) continue;
+        form_->ClearWinnerAt(s);
+        BlankSeatCards(s, 1, 2);
+        form_->RefreshInfoList(s);
+    }
+    if (validSeat(pv_.Dealer) && !pv_.Playing[pv_.Dealer]) HideDealerButton();
 }
 
 void TTableScreen::PlaceTableCards() {

@@ -22,7 +22,14 @@ public:
 
     // Layout
     void ComputeLayout();
+    // Counts the players, lays the table out, redraws the seats' lists and
+    // the rigged-game label, and blanks the seats out of the game
+    // (ClearSeatsOut).
     void RefreshTable() override;
+    // A seat out of the game shows nothing: for every seat not Playing, no
+    // cards, no winner sign and an empty list in the normal colours; the
+    // dealer button goes when it stands at such a seat.
+    void ClearSeatsOut();
     void Relayout() override;
     void PlaceTableCards() override;
     void PlaceBoardCards();

@@ -31,12 +31,20 @@ std::string TableText(const QString& text) {
     out.reserve(static_cast<std::size_t>(text.size()));
     for (QChar qc : text) {
         const char16_t c = qc.unicode();
-        char b = codepage1252::ByteOf(c);
+        // The codes the code page leaves unused stand for themselves both ways.
+        char b = c <= 0xFF && codepage1252::CharOf(static_cast<unsigned char>(c)) == c
+                     ? static_cast<char>(c)
+                     : codepage1252::ByteOf(c);
         for (std::size_t i = 0; i < kSuitSymbols.size(); ++i)
             if (kSuitSymbols[i] == c) b = static_cast<char>(3 + i);
         out += b;
     }
     return out;
+}
+
+bool TableTextHolds(QChar c) {
+    const QString one(c);
+    return UiText(TableText(one)) == one;
 }
 
 void InstallFontSubstitutes() {

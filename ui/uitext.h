@@ -9,8 +9,13 @@
 // Table bytes to a Qt string: bytes 3..6 become the heart, diamond, club and
 // spade symbols, every other byte goes through code page 1252.
 QString UiText(const std::string& bytes);
-// A Qt string back to table bytes (characters outside code page 1252 become '?').
+// A Qt string back to table bytes (characters outside code page 1252 become
+// '?'); TableText(UiText(bytes)) is bytes again for every byte.
 std::string TableText(const QString& text);
+// True when the table's texts hold c as itself (TableText then UiText give
+// c back): a character of code page 1252 or a suit symbol, never a letter
+// the code page lacks.
+bool TableTextHolds(QChar c);
 
 // Maps the font names the windows use ("System", "Small Fonts", "Arial") to
 // the nearest installed fonts. Call once after the application exists.

@@ -7,10 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "files/fileio.h"
 #include "files/statefile.h"
 #include "ui/pokerform.h"
+#include "ui/settingsdialogs.h"
 #include "ui_support.h"
 
 namespace {
@@ -79,6 +82,61 @@ TEST_F(FileMenuTest, SaveAsAsksBeforeReplacingAFileWhateverTheExtensionsCase) {
     form().SaveTheStateAsClick();
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_TRUE(QFile::exists(in("new.PKR")));
+}
+
+// A Save As that cannot write keeps the game's earlier name: Machine info,
+// the next Save and the question on quitting still mean the earlier file.
+// (Permissions do not stop root: the writes fail for want of a folder.)
+TEST_F(FileMenuTest, AFailedSaveAsKeepsTheEarlierName) {
+    ASSERT_TRUE(QFile(in("notes.txt")).open(QIODevice::WriteOnly));
+    struct Case {
+        const char* what;
+        QString name;
+        flag needsName;  // the game has no name to save under yet
+    };
+    const Case cases[] = {
+        {"a folder that is not there", in("missing/game.PKR"), 0},
+        {"a path under a regular file", in("notes.txt/game.PKR"), 0},
+        {"before the game has a name", in("missing/game.PKR"), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string earlier = Bytes(in("earlier.PKR"));
+        pv().StateFileName = earlier;
+        pv().SaveNeedsName = c.needsName;
+        pv().StateModified = 1;
+        shown.clear();
+        chosenFor.clear();
+
+        names = {c.name};
+        form().action("SaveTheStateAs")->trigger();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Error writing file " + Bytes(c.name));
+        EXPECT_EQ(pv().StateFileName, earlier);
+        EXPECT_EQ(pv().SaveNeedsName, c.needsName);
+        EXPECT_EQ(pv().StateModified, 1);
+
+        QTimer::singleShot(0, [&] {
+            const auto* d = program->windows().DlgMachineInfo;
+            EXPECT_EQ(d->GameLabel->text().toStdString(),
+                      "Game state: " + in("earlier.PKR").toStdString());
+            QTest::keyClick(const_cast<TDlgMachineInfo*>(d), Qt::Key_Escape);
+        });
+        form().action("Machineinfo1")->trigger();
+
+        answers = {kIdCancel};
+        EXPECT_FALSE(form().close());
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].text, "Save " + earlier + " before quitting?");
+
+        // Save: to the earlier name, or, with none yet, the dialog (cancelled).
+        QFile::remove(in("earlier.PKR"));
+        form().action("SavetheState1")->trigger();
+        EXPECT_EQ(shown.size(), 2u);
+        EXPECT_EQ(QFile::exists(in("earlier.PKR")), !c.needsName);
+        EXPECT_EQ(pv().StateModified, c.needsName);
+        EXPECT_EQ(chosenFor.size(), c.needsName ? 2u : 1u);
+    }
 }
 
 TEST_F(FileMenuTest, OpenTakesTheDialogsLongUtf8Path) {

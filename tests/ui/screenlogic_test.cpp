@@ -231,4 +231,19 @@ TEST(UiEdge, SuitBytesBecomeSymbolsAndBack) {
     EXPECT_EQ(Cut80(std::string(80, 'x')).size(), 80u);
 }
 
+// Every byte a table text can hold comes back from the screen as itself
+// (the five codes the code page leaves unused too), and a character the
+// table holds is exactly one that comes back.
+TEST(UiEdge, EveryByteComesBackAndOnlyHeldCharactersDo) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(TableText(UiText(all)), all);
+    for (QChar c : UiText(all)) EXPECT_TRUE(TableTextHolds(c)) << int(c.unicode());
+    // Letters the code page lacks, a code its table gives another character,
+    // half of a character beyond 16 bits, a suit's byte as a control code.
+    for (int c : {0x011E, 0x015F, 0x0080, 0xD83C, 0x0003})
+        EXPECT_FALSE(TableTextHolds(QChar(c))) << c;
+    EXPECT_TRUE(TableTextHolds(QChar(u'?')));
+}
+
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -135,6 +138,64 @@ TEST_F(SettingsTest, NamesAndStakesStoreEveryRowAndCutLongNames) {
     EXPECT_EQ(pv().Stakes[3], Money(12.75));
     EXPECT_EQ(pv().OrgStakes[4], Money(-300));
     EXPECT_EQ(pv().Stakes[8], Money(123456789012345.0));
+}
+
+// A name is 16 bytes of code page 1252 in the game file: the field takes,
+// typed or pasted, only what the file holds as typed, and the table shows
+// the name as soon as OK is pressed. Nothing the user did not type is
+// stored, no '?' in place of a letter.
+TEST_F(SettingsTest, NamesTakeOnlyWhatTheGameFileHolds) {
+    struct Case {
+        const char* what;
+        const char* typed;  // UTF-8
+        bool pasted;
+        const char* kept;   // UTF-8, as the field and the table show it
+        std::string bytes;  // as stored
+        int refusals;
+    };
+    const Case cases[] = {
+        {"letters the code page lacks", "ñandú çelik Ğüneş", false, "ñandú çelik üne",
+         "\xF1"
+         "and\xFA \xE7"
+         "elik \xFCne",
+         2},
+        {"a question mark typed", "Who? ¿Qué?", false, "Who? ¿Qué?", "Who? \xBFQu\xE9?", 0},
+        {"suits, euro and ligature", "A♠K♥ €5 Œuvre", false, "A♠K♥ €5 Œuvre",
+         "A\x06K\x03 \x80"
+         "5 \x8Cuvre",
+         0},
+        {"sixteen at most", "Abcdefghijklmnopqrst", false, "Abcdefghijklmnop", "Abcdefghijklmnop",
+         4},
+        {"outside the plane of one character", "Ann 🂡", false, "Ann ", "Ann ", 1},
+        {"pasted with a letter the code page lacks", "Ğüneş", true, "", "", 1},
+        {"pasted, sixteen at most", "Abcdefghijklmnopqrst", true, "Abcdefghijklmnop",
+         "Abcdefghijklmnop", 1},
+        {"pasted within the code page", "Jürgen Ærø", true, "Jürgen Ærø", "J\xFCrgen \xC6r\xF8", 0},
+    };
+    pv().Playing[1] = 1;
+    TDlgNamesAndStakes* d = w().DlgNamesAndStakes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSignalSpy refused(d->PlyrName[1], &EntryField::refused);
+        RunModal([&] { program->form().action("Namesandstakes2")->trigger(); },
+                 [&] {
+                     QTest::mouseClick(d->PlyrName[1], Qt::LeftButton);
+                     d->PlyrName[1]->selectAll();
+                     QTest::keyClick(d->PlyrName[1], Qt::Key_Delete);
+                     if (c.pasted) {
+                         QGuiApplication::clipboard()->setText(QString::fromUtf8(c.typed));
+                         QTest::keyClick(d->PlyrName[1], Qt::Key_V, Qt::ControlModifier);
+                     } else {
+                         TypeText(d->PlyrName[1], QString::fromUtf8(c.typed));
+                     }
+                     EXPECT_EQ(d->PlyrName[1]->text().toStdString(), c.kept);
+                     QTest::mouseClick(d->OKBtn, Qt::LeftButton);
+                 });
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(refused.count(), c.refusals);
+        EXPECT_EQ(pv().PlayerName[1].str(), c.bytes);
+        EXPECT_EQ(program->form().InfoList(1)->rowText(0).toStdString(), c.kept);
+    }
 }
 
 // Banks with cents (antes of 0.50, split pots, the rake): OK on a dialog

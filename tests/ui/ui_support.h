@@ -50,6 +50,23 @@ inline void SendKey(QWidget* target, QEvent::Type type, int key) {
     QCoreApplication::sendEvent(target, &event);
 }
 
+// Types text into target one character at a time, as a keyboard does: a
+// character outside ASCII (or outside the 16-bit plane) comes as one key
+// event carrying it, as the key of a national layout or a compose sequence
+// would.
+inline void TypeText(QWidget* target, const QString& text) {
+    for (char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        const Qt::Key key = c >= 'a' && c <= 'z'    ? Qt::Key(Qt::Key_A + (c - 'a'))
+                            : c >= 0x20 && c < 0x7F ? Qt::Key(QChar(c).toUpper().unicode())
+                                                    : Qt::Key_unknown;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, one);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, one);
+        QCoreApplication::sendEvent(target, &press);
+        QCoreApplication::sendEvent(target, &release);
+    }
+}
+
 // The topic the help window shows; 0 while it is hidden.
 inline int ShownHelpTopic() {
     for (QWidget* w : QApplication::topLevelWidgets())
