@@ -425,7 +425,12 @@ void TPokerForm::HolecarddetailsON1Click() {
 
 void TPokerForm::Clearreports1Click() {
     if (!Idle()) return;
-    if (AskClearReports(t_)) screenObj_->RefreshTable();
+    if (AskClearReports(t_)) {
+        screenObj_->RefreshTable();
+        // The hand counter starts again from 0: the status bar says so now,
+        // not at the next deal.
+        screenObj_->ShowHandNo();
+    }
     afterCommand();
 }
 

@@ -110,6 +110,16 @@ TEST_F(TableStateTest, ASeatTakenOutBetweenHandsShowsNothing) {
     }
 }
 
+TEST_F(TableStateTest, ClearReportsShowsTheHandCounterFromNought) {
+    form().PlayHandFromUI();
+    form().PlayHandFromUI();
+    const SectionHeader* status = form().statusHeader();
+    ASSERT_EQ(status->section(0), "Hand #2");
+    Menu("Clearreports1");  // answered Yes
+    EXPECT_EQ(pv().TotalHands, 0);
+    EXPECT_EQ(status->section(0), "Hand #0");
+}
+
 TEST_F(TableStateTest, AfterOpenTheTableShowsOnlyTheOpenedGame) {
     // The game to open: seats 3 and 9 out, another name and bank.
     QTemporaryDir dir;
