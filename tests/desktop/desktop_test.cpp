@@ -461,6 +461,74 @@ TEST_F(DesktopTest, AltHHuntsTheRabbitAndShowsTheHoleCardsReport) {
     EXPECT_TRUE(holeCards) << "Alt+H did not switch the extended reports to hole cards";
 }
 
+// What Qt writes while it lives (such as "Ambiguous shortcut overload").
+class QtWarnings {
+public:
+    QtWarnings() : previous_(qInstallMessageHandler(&QtWarnings::note)) { texts().clear(); }
+    ~QtWarnings() { qInstallMessageHandler(previous_); }
+    QString all() const { return texts().join("\n"); }
+
+private:
+    static QStringList& texts() {
+        static QStringList t;
+        return t;
+    }
+    static void note(QtMsgType, const QMessageLogContext&, const QString& m) { texts() << m; }
+    QtMessageHandler previous_;
+};
+
+// Closes the modal windows that open meanwhile and notes their names.
+class ModalCloser {
+public:
+    ModalCloser() {
+        timer_.callOnTimeout([this] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                closed << modal->objectName();
+                modal->reject();
+            }
+        });
+        timer_.start(50);
+    }
+    QStringList closed;
+
+private:
+    QTimer timer_;
+};
+
+TEST_F(DesktopTest, MenuKeysWorkFromTheDealWindowAsFromTheMainWindow) {
+    answerBoxes();
+    SetUpTable({.computers = true});
+    // A hand that ended on the flop.
+    pv().TotalHands = pv().LastReplayHand + 1;
+    pv().CardsDealt = 5;
+    const std::uint8_t names = pv().ShowNames;
+    TDealForm* deal = windows().DealForm;
+    deal->show();
+    PlaceFrame(deal, {350, 483});
+    ModalCloser modals;
+    const QtWarnings warnings;
+    struct Case {
+        const char* key;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"alt+h", [&] { return form().BoardCardBox(4)->tag() && form().BoardCardBox(5)->tag(); }},
+        {"alt+n", [&] { return pv().ShowNames != names; }},
+        {"F5", [&] { return modals.closed.contains("ReportWins"); }},
+        {"ctrl+F7", [&] { return modals.closed.contains("DlgSetBets"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        deal->activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return Ready(deal) && deal->dealButton()->hasFocus(); }));
+        Xdotool({"key", c.key});
+        EXPECT_TRUE(WaitFor(c.done, 3000)) << "the key did nothing from the Deal window";
+    }
+    EXPECT_FALSE(warnings.all().contains("Ambiguous")) << warnings.all().toStdString();
+    EXPECT_TRUE(shown.empty());
+    deal->hide();
+}
+
 // ---- Geometry ----------------------------------------------------------------------
 
 class GeometryTest : public DesktopTest, public ::testing::WithParamInterface<const char*> {
