@@ -1,6 +1,7 @@
 #include "engine/deck.h"
 
 #include <cassert>
+#include <cstdint>
 #include <utility>
 
 #include "engine/blinds.h"
@@ -146,6 +147,44 @@ void DealBoardCard(Table& t, int k) {
     pv.Board[b].OnBoard = 1;
     for (int s : SeatsOf(SeatBits(pv.InHand))) pv.SeatCards[s][k] = pv.Board[b];
     if (pv.ShowTable) t.OnCardDealt(kBoardSeat, k);
+}
+
+namespace {
+
+// A card's bit among the 52; 0 for no card (or a damaged one).
+std::uint64_t cardBit(const TCardRec& c) {
+    if (c.Rank < 2 || c.Rank > kAce || c.Suit < kHearts || c.Suit > kSpades) return 0;
+    return std::uint64_t{1} << ((c.Suit - kHearts) * 13 + (c.Rank - 2));
+}
+
+}  // namespace
+
+void RabbitHuntCards(const PokerVar& pv, TFiveCards& out) {
+    out = {};
+    const int first = pv.CardsDealt - 1;
+    if (first < 1 || first > 5) return;
+    std::uint64_t shown = 0;
+    for (int s : AllSeats()) shown |= cardBit(pv.SeatCards[s][1]) | cardBit(pv.SeatCards[s][2]);
+    for (const TCardRec& c : pv.Board) shown |= cardBit(c);
+    if (pv.RiggedGame) {
+        for (int p = first; p <= 5; ++p) {
+            const std::uint64_t bit = cardBit(pv.RigBoard[p]);
+            if (bit == 0 || (shown & bit)) continue;
+            out[p] = pv.RigBoard[p];
+            shown |= bit;
+        }
+    }
+    int next = pv.NextCard;
+    for (int p = first; p <= 5; ++p) {
+        // Past the end of the deck there is no card left to show.
+        while (!out[p].present() && next >= 1 && next <= 52) {
+            const TCardRec& c = pv.Deck[next++];
+            const std::uint64_t bit = cardBit(c);
+            if (bit == 0 || (shown & bit)) continue;
+            out[p] = c;
+            shown |= bit;
+        }
+    }
 }
 
 void SetStreet(PokerVar& pv) {

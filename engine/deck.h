@@ -21,6 +21,14 @@ void DealCards(Table& t, int n);
 void DealHoleCard(Table& t, int k);
 // Board card k (3..7), copied to every seat still in the hand.
 void DealBoardCard(Table& t, int k);
+// The board cards a rabbit hunt turns up: out[p] for each place p the hand
+// did not deal (CardsDealt - 1 .. 5), the other places empty. In a rigged
+// game a rigged board card comes at its place; the open places take the deck
+// cards from NextCard on, in order. A card already on the table (a seat's
+// hole card, a dealt board card) or taken for another place is passed over:
+// a replay, a new deck or a new rig since the hand may have put it there.
+// The same state gives the same cards; nothing is changed.
+void RabbitHuntCards(const PokerVar& pv, TFiveCards& out);
 // Street := CardsDealt - 3 once the flop is out, else 1.
 void SetStreet(PokerVar& pv);
 // Cards held in betting round street (1..4): 2, 5, 6, 7.

@@ -233,21 +233,10 @@ void TTableScreen::ShowFold(int seat) {
 void TTableScreen::RabbitHunt() {
     if (pv_.CardsDealt >= 7) return;
     if (!HandDealt(t_)) return;
-    int p = pv_.CardsDealt - 1;
-    if (p < 1 || p > 5) return;
-    int next = pv_.NextCard;
-    for (; p <= 5; ++p) {
-        const TCardRec& rigged = pv_.RigBoard[p];
-        TCardRec card;
-        if (pv_.RiggedGame && rigged.Rank != 0) {
-            card = rigged;
-        } else {
-            // Past the end of the deck there is no card left to show.
-            if (next >= 1 && next <= 52) card = pv_.Deck[next];
-            ++next;
-        }
-        if (card.Rank != 0) form_->DrawHatchedBoardCard(card, p);
-    }
+    TFiveCards cards;
+    RabbitHuntCards(pv_, cards);
+    for (int p = 1; p <= 5; ++p)
+        if (cards[p].present()) form_->DrawHatchedBoardCard(cards[p], p);
 }
 
 // ---- Seat lists ----------------------------------------------------------------

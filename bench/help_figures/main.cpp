@@ -17,7 +17,7 @@ struct Section {
 };
 
 constexpr Section kSections[] = {
-    {"strategy", PrintStrategyFigures}, {"pacing", PrintPacingFigures},
+    {"strategy", PrintStrategyFigures},     {"pacing", PrintPacingFigures},
     {"calculator", PrintCalculatorFigures}, {"rig", PrintRigFigures},
     {"reports", PrintReportFigures},
 };

@@ -152,6 +152,47 @@ TEST_F(DeckTest, ARigChangedSinceTheDeckWasMadeDealsNoCardTwice) {
     }
 }
 
+TEST_F(DeckTest, RabbitHuntShowsTheRigAndTheDeckButNoCardOnTheTable) {
+    // The hand closed on the flop; the deck is in its new order (2H 3H ...),
+    // with JH QH KH AH 2D from the next card on.
+    struct Case {
+        const char* hole;   // seat 1's cards
+        const char* river;  // the rigged river, "--" for none
+        const char* shown;  // the turn and the river of the hunt
+    } cases[] = {
+        {"AS KS", "--", "JH QH"},  // the deck in order
+        {"JH KS", "--", "QH KH"},  // a deck card on the table is passed over
+        {"AS KS", "2D", "JH 2D"},  // the rigged river at its place
+        {"AS KS", "JH", "QH JH"},  // the deck does not show it again
+        {"AS KS", "KS", "JH QH"},  // on the table already: the deck fills its place
+        {"AS KS", "9C", "JH QH"},  // a flop card, likewise
+    };
+    for (const Case& c : cases) {
+        pv.RiggedGame = 0;
+        NewDeck(t);
+        pv.SeatCards = {};
+        const std::vector<TCardRec> hole = cardtext::Cards(c.hole);
+        pv.SeatCards[1][1] = hole[0];
+        pv.SeatCards[1][2] = hole[1];
+        pv.Board = {};
+        pv.Board[1] = MakeCard(9, kClubs);
+        pv.Board[2] = MakeCard(8, kClubs);
+        pv.Board[3] = MakeCard(7, kClubs);
+        pv.CardsDealt = 5;
+        pv.NextCard = 10;
+        pv.RiggedGame = std::string(c.river) != "--";
+        pv.RigBoard = {};
+        if (pv.RiggedGame) pv.RigBoard[5] = cardtext::Card(c.river);
+        TFiveCards hunted;
+        RabbitHuntCards(pv, hunted);
+        EXPECT_EQ(EngineText(hunted[1]) + EngineText(hunted[2]) + EngineText(hunted[3]), "------")
+            << c.river;
+        EXPECT_EQ(EngineText(hunted[4]) + " " + EngineText(hunted[5]), c.shown)
+            << c.hole << " " << c.river;
+        EXPECT_EQ(pv.NextCard, 10);
+    }
+}
+
 TEST_F(DeckTest, FaceUpRulesInsideAndOutsideAutoDeal) {
     seat({1, 2, 8});
     pv.AutoPlay[8] = 0;
