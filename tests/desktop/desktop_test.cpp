@@ -106,6 +106,59 @@ TEST_P(PadPlaceTest, LivePlayersCardCornersShowAboveThePadFrame) {
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, PadPlaceTest,
                          ::testing::Values("800x600", "1280x1024", "1920x1080"), ParamName);
 
+// ---- The bet pads' captions ------------------------------------------------------
+
+// The pads' title bars show their captions whole at the pads' opening size:
+// the same pixels as the title bar of the pad made wide shows.
+TEST_F(DesktopTest, PadsShowTheirCaptionsWhole) {
+    SetUpTable({.computers = true});
+    pv().AutoPlay[8] = 0;
+    struct Case {
+        const char* shot;
+        bool limitPad;
+        bool open;
+        bool option;  // the live blind's option: Fold hidden with a bet owed
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"pad-caption-nolimit-owed", false, true, false, "$20.00 to you"},
+        {"pad-caption-nolimit-bet", false, false, false, "Your bet"},
+        {"pad-caption-limit-owed", true, true, false, "$20.00 to you"},
+        {"pad-caption-limit-bet", true, false, false, "Your bet"},
+        {"pad-caption-limit-option", true, true, true, "$20.00 to you"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        pv().PotOpen = c.open;
+        pv().ToCall[8] = Money(c.open ? 20 : 0);
+        pv().Street = c.option ? 1 : 2;
+        pv().LiveBlinds = c.option;
+        pv().Dealer = 1;
+        pv().RaiseMade = 0;
+        pv().PlayerRec[8][1].Action = c.option ? kActBlind : kActNone;
+        BetPadBase* pad = c.limitPad ? static_cast<BetPadBase*>(windows().YourLimitBet)
+                                     : static_cast<BetPadBase*>(windows().YourBet);
+        pad->SetPlayer(8);
+        ShowPainted(pad, 3000);
+        pad->activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return Ready(pad); }));
+        ASSERT_EQ(pad->windowTitle(), c.caption);
+        Settle(300);
+        const QImage opening = GrabScreen();
+        const QRect bar = TitleBar(pad);
+        opening.copy(OuterFrame(pad)).save(DesktopShotPath(c.shot));
+        pad->setFixedWidth(400);
+        Settle(300);
+        const QImage wide = GrabScreen();
+        const QImage caption = CaptionPicture(wide, TitleBar(pad));
+        ASSERT_FALSE(caption.isNull()) << "no caption in the wide title bar";
+        EXPECT_TRUE(ShowsCaption(opening, bar, caption)) << "the caption is cut";
+        pad->hide();
+        Settle(100);
+    }
+    pv().PlayerRec[8][1].Action = kActNone;
+}
+
 // ---- Help from a modal window ----------------------------------------------------
 
 class ModalHelpTest : public DesktopTest, public ::testing::WithParamInterface<const char*> {};
