@@ -2,6 +2,7 @@
 // manager and real fonts do to the windows, seen on the screen.
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -9,6 +10,9 @@
 #include <cstring>
 
 #include "desktop/desktop_support.h"
+#include "engine/deck.h"
+#include "engine/handeval.h"
+#include "support/card_text.h"
 #include "support/report_setup.h"
 #include "ui/betpads.h"
 #include "ui/calculator.h"
@@ -638,6 +642,84 @@ TEST_P(GeometryTest, WindowsSitWhereTheirDesignPutsThem) {
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, GeometryTest, ::testing::Values("800x600", "1280x1024"),
                          ParamName);
+
+// ---- Whole content at the opening size -------------------------------------------
+
+// The rows of the screen's area r with some dark pixel (text), counted in
+// bands of touching rows: the lines of text the area shows.
+int TextLines(const QImage& screen, const QRect& r) {
+    int lines = 0;
+    bool inLine = false;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        bool ink = false;
+        for (int x = r.left(); x <= r.right() && !ink; ++x) ink = qGray(screen.pixel(x, y)) < 96;
+        if (ink && !inLine) ++lines;
+        inLine = ink;
+    }
+    return lines;
+}
+
+// A pair, a flush draw and a straight draw: four draw lines in sight, each
+// as the label draws it.
+TEST_F(DesktopTest, CalculatorShowsEveryDrawLine) {
+    SetUpTable({.computers = true});
+    for (int s : AllSeats()) pv().Playing[s] = pv().InHand[s] = 0;
+    pv().Playing[8] = pv().InHand[8] = 1;
+    pv().CurrentSeat = 8;
+    pv().SeatCards[8] = {};
+    pv().Board = {};
+    const std::vector<TCardRec> cards = cardtext::Cards("9h 8h 9c 7h 6h");
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        TCardRec c = cards[i];
+        if (i >= 2) {
+            c.OnBoard = 1;
+            pv().Board[static_cast<int>(i) - 1] = c;
+        }
+        pv().SeatCards[8][static_cast<int>(i) + 1] = c;
+    }
+    pv().CardsDealt = 5;
+    SetStreet(pv());
+    EvaluateSeat(pv(), 8);
+    EvaluateBoard(pv());
+    TPokerCalc* calc = windows().PokerCalc;
+    ShowPainted(calc, 3000);
+    ASSERT_TRUE(WaitFor([&] { return calc->windowHandle()->isExposed(); }));
+    Settle(300);
+    const QImage screen = GrabScreen();
+    screen.copy(OuterFrame(calc)).save(DesktopShotPath("calculator-draw-lines"));
+    QLabel* draws = calc->line(3);
+    ASSERT_EQ(draws->text().count('\n'), 3) << draws->text().toStdString();
+    const QRect onScreen(draws->mapToGlobal(QPoint(0, 0)), draws->size());
+    EXPECT_TRUE(calc->geometry().contains(onScreen));
+    EXPECT_EQ(SameShare(screen, onScreen, draws->grab().toImage()), 1.0);
+    EXPECT_EQ(TextLines(screen, onScreen), 4) << "the draw label shows not every line";
+    calc->hide();
+}
+
+// The Tied Hands window: its last column and its Totals row in sight.
+TEST_F(DesktopTest, TiedHandsShowsItsWholeGrid) {
+    answerBoxes();
+    SetUpTable({.computers = true});
+    ASSERT_NO_FATAL_FAILURE(AllTalliesOn(program->table()));
+    TReportTies* ties = windows().ReportTies;
+    ShowPainted(ties, 3000);
+    ASSERT_TRUE(WaitFor([&] { return ties->windowHandle()->isExposed(); }));
+    Settle(300);
+    const QImage screen = GrabScreen();
+    screen.copy(OuterFrame(ties)).save(DesktopShotPath("tied-hands"));
+    StringGrid* grid = ties->grid();
+    const int lastCol = grid->columnCount() - 1, lastRow = grid->rowCount() - 1;
+    EXPECT_EQ(grid->cellText(0, lastRow), "Totals...");
+    EXPECT_EQ(grid->cellText(lastCol, 0), "Tied 4");
+    for (const QPoint cell : {QPoint(lastCol, 0), QPoint(0, lastRow), QPoint(lastCol, lastRow)}) {
+        SCOPED_TRACE(QString("cell %1,%2").arg(cell.x()).arg(cell.y()).toStdString());
+        const QRect r = grid->visualRect(grid->model()->index(cell.y(), cell.x()));
+        ASSERT_TRUE(grid->viewport()->rect().contains(r)) << "out of sight";
+        const QRect onScreen(grid->viewport()->mapToGlobal(r.topLeft()), r.size());
+        EXPECT_EQ(SameShare(screen, onScreen, grid->viewport()->grab(r).toImage()), 1.0);
+    }
+    ties->hide();
+}
 
 // ---- Screenshots for review --------------------------------------------------------
 
