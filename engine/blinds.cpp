@@ -156,9 +156,11 @@ void CollectTimeFee(Table& t) {
     PokerVar& pv = t.pv;
     // A rate of 0 hands per half hour means the fee is never due.
     if (pv.DealsPerHalfHourLive == 0 || pv.TotalHands % pv.DealsPerHalfHourLive != 0) return;
+    // The table's texts are code page 1252, where one half is byte 0xBD
+    // (0xAB, one half in the old DOS code pages, is a guillemet there).
     if (pv.ShowTable)
         t.ui.screen->AlertMessage("Time to collect " + MoneyText(pv.RakeHalfHour, 2) +
-                                  " / \xAB hr");
+                                  " / \xBD hr");
     for (int s : AllSeats()) {
         if (!pv.Playing[s]) continue;
         pv.Stakes[s] -= pv.RakeHalfHour;

@@ -20,7 +20,8 @@ const OneBased<const char*, 21> WinsRowLabels{
      "Wins / hour",  "Total $$ Won", "Money / Hour"}};
 const OneBased<const char*, 7> LastCardHeaders{
     {"Had", "Won", "Lost", "Folded", "Folded win", " $ Won", " $ Lost"}};
-const OneBased<const char*, 5> TieHeaders{{"Winning hands", "Tied 1", "Tied2", "Tied3", "Tied4"}};
+const OneBased<const char*, 5> TieHeaders{
+    {"Winning hands", "Tied 1", "Tied 2", "Tied 3", "Tied 4"}};
 const OneBased<const char*, 7> ExtHeaders{{"Resultant hands", "% Deals", "Res. Odds",
                                            "Winning hands", "% Deals", "% Res. hands",
                                            "Winning odds"}};

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QStatusTipEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/betcorrect.h"
@@ -20,6 +21,10 @@
 
 namespace {
 
+// The no-limit pad's design size.
+constexpr int kNoLimitWidth = 164;
+constexpr int kNoLimitHeight = 68;
+constexpr int kLimitHeight = 25;
 // Fold's width on the fixed-limit pad and the gap before it.
 constexpr int kLimitFoldWidth = 44;
 constexpr int kLimitFoldGap = 2;
@@ -178,7 +183,7 @@ void BetPadBase::Quit() {
 // ---- No-limit pad -----------------------------------------------------------
 
 TYourBet::TYourBet(Table& t, QWidget* parent) : BetPadBase(t, "YourBet", 110, parent) {
-    setFixedSize(164, 68);
+    setFixedSize(kNoLimitWidth, kNoLimitHeight);
     setFont(DesignFont("System", 13));
     ybEntry = new EntryField(this);
     ybEntry->setObjectName("ybEntry");
@@ -264,6 +269,9 @@ void TYourBet::showEvent(QShowEvent* e) {
         ybBetRaiseButton->setStatusTip(open ? "Raise amount in window" : "Bet amount in window");
         ybEntry->setStatusTip(open ? "Enter amount to raise" : "Enter amount to bet");
         setWindowTitle(open ? owedCaption() : QString("Your bet"));
+        // The controls keep their places; the pad is wider where the title
+        // bar needs the room to show the amount owed whole.
+        setFixedSize(std::max(kNoLimitWidth, CaptionWidth(windowTitle())), kNoLimitHeight);
         ybBetRaiseButton->setFocus();
     }
     BetPadBase::showEvent(e);
@@ -318,7 +326,7 @@ void TYourBet::InfoClick() { PopupMenu1->popup(infoMenuPoint()); }
 
 TYourLimitBet::TYourLimitBet(Table& t, QWidget* parent)
     : BetPadBase(t, "YourLimitBet", 115, parent) {
-    setFixedSize(162, 25);
+    setFixedSize(162, kLimitHeight);
     setStatusTip("Right click for info menu");
     PlusButton = makeButton("PlusButton", "+", "'Plus Button Method' of betting", {2, 3, 20, 20});
     PlusButton->setToolTip(PlusButton->statusTip());
@@ -338,10 +346,6 @@ TYourLimitBet::TYourLimitBet(Table& t, QWidget* parent)
     connect(ybFoldButton, &QPushButton::clicked, this, &TYourLimitBet::Fold);
     connect(PlusButton, &QPushButton::clicked, this, &TYourLimitBet::PlusClick);
     designWidth_ = width();
-}
-
-int TYourLimitBet::narrowing() const {
-    return ybFoldButton->isHidden() ? kLimitFoldWidth + kLimitFoldGap : 0;
 }
 
 void TYourLimitBet::showEvent(QShowEvent* e) {
@@ -370,15 +374,23 @@ void TYourLimitBet::showEvent(QShowEvent* e) {
         }
         ybFoldButton->setVisible(foldShown);
         ybFoldButton->setEnabled(foldShown);
-        setFixedSize(designWidth_ - narrowing(), 25);
-        placeAtSeat(narrowing());
+        // Without Fold the pad is narrower, its right edge where the full
+        // pad's would be; either is as wide as its caption needs, the
+        // controls in their places.
+        const int caption = CaptionWidth(windowTitle());
+        const int full = std::max(designWidth_, caption);
+        const int narrow = designWidth_ - kLimitFoldWidth - kLimitFoldGap;
+        const int w = foldShown ? full : std::max(narrow, caption);
+        shift_ = full - w;
+        setFixedSize(w, kLimitHeight);
+        placeAtSeat(shift_);
         ybCheckCallButton->setFocus();
     }
     BetPadBase::showEvent(e);
 }
 
 void TYourLimitBet::done(int r) {
-    storePosition(narrowing());
+    storePosition(shift_);
     TableDialog::done(r);
     if (t_.ui.form) t_.ui.form->FlushInput();
 }
@@ -391,6 +403,10 @@ void TYourLimitBet::PlusRightClick(bool shift) {
     plusCount_ = shift ? std::max(0, plusCount_ - 1) : std::min(2, plusCount_ + 1);
     static const char* const kPlusCaptions[] = {nullptr, "+", "++"};
     setWindowTitle(plusCount_ == 0 ? owedCaption() : QString(kPlusCaptions[plusCount_]));
+    // "$0.00 to you" after the count went back to 0 with nothing owed is
+    // wider than "Your bet": the pad grows to the right for it.
+    if (CaptionWidth(windowTitle()) > width())
+        setFixedSize(CaptionWidth(windowTitle()), kLimitHeight);
 }
 
 void TYourLimitBet::PlusClick() {

@@ -151,9 +151,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    int narrowing() const;
-
     QPushButton* PlusButton = nullptr;
     int plusCount_ = 0;
     int designWidth_ = 0;
+    // How far right of the seat's stored position the pad opened: a pad
+    // without Fold keeps its right edge where the full pad's would be.
+    int shift_ = 0;
 };

@@ -40,7 +40,11 @@ std::uint8_t Outs(int n) { return static_cast<std::uint8_t>(std::clamp(n, 0, 255
 
 TPokerCalc::TPokerCalc(Table& t, QWidget* parent)
     : TableDialog(t, "PokerCalc", "Poker Calculator", 135, parent) {
-    setFixedSize(331, 236);
+    // Four lines of draws (a pair's two ways, a flush draw and a straight
+    // draw): the draw label is two lines taller than the design's, and what
+    // lies below it moves down by as much.
+    constexpr int kMore = 32;
+    setFixedSize(331, 236 + kMore);
     setFont(DesignFont("System", 13));
     auto label = [this](const char* name, int y, int h = 16) {
         auto* l = new QLabel(this);
@@ -49,28 +53,28 @@ TPokerCalc::TPokerCalc(Table& t, QWidget* parent)
         return l;
     };
     Label1 = label("Label1", 8);
-    Label3 = label("Label3", 28, 32);
+    Label3 = label("Label3", 28, 32 + kMore);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label4 = label("Label4", 64);
-    Label5 = label("Label5", 84);
-    Label6 = label("Label6", 104);
-    Label7 = label("Label7", 124);
-    Label8 = label("Label8", 156);
-    Label8->setGeometry(8, 156, 96, 20);
+    Label4 = label("Label4", 64 + kMore);
+    Label5 = label("Label5", 84 + kMore);
+    Label6 = label("Label6", 104 + kMore);
+    Label7 = label("Label7", 124 + kMore);
+    Label8 = label("Label8", 156 + kMore);
+    Label8->setGeometry(8, 156 + kMore, 96, 20);
     efHelpCard = new QSpinBox(this);
     efHelpCard->setObjectName("efHelpCard");
-    efHelpCard->setGeometry(104, 154, 48, 24);
+    efHelpCard->setGeometry(104, 154 + kMore, 48, 24);
     efHelpCard->setRange(1, 30);
     efHelpCard->setToolTip("# cards that would help");
     efHelpCard->setStatusTip("Increase or decrease # help cards");
-    Label9 = label("Label9", 150);
-    Label9->setGeometry(162, 150, 164, 16);
-    Label10 = label("Label10", 168);
-    Label10->setGeometry(162, 168, 164, 16);
+    Label9 = label("Label9", 150 + kMore);
+    Label9->setGeometry(162, 150 + kMore, 164, 16);
+    Label10 = label("Label10", 168 + kMore);
+    Label10->setGeometry(162, 168 + kMore, 164, 16);
     Button1 = new QPushButton("Ok", this);
     Button1->setObjectName("Button1");
-    Button1->setGeometry(128, 202, 75, 25);
+    Button1->setGeometry(128, 202 + kMore, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(efHelpCard, &QSpinBox::valueChanged, this, &TPokerCalc::efHelpCardChange);
@@ -104,10 +108,15 @@ std::string TPokerCalc::AddHelpLine(const std::string& from, const std::string& 
     return Cut(Cut(from, 20) + " into " + Cut(to, 20) + " " + OddsText(helpCards), 255);
 }
 
-std::string TPokerCalc::PairDrawText() const {
+std::string TPokerCalc::PairIntoTwoPairs() const {
     const int dealt = t_.pv.CardsDealt;
-    std::string s = dealt > 2 ? AddHelpLine("Pair", "Two Pairs", (dealt - 2) * 3) : std::string();
-    return Cut(s + " " + AddHelpLine("Pair", "Trips", 2), 255);
+    return dealt > 2 ? AddHelpLine("Pair", "Two Pairs", (dealt - 2) * 3) : std::string();
+}
+
+std::string TPokerCalc::PairIntoTrips() const { return AddHelpLine("Pair", "Trips", 2); }
+
+std::string TPokerCalc::PairDrawText() const {
+    return Cut(PairIntoTwoPairs() + " " + PairIntoTrips(), 255);
 }
 
 std::string TPokerCalc::TwoPairsDrawText() const {
@@ -144,6 +153,30 @@ std::string TPokerCalc::StraightDrawText() const {
                                             : std::string();
         default: return {};
     }
+}
+
+std::vector<std::string> TPokerCalc::DrawLines(int category) const {
+    PokerVar& pv = t_.pv;
+    if (pv.CardsDealt >= 7) return {"-"};
+    std::vector<std::string> lines;
+    const auto add = [&lines](const std::string& line) {
+        if (!line.empty()) lines.push_back(line);
+    };
+    if (HandUsesHoleCard(pv, seat_)) {
+        switch (category) {
+            case kOnePair:
+                add(PairIntoTwoPairs());
+                add(PairIntoTrips());
+                break;
+            case kTwoPairs: add(TwoPairsDrawText()); break;
+            case kTrips: add(TripsDrawText()); break;
+            default: break;
+        }
+    }
+    std::uint8_t rank = 0;
+    if (HoleCardsInFlush(pv, seat_, 4, rank) != 0) add(FlushDrawText());
+    if (HoleCardsInStraight(pv, seat_, 4, rank) != 0) add(StraightDrawText());
+    return lines;
 }
 
 std::string TPokerCalc::BoardCompareText() const {
@@ -234,22 +267,9 @@ void TPokerCalc::Refresh() {
                            Trim(pv.RankLabel[seat_].str()) + pv.CalcSeparator));
     EvaluateSeat(pv, seat_);
 
-    std::string draws = "-";
-    if (pv.CardsDealt < 7) {
-        draws.clear();
-        if (HandUsesHoleCard(pv, seat_)) {
-            if (category == kOnePair)
-                draws = PairDrawText();
-            else if (category == kTwoPairs)
-                draws = TwoPairsDrawText();
-            else if (category == kTrips)
-                draws = TripsDrawText();
-        }
-        std::uint8_t rank = 0;
-        if (HoleCardsInFlush(pv, seat_, 4, rank) != 0) draws += FlushDrawText();
-        if (HoleCardsInStraight(pv, seat_, 4, rank) != 0) draws += StraightDrawText();
-    }
-    Label3->setText(UiText(Cut(draws, 255)));
+    std::string draws;
+    for (const std::string& l : DrawLines(category)) draws += (draws.empty() ? "" : "\n") + l;
+    Label3->setText(UiText(draws));
     Label4->setText(UiText(PotOddsText()));
     Label5->setText(UiText(OpponentsText()));
     Label6->setText(UiText(BoardCompareText()));

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <string>
+#include <vector>
 
 #include "ui/formbase.h"
 
@@ -49,6 +50,14 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The draw lines as the window shows them, one way to improve the hand
+    // per line (the texts above, a pair's two ways apart); "-" on the river.
+    // category: the seat's hand category; the seat is evaluated.
+    std::vector<std::string> DrawLines(int category) const;
+    // A pair's two ways: into two pairs (none before the flop), into trips.
+    std::string PairIntoTwoPairs() const;
+    std::string PairIntoTrips() const;
+
     int seat_ = 0;
     QLabel* Label1 = nullptr;
     QLabel* Label3 = nullptr;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QTabWidget>
 
 #include "engine/table.h"
@@ -11,9 +12,13 @@
 
 namespace {
 
+// Runs the menu command whose shortcut an Alt key is, for keys pressed in
+// window, from the commands of owner (the window itself, or the window whose
+// menus a small window such as the Deal window stands in for).
 class CommandShortcuts : public QObject {
 public:
-    explicit CommandShortcuts(QWidget* window) : QObject(window), window_(window) {
+    CommandShortcuts(QWidget* window, QWidget* owner)
+        : QObject(window), window_(window), owner_(owner) {
         qApp->installEventFilter(this);
     }
 
@@ -21,11 +26,18 @@ public:
         if (e->type() != QEvent::ShortcutOverride) return false;
         auto* key = static_cast<QKeyEvent*>(e);
         if (key->modifiers() != Qt::AltModifier) return false;
-        const auto* target = qobject_cast<QWidget*>(watched);
+        auto* target = qobject_cast<QWidget*>(watched);
         if (!target || target->window() != window_) return false;
         const QKeySequence pressed(key->keyCombination());
-        for (QAction* a : window_->findChildren<QAction*>()) {
+        for (QAction* a : owner_->findChildren<QAction*>()) {
             if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed) {
+                // A menu bar that the Alt key alone has put in keyboard mode
+                // would take the key as well and open the menu of that letter:
+                // one key runs one command.
+                if (auto* bar = qobject_cast<QMenuBar*>(target)) {
+                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QCoreApplication::sendEvent(bar, &escape);
+                }
                 // Run once the key has been handled, as a menu command is.
                 QMetaObject::invokeMethod(a, &QAction::trigger, Qt::QueuedConnection);
                 key->accept();
@@ -37,11 +49,14 @@ public:
 
 private:
     QWidget* window_;
+    QWidget* owner_;
 };
 
 }  // namespace
 
-void PreferCommandShortcuts(QWidget* window) { new CommandShortcuts(window); }
+void PreferCommandShortcuts(QWidget* window) { new CommandShortcuts(window, window); }
+
+void ShareCommandShortcuts(QWidget* owner, QWidget* window) { new CommandShortcuts(window, owner); }
 
 TableDialog::TableDialog(Table& table, const char* name, const QString& caption, int helpContext,
                          QWidget* parent)

@@ -12,6 +12,9 @@ class EntryField;
 // its menu bar (Alt+H over "&Help"), as shortcut keys do over menu
 // accelerators on the desktop the program was designed for.
 void PreferCommandShortcuts(QWidget* window);
+// The same for keys pressed in window, a small window that floats over
+// owner: its Alt shortcuts run owner's commands, as they would in owner.
+void ShareCommandShortcuts(QWidget* owner, QWidget* window);
 
 class TableDialog : public QDialog {
     Q_OBJECT

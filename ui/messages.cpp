@@ -6,7 +6,9 @@
 
 #include "ui/uitext.h"
 
-int QtMessages::run(const BoxContents& contents) {
+int QtMessages::run(const BoxContents& given) {
+    const BoxContents contents{MessageBytes(given.caption), MessageBytes(given.text), given.icon,
+                               given.buttons};
     if (answerer) return answerer(contents);
     QWidget* before = QApplication::activeWindow();
     QMessageBox box(contents.icon, UiText(contents.caption), UiText(contents.text),

@@ -9,7 +9,8 @@
 
 #include "engine/ui.h"
 
-// What a box shows; handed to the answerer of tests instead of a real box.
+// What a box shows (its texts without control characters); handed to the
+// answerer of tests instead of a real box.
 struct BoxContents {
     std::string caption;
     std::string text;
@@ -48,7 +49,8 @@ public:
     int beeps = 0;
 
 private:
-    int run(const BoxContents& contents);
+    // Shows the box without the control characters of its texts.
+    int run(const BoxContents& given);
     // The tone primitives do nothing, so every sequence is silent and instant.
     void sequence() const {}
 };

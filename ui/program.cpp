@@ -11,6 +11,7 @@
 #include "ui/calculator.h"
 #include "ui/carddeck.h"
 #include "ui/dialogs.h"
+#include "ui/formbase.h"
 #include "ui/pokerform.h"
 #include "ui/reportwindows.h"
 #include "ui/smallwindows.h"
@@ -63,6 +64,8 @@ Program::Program(QSize screen, IClock* clock)
                  form->FormKeyUp(13);
              },
              owner));
+    // The Deal window floats over the table: the menus' keys work there too.
+    ShareCommandShortcuts(form, w.DealForm);
     made(w.DlgRigTheGame = new TDlgRigTheGame(table_, owner));
     made(w.ReportTies = new TReportTies(table_, owner));
     made(w.AutoDealForm = new TAutoDealForm(table_, *w.PokerForm, owner));

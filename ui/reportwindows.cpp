@@ -122,6 +122,13 @@ QString StringGrid::cellText(int col, int row) const {
     return i ? i->text() : QString();
 }
 
+QSize StringGrid::wholeSize() const {
+    int w = 0, h = 0;
+    for (int c = 0; c < columnCount(); ++c) w += columnWidth(c);
+    for (int r = 0; r < rowCount(); ++r) h += rowHeight(r);
+    return {w + 2 * frameWidth(), h + 2 * frameWidth()};
+}
+
 // ---- ReportWindow -------------------------------------------------------------
 
 ReportWindow::ReportWindow(Table& t, const char* name, const QString& caption, int helpContext,
@@ -380,6 +387,9 @@ TReportTies::TReportTies(Table& t, QWidget* parent)
     addPlayerItems(&PokerVar::ExtPlayer);
     addClearExitItems();
     resize(435, 300);
+    // The design's 435 x 300 shows three columns and nine rows of the six
+    // columns and eleven rows: the window opens large enough for them all.
+    grid()->setMinimumSize(grid()->wholeSize());
 }
 
 void TReportTies::showEvent(QShowEvent* e) {

@@ -28,6 +28,8 @@ public:
     void setTexts(const GridText& texts);
     // The text of a cell (column, row as in the grid, fixed ones included).
     QString cellText(int col, int row) const;
+    // The size that shows every cell whole: the columns, the rows and the frame.
+    QSize wholeSize() const;
 };
 
 // What the report windows share: a menu bar over the client area, an

@@ -315,7 +315,7 @@ void TTableScreen::TimedMessage(const std::string& text, int millis) {
         msgs_->ShowNotice(text);
         return;
     }
-    flash_->Flash(UiText(text.substr(0, 255)));
+    flash_->Flash(UiText(MessageBytes(text.substr(0, 255))));
     form_->Pause(static_cast<std::uint16_t>(std::max(0, millis)));
     flash_->hide();
     form_->repaint();

@@ -26,6 +26,18 @@ QString UiText(const std::string& bytes) {
     return out;
 }
 
+std::string MessageBytes(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        const char32_t c = codepage1252::CharOf(b);
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+        if (!control || b == '\n' || (b >= 3 && b <= 6)) out += ch;
+    }
+    return out;
+}
+
 std::string TableText(const QString& text) {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));

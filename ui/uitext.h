@@ -9,6 +9,10 @@
 // Table bytes to a Qt string: bytes 3..6 become the heart, diamond, club and
 // spade symbols, every other byte goes through code page 1252.
 QString UiText(const std::string& bytes);
+// The bytes of a message as the user sees it: control characters left out
+// (a file signature ends with one); a line break stays, and bytes 3..6 stay
+// for the suits.
+std::string MessageBytes(const std::string& bytes);
 // A Qt string back to table bytes (characters outside code page 1252 become
 // '?'); TableText(UiText(bytes)) is bytes again for every byte.
 std::string TableText(const QString& text);

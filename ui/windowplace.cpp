@@ -3,12 +3,19 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
+
+// Beside the caption, a title bar of openbox's default theme holds 108
+// pixels: the icon, the three boxes, their paddings and the text's shadow;
+// a few more allow for a caption drawn a little wider than measured here.
+constexpr int kTitleBarExtras = 116;
 
 QMargins& lastMargins() {
     static QMargins margins;
@@ -149,4 +156,13 @@ bool ShowPainted(QWidget* w, int millis) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     framedMargins(w);
     return h && h->isExposed();
+}
+
+int CaptionWidth(const QString& caption) {
+    // Bold 8-point sans: the title font of openbox's and many other
+    // desktops' defaults, and of the desktop the program was designed for.
+    QFont title(QStringLiteral("Sans"));
+    title.setPointSize(8);
+    title.setBold(true);
+    return QFontMetrics(title).horizontalAdvance(caption) + kTitleBarExtras;
 }

@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QPoint>
 
+class QString;
 class QWidget;
 
 // The window frame's widths around the client area: the window's own once
@@ -23,3 +24,8 @@ void CentreOnScreen(QWidget* w);
 // Handles events other than user input until the window is exposed, then
 // paints it at once. Gives up after millis. True when it is exposed.
 bool ShowPainted(QWidget* w, int millis);
+// The client width a window needs for its title bar to show caption whole
+// beside what window managers put in a title bar: an icon and minimise,
+// maximise and close boxes, which some (openbox) add whatever the window
+// asks for. The caption is measured in the title font most of them use.
+int CaptionWidth(const QString& caption);

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 
 #include "ui/ui_support.h"
@@ -107,6 +108,43 @@ inline double SameShare(const QImage& screen, const QRect& r, const QImage& pict
             if (screen.pixel(r.x() + x, r.y() + y) == p.pixel(x, y)) ++same;
         }
     return all ? static_cast<double>(same) / all : 0.0;
+}
+
+// The window's title bar as the window manager draws it: the rows between
+// the frame's top and the client area, the frame's width.
+inline QRect TitleBar(const QWidget* w) {
+    const QRect frame = OuterFrame(w);
+    return {frame.left(), frame.top(), frame.width(), w->geometry().top() - frame.top()};
+}
+
+// The caption as the title bar of a wide window shows it: the columns of
+// the bar's middle half that differ from the bar's colour of their row
+// (taken where the middle half starts). Null when the bar shows no text.
+inline QImage CaptionPicture(const QImage& screen, const QRect& bar) {
+    const int from = bar.left() + bar.width() / 4, to = bar.right() - bar.width() / 4;
+    int left = to + 1, right = from - 1;
+    for (int y = bar.top(); y <= bar.bottom(); ++y)
+        for (int x = from; x <= to; ++x)
+            if (screen.pixel(x, y) != screen.pixel(from, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    if (left > right) return {};
+    return screen.copy(QRect(left, bar.top(), right - left + 1, bar.height()));
+}
+
+// Whether the bar shows caption, a CaptionPicture, whole: the very same
+// pixels somewhere along it.
+inline bool ShowsCaption(const QImage& screen, const QRect& bar, const QImage& caption) {
+    if (caption.isNull() || caption.height() != bar.height()) return false;
+    for (int x = bar.left(); x + caption.width() - 1 <= bar.right(); ++x) {
+        bool same = true;
+        for (int y = 0; same && y < caption.height(); ++y)
+            for (int i = 0; same && i < caption.width(); ++i)
+                same = screen.pixel(x + i, bar.top() + y) == caption.pixel(i, y);
+        if (same) return true;
+    }
+    return false;
 }
 
 // A program laid out for the virtual desktop's screen; message boxes are

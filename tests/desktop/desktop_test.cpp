@@ -2,6 +2,7 @@
 // manager and real fonts do to the windows, seen on the screen.
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -9,6 +10,9 @@
 #include <cstring>
 
 #include "desktop/desktop_support.h"
+#include "engine/deck.h"
+#include "engine/handeval.h"
+#include "support/card_text.h"
 #include "support/report_setup.h"
 #include "ui/betpads.h"
 #include "ui/calculator.h"
@@ -105,6 +109,59 @@ TEST_P(PadPlaceTest, LivePlayersCardCornersShowAboveThePadFrame) {
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, PadPlaceTest,
                          ::testing::Values("800x600", "1280x1024", "1920x1080"), ParamName);
+
+// ---- The bet pads' captions ------------------------------------------------------
+
+// The pads' title bars show their captions whole at the pads' opening size:
+// the same pixels as the title bar of the pad made wide shows.
+TEST_F(DesktopTest, PadsShowTheirCaptionsWhole) {
+    SetUpTable({.computers = true});
+    pv().AutoPlay[8] = 0;
+    struct Case {
+        const char* shot;
+        bool limitPad;
+        bool open;
+        bool option;  // the live blind's option: Fold hidden with a bet owed
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"pad-caption-nolimit-owed", false, true, false, "$20.00 to you"},
+        {"pad-caption-nolimit-bet", false, false, false, "Your bet"},
+        {"pad-caption-limit-owed", true, true, false, "$20.00 to you"},
+        {"pad-caption-limit-bet", true, false, false, "Your bet"},
+        {"pad-caption-limit-option", true, true, true, "$20.00 to you"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        pv().PotOpen = c.open;
+        pv().ToCall[8] = Money(c.open ? 20 : 0);
+        pv().Street = c.option ? 1 : 2;
+        pv().LiveBlinds = c.option;
+        pv().Dealer = 1;
+        pv().RaiseMade = 0;
+        pv().PlayerRec[8][1].Action = c.option ? kActBlind : kActNone;
+        BetPadBase* pad = c.limitPad ? static_cast<BetPadBase*>(windows().YourLimitBet)
+                                     : static_cast<BetPadBase*>(windows().YourBet);
+        pad->SetPlayer(8);
+        ShowPainted(pad, 3000);
+        pad->activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return Ready(pad); }));
+        ASSERT_EQ(pad->windowTitle(), c.caption);
+        Settle(300);
+        const QImage opening = GrabScreen();
+        const QRect bar = TitleBar(pad);
+        opening.copy(OuterFrame(pad)).save(DesktopShotPath(c.shot));
+        pad->setFixedWidth(400);
+        Settle(300);
+        const QImage wide = GrabScreen();
+        const QImage caption = CaptionPicture(wide, TitleBar(pad));
+        ASSERT_FALSE(caption.isNull()) << "no caption in the wide title bar";
+        EXPECT_TRUE(ShowsCaption(opening, bar, caption)) << "the caption is cut";
+        pad->hide();
+        Settle(100);
+    }
+    pv().PlayerRec[8][1].Action = kActNone;
+}
 
 // ---- Help from a modal window ----------------------------------------------------
 
@@ -461,6 +518,74 @@ TEST_F(DesktopTest, AltHHuntsTheRabbitAndShowsTheHoleCardsReport) {
     EXPECT_TRUE(holeCards) << "Alt+H did not switch the extended reports to hole cards";
 }
 
+// What Qt writes while it lives (such as "Ambiguous shortcut overload").
+class QtWarnings {
+public:
+    QtWarnings() : previous_(qInstallMessageHandler(&QtWarnings::note)) { texts().clear(); }
+    ~QtWarnings() { qInstallMessageHandler(previous_); }
+    QString all() const { return texts().join("\n"); }
+
+private:
+    static QStringList& texts() {
+        static QStringList t;
+        return t;
+    }
+    static void note(QtMsgType, const QMessageLogContext&, const QString& m) { texts() << m; }
+    QtMessageHandler previous_;
+};
+
+// Closes the modal windows that open meanwhile and notes their names.
+class ModalCloser {
+public:
+    ModalCloser() {
+        timer_.callOnTimeout([this] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                closed << modal->objectName();
+                modal->reject();
+            }
+        });
+        timer_.start(50);
+    }
+    QStringList closed;
+
+private:
+    QTimer timer_;
+};
+
+TEST_F(DesktopTest, MenuKeysWorkFromTheDealWindowAsFromTheMainWindow) {
+    answerBoxes();
+    SetUpTable({.computers = true});
+    // A hand that ended on the flop.
+    pv().TotalHands = pv().LastReplayHand + 1;
+    pv().CardsDealt = 5;
+    const std::uint8_t names = pv().ShowNames;
+    TDealForm* deal = windows().DealForm;
+    deal->show();
+    PlaceFrame(deal, {350, 483});
+    ModalCloser modals;
+    const QtWarnings warnings;
+    struct Case {
+        const char* key;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"alt+h", [&] { return form().BoardCardBox(4)->tag() && form().BoardCardBox(5)->tag(); }},
+        {"alt+n", [&] { return pv().ShowNames != names; }},
+        {"F5", [&] { return modals.closed.contains("ReportWins"); }},
+        {"ctrl+F7", [&] { return modals.closed.contains("DlgSetBets"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        deal->activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return Ready(deal) && deal->dealButton()->hasFocus(); }));
+        Xdotool({"key", c.key});
+        EXPECT_TRUE(WaitFor(c.done, 3000)) << "the key did nothing from the Deal window";
+    }
+    EXPECT_FALSE(warnings.all().contains("Ambiguous")) << warnings.all().toStdString();
+    EXPECT_TRUE(shown.empty());
+    deal->hide();
+}
+
 // ---- Geometry ----------------------------------------------------------------------
 
 class GeometryTest : public DesktopTest, public ::testing::WithParamInterface<const char*> {
@@ -517,6 +642,84 @@ TEST_P(GeometryTest, WindowsSitWhereTheirDesignPutsThem) {
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, GeometryTest, ::testing::Values("800x600", "1280x1024"),
                          ParamName);
+
+// ---- Whole content at the opening size -------------------------------------------
+
+// The rows of the screen's area r with some dark pixel (text), counted in
+// bands of touching rows: the lines of text the area shows.
+int TextLines(const QImage& screen, const QRect& r) {
+    int lines = 0;
+    bool inLine = false;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        bool ink = false;
+        for (int x = r.left(); x <= r.right() && !ink; ++x) ink = qGray(screen.pixel(x, y)) < 96;
+        if (ink && !inLine) ++lines;
+        inLine = ink;
+    }
+    return lines;
+}
+
+// A pair, a flush draw and a straight draw: four draw lines in sight, each
+// as the label draws it.
+TEST_F(DesktopTest, CalculatorShowsEveryDrawLine) {
+    SetUpTable({.computers = true});
+    for (int s : AllSeats()) pv().Playing[s] = pv().InHand[s] = 0;
+    pv().Playing[8] = pv().InHand[8] = 1;
+    pv().CurrentSeat = 8;
+    pv().SeatCards[8] = {};
+    pv().Board = {};
+    const std::vector<TCardRec> cards = cardtext::Cards("9h 8h 9c 7h 6h");
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        TCardRec c = cards[i];
+        if (i >= 2) {
+            c.OnBoard = 1;
+            pv().Board[static_cast<int>(i) - 1] = c;
+        }
+        pv().SeatCards[8][static_cast<int>(i) + 1] = c;
+    }
+    pv().CardsDealt = 5;
+    SetStreet(pv());
+    EvaluateSeat(pv(), 8);
+    EvaluateBoard(pv());
+    TPokerCalc* calc = windows().PokerCalc;
+    ShowPainted(calc, 3000);
+    ASSERT_TRUE(WaitFor([&] { return calc->windowHandle()->isExposed(); }));
+    Settle(300);
+    const QImage screen = GrabScreen();
+    screen.copy(OuterFrame(calc)).save(DesktopShotPath("calculator-draw-lines"));
+    QLabel* draws = calc->line(3);
+    ASSERT_EQ(draws->text().count('\n'), 3) << draws->text().toStdString();
+    const QRect onScreen(draws->mapToGlobal(QPoint(0, 0)), draws->size());
+    EXPECT_TRUE(calc->geometry().contains(onScreen));
+    EXPECT_EQ(SameShare(screen, onScreen, draws->grab().toImage()), 1.0);
+    EXPECT_EQ(TextLines(screen, onScreen), 4) << "the draw label shows not every line";
+    calc->hide();
+}
+
+// The Tied Hands window: its last column and its Totals row in sight.
+TEST_F(DesktopTest, TiedHandsShowsItsWholeGrid) {
+    answerBoxes();
+    SetUpTable({.computers = true});
+    ASSERT_NO_FATAL_FAILURE(AllTalliesOn(program->table()));
+    TReportTies* ties = windows().ReportTies;
+    ShowPainted(ties, 3000);
+    ASSERT_TRUE(WaitFor([&] { return ties->windowHandle()->isExposed(); }));
+    Settle(300);
+    const QImage screen = GrabScreen();
+    screen.copy(OuterFrame(ties)).save(DesktopShotPath("tied-hands"));
+    StringGrid* grid = ties->grid();
+    const int lastCol = grid->columnCount() - 1, lastRow = grid->rowCount() - 1;
+    EXPECT_EQ(grid->cellText(0, lastRow), "Totals...");
+    EXPECT_EQ(grid->cellText(lastCol, 0), "Tied 4");
+    for (const QPoint cell : {QPoint(lastCol, 0), QPoint(0, lastRow), QPoint(lastCol, lastRow)}) {
+        SCOPED_TRACE(QString("cell %1,%2").arg(cell.x()).arg(cell.y()).toStdString());
+        const QRect r = grid->visualRect(grid->model()->index(cell.y(), cell.x()));
+        ASSERT_TRUE(grid->viewport()->rect().contains(r)) << "out of sight";
+        const QRect onScreen(grid->viewport()->mapToGlobal(r.topLeft()), r.size());
+        EXPECT_EQ(SameShare(screen, onScreen, grid->viewport()->grab(r).toImage()), 1.0);
+    }
+    ties->hide();
+}
 
 // ---- Screenshots for review --------------------------------------------------------
 

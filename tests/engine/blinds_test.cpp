@@ -257,7 +257,7 @@ TEST_F(BlindsTest, TimeFeeIsDueEveryFewHandsEvenBelowZero) {
         EXPECT_EQ(pv.Stakes[5], Money(20) - fee);
         EXPECT_EQ(pv.HandNet[3], -fee);
         EXPECT_EQ(pv.Stakes[7], Money(30));
-        const std::vector<std::string> notice{"AlertMessage Time to collect 1.50 / \xAB hr"};
+        const std::vector<std::string> notice{"AlertMessage Time to collect 1.50 / \xBD hr"};
         EXPECT_EQ(ft.fake.calls("AlertMessage"), c.due ? notice : std::vector<std::string>{});
     }
 }

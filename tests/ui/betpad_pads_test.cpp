@@ -1,7 +1,7 @@
 // The two bet pads as windows: their decisions' texts and exit codes,
 // bounds and range messages, captions and hints, the spinner, the plus
-// button, the narrowed fixed-limit pad, the positions per seat, the close
-// box and the menu.
+// button, the pads' widths for their captions, the narrowed fixed-limit
+// pad, the positions per seat, the close box and the menu.
 
 #include "ui/betpads.h"
 
@@ -17,6 +17,7 @@
 #include "ui/calculator.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"
+#include "ui/windowplace.h"
 #include "ui_support.h"
 
 namespace {
@@ -306,14 +307,10 @@ TEST_F(BetPadTest, QuitAsksFirstOnBothPads) {
 }
 
 TEST_F(BetPadTest, FixedLimitPadNarrowsWithoutFoldAndStoresTheFullPadsPlace) {
-    const int padX =
-        pv().SeatLayout[8].PadX + program->form().centralWidget()->mapToGlobal(QPoint(0, 0)).x();
     limitPad().SetPlayer(8);
     pv().PotOpen = 0;
     limitPad().show();
     EXPECT_FALSE(limitPad().foldButton()->isVisible());
-    EXPECT_EQ(limitPad().width(), limitPad().designWidth() - 46);
-    EXPECT_EQ(limitPad().x(), padX + 46);
     EXPECT_EQ(limitPad().windowTitle(), "Your bet");
     EXPECT_EQ(limitPad().checkCallButton()->text(), "Check");
     EXPECT_EQ(limitPad().betRaiseButton()->text(), "Bet");
@@ -327,13 +324,90 @@ TEST_F(BetPadTest, FixedLimitPadNarrowsWithoutFoldAndStoresTheFullPadsPlace) {
     pv().ToCall[8] = Money(10);
     limitPad().show();
     EXPECT_TRUE(limitPad().foldButton()->isVisible());
-    EXPECT_EQ(limitPad().width(), limitPad().designWidth());
-    EXPECT_EQ(limitPad().x(), padX);
     EXPECT_EQ(limitPad().windowTitle(), "$10.00 to you");
     EXPECT_EQ(limitPad().checkCallButton()->text(), "Call");
     EXPECT_EQ(limitPad().checkCallButton()->statusTip(), "Call the bet to you");
     EXPECT_EQ(limitPad().betRaiseButton()->statusTip(), "Raise amount in window");
     limitPad().Fold();
+    EXPECT_EQ(pv().SeatLayout[8].PadX, storedX);
+}
+
+// A pad is as wide as its design, or as its caption needs beside a window
+// manager's title-bar boxes, whichever is more; its controls keep their
+// places. Without Fold the fixed-limit pad is 46 pixels narrower where its
+// caption leaves the room, its right edge where the full pad's would be;
+// the seat's stored place is the full pad's.
+TEST_F(BetPadTest, PadsAreWideEnoughForTheirCaptionsWithTheControlsInPlace) {
+    const int padX =
+        pv().SeatLayout[8].PadX + program->form().centralWidget()->mapToGlobal(QPoint(0, 0)).x();
+    struct Case {
+        const char* what;
+        bool limitPad;
+        bool open;
+        bool option;  // the live blind's option: the pot open, Fold hidden
+        double owed;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"no-limit, $20.00 owed", false, true, false, 20, "$20.00 to you"},
+        {"no-limit, nothing owed", false, false, false, 0, "Your bet"},
+        {"no-limit, $1000.00 owed", false, true, false, 1000, "$1000.00 to you"},
+        {"fixed-limit, $20.00 owed", true, true, false, 20, "$20.00 to you"},
+        {"fixed-limit, nothing owed", true, false, false, 0, "Your bet"},
+        {"fixed-limit, the live blind's option", true, true, true, 20, "$20.00 to you"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pv().PotOpen = c.open;
+        pv().ToCall[8] = Money(c.owed);
+        pv().Street = c.option ? 1 : 2;
+        pv().LiveBlinds = c.option;
+        pv().Dealer = 1;
+        pv().RaiseMade = 0;
+        pv().PlayerRec[8][1].Action = c.option ? kActBlind : kActNone;
+        BetPadBase& p = c.limitPad ? static_cast<BetPadBase&>(limitPad()) : pad();
+        const QRect fold = p.foldButton()->geometry();
+        const QRect bet = p.betRaiseButton()->geometry();
+        p.SetPlayer(8);
+        p.show();
+        ASSERT_EQ(p.windowTitle(), c.caption);
+        const int needed = CaptionWidth(p.windowTitle());
+        EXPECT_GE(p.width(), needed) << "no room for the caption";
+        EXPECT_EQ(p.foldButton()->geometry(), fold);
+        EXPECT_EQ(p.betRaiseButton()->geometry(), bet);
+        if (!c.limitPad) {
+            EXPECT_EQ(p.width(), std::max(164, needed));
+            EXPECT_EQ(p.height(), 68);
+            EXPECT_EQ(p.x(), padX);
+        } else {
+            const int full = std::max(limitPad().designWidth(), needed);
+            const int narrow = limitPad().designWidth() - 46;
+            EXPECT_EQ(p.foldButton()->isVisible(), c.open && !c.option);
+            EXPECT_EQ(p.width(), p.foldButton()->isVisible() ? full : std::max(narrow, needed));
+            EXPECT_EQ(p.height(), 25);
+            EXPECT_EQ(p.x() + p.width(), padX + full);
+        }
+        const std::int16_t storedX = pv().SeatLayout[8].PadX;
+        p.CheckCall();
+        EXPECT_EQ(pv().SeatLayout[8].PadX, storedX);
+    }
+    pv().PlayerRec[8][1].Action = kActNone;
+    pv().LiveBlinds = 0;
+
+    // The plus count back at 0 with nothing owed shows "$0.00 to you", wider
+    // than "Your bet": the pad grows to the right, its stored place the same.
+    pv().PotOpen = 0;
+    pv().ToCall[8] = Money();
+    limitPad().SetPlayer(8);
+    limitPad().show();
+    const int left = limitPad().x();
+    const std::int16_t storedX = pv().SeatLayout[8].PadX;
+    limitPad().PlusRightClick(false);
+    limitPad().PlusRightClick(true);
+    EXPECT_EQ(limitPad().windowTitle(), "$0.00 to you");
+    EXPECT_GE(limitPad().width(), CaptionWidth("$0.00 to you"));
+    EXPECT_EQ(limitPad().x(), left);
+    limitPad().CheckCall();
     EXPECT_EQ(pv().SeatLayout[8].PadX, storedX);
 }
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QLabel>
+
 #include "engine/deck.h"
 #include "engine/handeval.h"
 #include "game/defaults.h"
@@ -50,6 +53,15 @@ protected:
         calc->Refresh();
     }
     std::string Line(int n) { return calc->line(n)->text().toStdString(); }
+    // Every line of the label within it, none wrapped or cut.
+    static bool ShowsWhole(const QLabel* label) {
+        const QFontMetrics fm(label->font());
+        const QRect room = label->contentsRect();
+        const QStringList lines = label->text().split('\n');
+        for (const QString& l : lines)
+            if (fm.horizontalAdvance(l) > room.width()) return false;
+        return lines.size() * fm.lineSpacing() <= room.height();
+    }
 
     TPokerCalc* calc = nullptr;
 };
@@ -64,8 +76,16 @@ TEST_F(CalculatorTest, DrawLinesAndTheirOdds) {
     const Case cases[] = {
         {"river", "AH 7C", "AS KD 2C 9H 4S", "-"},
         {"pair on the flop", "AH 7C", "AS KD 2C",
-         "Pair into Two Pairs Odds to 1 =     1.86 Pair into Trips Odds to 1 =    11.50"},
-        {"pocket pair before the flop", "9H 9D", "", " Pair into Trips Odds to 1 =     4.26"},
+         "Pair into Two Pairs Odds to 1 =     1.86\nPair into Trips Odds to 1 =    11.50"},
+        {"pocket pair before the flop", "9H 9D", "", "Pair into Trips Odds to 1 =     4.26"},
+        {"pair, four flush and four straight", "9H 8H", "9C 7H 6H",
+         "Pair into Two Pairs Odds to 1 =     1.86\nPair into Trips Odds to 1 =    11.50\n"
+         "Four Flush into Flush Odds to 1 =     1.86\nFour Straight into Straight Odds to 1 =     "
+         "2.23"},
+        {"two pairs and four flush on the turn", "9H 8H", "9C 8D 6H 2H",
+         "Two Pairs into Full House Odds to 1 =    10.11\nFour Flush into Flush Odds to 1 =     "
+         "4.00"},
+        {"made flush", "9H 8H", "KH 2H 5H", "Board into higher Flush Odds to 1 =    24.00"},
         {"pair on the board only", "AH 7C", "KS KD 2C", ""},
         {"two pairs on the turn", "AH 7C", "AS 7D 2C 9H",
          "Two Pairs into Full House Odds to 1 =    10.11"},
@@ -85,7 +105,12 @@ TEST_F(CalculatorTest, DrawLinesAndTheirOdds) {
         SCOPED_TRACE(c.what);
         Deal(c.hole, c.board);
         EXPECT_EQ(Line(3), c.draws);
+        EXPECT_TRUE(ShowsWhole(calc->line(3))) << "the draw lines do not fit their label";
     }
+    // The text builder of a pair keeps its two ways on one line.
+    Deal("AH 7C", "AS KD 2C");
+    EXPECT_EQ(calc->PairDrawText(),
+              "Pair into Two Pairs Odds to 1 =     1.86 Pair into Trips Odds to 1 =    11.50");
 }
 
 TEST_F(CalculatorTest, HolderLineAndSeatsOutOfTheHand) {

@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenuBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "engine/seats.h"
 #include "game/defaults.h"
+#include "support/report_setup.h"
 #include "ui/entrymasks.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"
+#include "ui/reportwindows.h"
 #include "ui/smallwindows.h"
 #include "ui_support.h"
 
@@ -132,6 +137,72 @@ TEST(StartUp, AFirstStartWritesTheDefaultsAndDrawsTheTable) {
         EXPECT_TRUE(program.form().grab().save(ScreenshotPath("PokerFormAtStart")));
     }
     QDir::setCurrent(before);
+}
+
+// The menus' Alt keys where the user types them: from the Deal window they
+// run the main window's commands; after Alt alone, which puts the menu bar
+// in keyboard mode, Alt+H runs its one command and opens no menu ("&Help"
+// of the main window, "&Hole" of the extended reports).
+TEST_F(CommandsTest, AnAltKeyRunsItsOneCommandWhereverItIsTyped) {
+    ASSERT_NO_FATAL_FAILURE(AllTalliesOn(program->table()));
+    pv().TotalHands = pv().LastReplayHand + 1;
+    pv().CardsDealt = 5;
+    TDealForm* deal = program->windows().DealForm;
+    TReportExtended* ext = program->windows().ReportExtended;
+    struct Case {
+        const char* what;
+        QWidget* window;
+        bool altFirst;
+        Qt::Key key;
+        QAction* runs;
+    };
+    const Case cases[] = {
+        {"hunt from the Deal window", deal, false, Qt::Key_H, form().action("rabbitHunt1")},
+        {"names from the Deal window", deal, false, Qt::Key_N, form().action("Togglenames1")},
+        {"hunt after Alt alone", &form(), true, Qt::Key_H, form().action("rabbitHunt1")},
+        {"hole cards", ext, false, Qt::Key_H, ext->action("Holecards1")},
+        {"hole cards after Alt alone", ext, true, Qt::Key_H, ext->action("Holecards1")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSignalSpy ran(c.runs, &QAction::triggered);
+        QWidget* popup = nullptr;
+        bool keyboardMode = false;
+        QAction* highlighted = nullptr;
+        const auto type = [&] {
+            c.window->activateWindow();
+            QApplication::processEvents();
+            auto* bar = c.window->findChild<QMenuBar*>();
+            if (c.altFirst) {
+                QTest::keyClick(c.window->windowHandle(), Qt::Key_Alt);
+                keyboardMode = bar->hasFocus();
+            }
+            // Through the window, as the window system hands keys over: to
+            // the widget with the focus when the key comes.
+            QTest::keyClick(c.window->windowHandle(), c.key, Qt::AltModifier);
+            QApplication::processEvents();
+            popup = QApplication::activePopupWidget();
+            if (popup) popup->close();
+            if (bar) highlighted = bar->activeAction();
+        };
+        if (c.window == ext) {
+            QTimer::singleShot(0, [&] {
+                type();
+                ext->reject();
+            });
+            form().Extendedreports1Click();
+        } else {
+            if (c.window == deal) deal->show();
+            type();
+            deal->hide();
+        }
+        if (c.altFirst) {
+            EXPECT_TRUE(keyboardMode) << "Alt alone left the menu bar as it was";
+        }
+        EXPECT_EQ(ran.count(), 1);
+        EXPECT_EQ(popup, nullptr) << "a menu opened";
+        EXPECT_EQ(highlighted, nullptr) << "the menu bar stayed in keyboard mode";
+    }
 }
 
 TEST(PictureClasses, EachClassAcceptsItsCharactersAndForcesItsCase) {

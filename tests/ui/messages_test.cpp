@@ -1,14 +1,23 @@
-// Message boxes: captions, buttons, the cut of the Yes/No questions and
-// the answer codes.
+// Message boxes: captions, buttons, the cut of the Yes/No questions, the
+// answer codes, and the program's texts as the boxes and notices show them.
 
 #include "ui/messages.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
+#include "engine/blinds.h"
+#include "engine/table.h"
+#include "files/statefile.h"
+#include "ui/smallwindows.h"
+#include "ui/tablescreen.h"
 #include "ui_support.h"
 
 namespace {
@@ -78,6 +87,63 @@ TEST(MessageBoxes, EscAndTheCloseBoxAnswerCancel) {
             box->button(QMessageBox::No)->click();
     });
     EXPECT_EQ(messages.MessageBoxYesNo("Clear all reports?", "Reports"), kIdNo);
+}
+
+// The program's texts as the user reads them: through the table's code
+// page, with no control character (a file signature ends with one).
+class ShownTextsTest : public ProgramTest {};
+
+TEST_F(ShownTextsTest, MessagesReadAsWrittenWithoutControlCharacters) {
+    SetUpTable({.computers = true, .noDelays = true});
+    QTemporaryDir dir;
+    const QString notAGame = dir.path() + "/notes.PKR";
+    QFile notes(notAGame);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("Shopping list: eggs, milk, flour, butter, sugar and tea\n");
+    notes.close();
+    Table& t = program->table();
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        QString box;
+    };
+    const Case cases[] = {
+        {"the time fee",
+         [&] {
+             pv().RakeHalfHour = Money(2.5);
+             pv().DealsPerHalfHourLive = 15;
+             pv().TotalHands = 30;
+             CollectTimeFee(t);
+         },
+         QString::fromUtf8("Time to collect 2.50 / \u00BD hr")},
+        {"a file that is not a game",
+         [&] { ReadStateFile(t, QFile::encodeName(notAGame).toStdString(), ProgramName); },
+         "Error!  NOT a DuRiRarivo--Game State File FV1.01"},
+        {"controls among suits and a line break",
+         [&] { program->messages().ShowNotice("A\x03\tK\x06\x1a\x7f\x81 and\nQ\x05"); },
+         QString::fromUtf8("A\u2665K\u2660 and\nQ\u2663")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.clear();
+        c.show();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(UiText(shown[0].text).toStdString(), c.box.toStdString());
+    }
+
+    // The notice window of a timed message, and a real box.
+    program->tableScreen().TimedMessage("Not a game\x1a", 1);
+    EXPECT_EQ(windows().FlashForm->label()->text().toStdString(), "Not a game");
+    program->messages().answerer = nullptr;
+    QString real;
+    QTimer::singleShot(0, [&real] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            real = box->text();
+            box->accept();
+        }
+    });
+    program->messages().ShowNotice("Deal first!\x1a");
+    EXPECT_EQ(real.toStdString(), "Deal first!");
 }
 
 }  // namespace

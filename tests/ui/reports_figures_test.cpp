@@ -219,7 +219,7 @@ TEST_F(ReportFigures, TiedHandsCountByTheNumberOfWinners) {
     const GridText g = BuildTiesReport(pv);
     ASSERT_EQ(g.cols(), 6);
     ASSERT_EQ(g.rows(), 11);
-    EXPECT_EQ(Row(g, 0), (Strings{"Winning hands", "Tied 1", "Tied2", "Tied3", "Tied4"}));
+    EXPECT_EQ(Row(g, 0), (Strings{"Winning hands", "Tied 1", "Tied 2", "Tied 3", "Tied 4"}));
     EXPECT_EQ(g.cell(0, 6), "Flushes");
     EXPECT_EQ(Row(g, 6), (Strings{"3", "0", "1", "0", "0"}));
     EXPECT_EQ(Row(g, 2), (Strings{"2", "1", "0", "0", "1"}));

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -592,6 +593,25 @@ TEST_F(ReportWindowsTest, ReportsMenuOpensTheSettingsWindowsModally) {
             EXPECT_EQ(FiguresCleared(), change);
             EXPECT_EQ(pv().ReportsChanged, change ? 1 : 0);
         }
+    }
+}
+
+// Each grid window opens large enough for its whole grid: every column and
+// row in sight, the totals row included, with nothing to scroll to.
+TEST_F(ReportWindowsTest, GridWindowsOpenWithTheirWholeGridInSight) {
+    for (ReportWindow* r :
+         std::vector<ReportWindow*>{w().ReportTies, w().ReportExtended, w().ReportLastCard}) {
+        SCOPED_TRACE(r->objectName().toStdString());
+        r->show();
+        QApplication::processEvents();
+        StringGrid* g = r->grid();
+        const int lastCol = g->columnCount() - 1, lastRow = g->rowCount() - 1;
+        EXPECT_LE(g->columnViewportPosition(lastCol) + g->columnWidth(lastCol),
+                  g->viewport()->width());
+        EXPECT_LE(g->rowViewportPosition(lastRow) + g->rowHeight(lastRow), g->viewport()->height());
+        EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(g->verticalScrollBar()->maximum(), 0);
+        r->hide();
     }
 }
 
