@@ -51,7 +51,9 @@ TDealForm::TDealForm(Table& t, std::function<void()> deal, QWidget* parent)
       deal_(std::move(deal)) {
     setObjectName("DealForm");
     setWindowTitle("Deal");
-    setFixedSize(104, 36);
+    // Wide enough for the title bar to show the caption beside what the
+    // window manager adds there; the button stays in the middle.
+    setFixedSize(std::max(104, CaptionWidth(windowTitle())), 36);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kSilver);
     setPalette(pal);
@@ -59,7 +61,7 @@ TDealForm::TDealForm(Table& t, std::function<void()> deal, QWidget* parent)
     PlaceFrame(this, {350, 483});
     DealButton = new QPushButton(this);
     DealButton->setObjectName("DealButton");
-    DealButton->setGeometry(14, 2, 76, 33);
+    DealButton->setGeometry((width() - 76) / 2, 2, 76, 33);
     DealButton->setDefault(true);
     DealButton->setIcon(dealPicture());
     DealButton->setIconSize(QSize(60, 26));
@@ -274,7 +276,13 @@ TContinueForm::TContinueForm(std::function<void()> ended, QWidget* parent)
 }
 
 void TContinueForm::showEvent(QShowEvent* e) {
-    if (!e->spontaneous()) CentreOnScreen(this);
+    if (!e->spontaneous()) {
+        // The caption ("Delayed") tells why the table waits: the window is
+        // wide enough for its title bar to show it whole.
+        setFixedSize(std::max(104, CaptionWidth(windowTitle())), 36);
+        BitBtn1->move((width() - BitBtn1->width()) / 2, 1);
+        CentreOnScreen(this);
+    }
     QDialog::showEvent(e);
 }
 

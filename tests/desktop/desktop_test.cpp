@@ -163,6 +163,29 @@ TEST_F(DesktopTest, PadsShowTheirCaptionsWhole) {
     pv().PlayerRec[8][1].Action = kActNone;
 }
 
+// The Deal window and the Continue window ("Delayed"), small as they are,
+// show their captions whole too.
+TEST_F(DesktopTest, SmallWindowsShowTheirCaptionsWhole) {
+    SetUpTable({.computers = true});
+    windows().ContinueForm->setWindowTitle("Delayed");
+    for (QWidget* w : {static_cast<QWidget*>(windows().DealForm),
+                       static_cast<QWidget*>(windows().ContinueForm)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        ShowPainted(w, 3000);
+        Settle(300);
+        const QImage opening = GrabScreen();
+        const QRect bar = TitleBar(w);
+        opening.copy(OuterFrame(w)).save(DesktopShotPath("caption-" + w->objectName()));
+        w->setFixedWidth(400);
+        Settle(300);
+        const QImage caption = CaptionPicture(GrabScreen(), TitleBar(w));
+        ASSERT_FALSE(caption.isNull()) << "no caption in the wide title bar";
+        EXPECT_TRUE(ShowsCaption(opening, bar, caption)) << "the caption is cut";
+        w->hide();
+        Settle(100);
+    }
+}
+
 // ---- Help from a modal window ----------------------------------------------------
 
 class ModalHelpTest : public DesktopTest, public ::testing::WithParamInterface<const char*> {};
