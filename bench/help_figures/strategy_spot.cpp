@@ -13,19 +13,6 @@
 
 namespace figures {
 
-TStyleRec Traits(int tight, int bluff, int alert, int math, int calm, int reading, int betting) {
-    TStyleRec r;
-    r.Tight = static_cast<std::uint8_t>(tight);
-    r.Bluff = static_cast<std::uint8_t>(bluff);
-    r.Alert = static_cast<std::uint8_t>(alert);
-    r.Math = static_cast<std::uint8_t>(math);
-    r.Calmness = static_cast<std::uint8_t>(calm);
-    r.Reading = static_cast<std::uint8_t>(reading);
-    r.Betting = static_cast<std::uint8_t>(betting);
-    r.Total = static_cast<std::uint8_t>(tight + bluff + alert + math + calm + reading + betting);
-    return r;
-}
-
 namespace {
 
 // Spreads sample numbers over the generator's seeds.

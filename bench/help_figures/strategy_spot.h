@@ -12,12 +12,13 @@
 
 #include "engine/pokervar.h"
 #include "engine/table.h"
+#include "tests/players/scene.h"
 
 namespace figures {
 
 // Traits in the order of the Strategies window: Tight, Bluff, Alert, Math,
 // Calmness, Reading, Betting.
-TStyleRec Traits(int tight, int bluff, int alert, int math, int calm, int reading, int betting);
+using scene::Traits;
 
 struct Spot {
     // Seats 1..players play; the last of them deals, so without blinds seat
