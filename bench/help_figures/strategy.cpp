@@ -8,7 +8,7 @@
 #include "bench/help_figures/strategy_parts.h"
 
 void PrintStrategyFigures() {
-    std::printf("105 Strategies\n");
+    std::printf("# 105 Strategies\n");
     figures::PrintStartingHands();
     figures::PrintExamples();
     figures::PrintRandomDeals();

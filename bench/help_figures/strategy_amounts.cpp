@@ -99,7 +99,7 @@ void Count(const Setting& st, int hands) {
 
 void PrintBetAmounts() {
     std::printf(
-        "\n160 Set Betting Limits\n\nComputer bets and raises: the amount put in above what was "
+        "\n# 160 Set Betting Limits\n\nComputer bets and raises: the amount put in above what was "
         "owed, by betting round, ten default players:\n");
     const Setting settings[] = {
         {"default table: fixed limits of 20", 20, 20, 20, 20, true, 0, 0, 0, true},
