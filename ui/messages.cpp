@@ -11,7 +11,7 @@ int QtMessages::run(const BoxContents& given) {
                                given.buttons};
     if (answerer) return answerer(contents);
     QWidget* before = QApplication::activeWindow();
-    QMessageBox box(contents.icon, UiText(contents.caption), UiText(contents.text),
+    QMessageBox box(contents.icon, UiText(contents.caption), MessageText(contents.text),
                     contents.buttons, before);
     box.setWindowModality(Qt::ApplicationModal);
     if (contents.buttons & QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -608,6 +609,115 @@ TEST_F(DesktopTest, MenuKeysWorkFromTheDealWindowAsFromTheMainWindow) {
     EXPECT_TRUE(shown.empty());
     deal->hide();
 }
+
+// ---- One key, one command, after a dialog opened and closed by keys --------------
+
+// A dialog opened by its menu's keys and closed by a key, in a window whose
+// Alt+H runs a command while a menu title of that window or the main
+// window's has the letter H too.
+struct KeyedDialog {
+    const char* name;    // the case's name
+    const char* window;  // typed in: "main", "deal" (the Deal window) or "ext" (Extended Reports)
+    QStringList open;    // the keys that open it, one xdotool key each
+    const char* dialog;  // its object name
+    const char* close;   // the key that closes it
+};
+
+class KeyedDialogTest : public DesktopTest, public ::testing::WithParamInterface<KeyedDialog> {
+protected:
+    // Opens and closes the dialog by keys, then presses Alt+H twice: each
+    // press runs command once and opens no menu.
+    void openCloseThenAltH(QWidget* typedIn, QAction* command) {
+        const KeyedDialog& c = GetParam();
+        typedIn->activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return Ready(typedIn); }));
+        bool opened = false, closed = false;
+        QTimer::singleShot(0, [&] {
+            for (const QString& k : c.open) {
+                Xdotool({"key", k});
+                Settle(150);
+            }
+        });
+        QTimer watch;
+        watch.callOnTimeout([&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (opened || !modal || modal->objectName() != c.dialog || !Ready(modal)) return;
+            opened = true;
+            watch.stop();
+            Settle(200);
+            Xdotool({"key", c.close});
+            closed = WaitFor([&] { return !modal->isVisible(); }, 3000);
+            if (modal->isVisible()) modal->close();
+        });
+        watch.start(50);
+        ASSERT_TRUE(WaitFor([&] { return closed; }, 8000))
+            << c.dialog << (opened ? " stayed open" : " did not open");
+        Settle(300);
+        // No menu bar is left with the focus, to take letters for its menus.
+        for (QWidget* w : {typedIn, static_cast<QWidget*>(&form())})
+            EXPECT_FALSE(qobject_cast<QMenuBar*>(w->focusWidget()))
+                << w->objectName().toStdString() << "'s menu bar kept the focus";
+
+        int runs = 0;
+        const auto counted = QObject::connect(command, &QAction::triggered, [&] { ++runs; });
+        for (int press = 1; press <= 2; ++press) {
+            SCOPED_TRACE(press);
+            Xdotool({"key", "alt+h"});
+            EXPECT_TRUE(WaitFor([&] { return runs == press; }, 3000)) << "Alt+H ran nothing";
+            Settle(400);
+            EXPECT_EQ(runs, press);
+            QWidget* menu = QApplication::activePopupWidget();
+            EXPECT_EQ(menu, nullptr) << "a menu opened";
+            if (menu) menu->close();
+        }
+        QObject::disconnect(counted);
+    }
+};
+
+TEST_P(KeyedDialogTest, AltHThenRunsItsCommandOnceAndOpensNoMenu) {
+    const KeyedDialog& c = GetParam();
+    answerBoxes();
+    SetUpTable({.computers = true});
+    // A hand that ended on the flop: each Alt+H hunts.
+    pv().TotalHands = pv().LastReplayHand + 1;
+    pv().CardsDealt = 5;
+    TDealForm* deal = windows().DealForm;
+    deal->hide();
+    if (std::strcmp(c.window, "main") == 0) {
+        openCloseThenAltH(&form(), form().action("rabbitHunt1"));
+    } else if (std::strcmp(c.window, "deal") == 0) {
+        deal->show();
+        PlaceFrame(deal, {350, 483});
+        openCloseThenAltH(deal, form().action("rabbitHunt1"));
+        deal->hide();
+    } else {
+        ASSERT_NO_FATAL_FAILURE(AllTalliesOn(program->table()));
+        TReportExtended* ext = windows().ReportExtended;
+        QTimer::singleShot(0, [&] {
+            if (WaitFor([&] { return Ready(ext); }))
+                openCloseThenAltH(ext, ext->findChild<QAction*>("Holecards1"));
+            ext->reject();
+        });
+        form().Extendedreports1Click();
+    }
+    EXPECT_TRUE(shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, KeyedDialogTest,
+    ::testing::Values(
+        KeyedDialog{"RigFromDeal", "deal", {"alt+t", "r"}, "DlgRigTheGame", "Return"},
+        KeyedDialog{"ActionControlFromDeal", "deal", {"ctrl+F4"}, "DlgActionControl", "Escape"},
+        KeyedDialog{"NamesFromDeal", "deal", {"alt+s", "n"}, "DlgNamesAndStakes", "Escape"},
+        KeyedDialog{"AutoDealSettingsFromDeal", "deal", {"alt+p", "s"}, "DlgAutodeal", "Return"},
+        KeyedDialog{"StandardsFromDeal", "deal", {"alt+r", "s"}, "DlgReportStandards", "Escape"},
+        KeyedDialog{"MachineInfoFromDeal", "deal", {"alt+r", "i"}, "DlgMachineInfo", "Return"},
+        KeyedDialog{"RigFromMain", "main", {"alt+t", "r"}, "DlgRigTheGame", "Return"},
+        KeyedDialog{"BettingLimitsFromMain", "main", {"alt+t", "b"}, "DlgSetBets", "Escape"},
+        KeyedDialog{"ClassesFromMain", "main", {"alt+r", "o"}, "HoleCardClasses", "Escape"},
+        KeyedDialog{"WinsAndStaysFromMain", "main", {"F5"}, "ReportWins", "Escape"},
+        KeyedDialog{"TiesFromExtendedReports", "ext", {"alt+t"}, "ReportTies", "Escape"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 // ---- Geometry ----------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -16,8 +17,11 @@
 #include "engine/blinds.h"
 #include "engine/table.h"
 #include "files/statefile.h"
+#include "game/startup.h"
+#include "ui/pokerform.h"
 #include "ui/smallwindows.h"
 #include "ui/tablescreen.h"
+#include "ui/uitext.h"
 #include "ui_support.h"
 
 namespace {
@@ -144,6 +148,74 @@ TEST_F(ShownTextsTest, MessagesReadAsWrittenWithoutControlCharacters) {
     });
     program->messages().ShowNotice("Deal first!\x1a");
     EXPECT_EQ(real.toStdString(), "Deal first!");
+}
+
+// A file name is shown as the system spells it, letters the table's code
+// page lacks included, in the boxes that name a file.
+TEST_F(ShownTextsTest, FileNamesReadAsTheSystemSpellsThem) {
+    SetUpTable({.computers = true, .noDelays = true});
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QString::fromUtf8("/Partidas de \u011Eamze \u0416");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString missing = folder + QString::fromUtf8("/gone/Runde caf\u00E9.PKR");
+    const QString game = folder + "/Freitagsrunde der Liga, Saison 2025, Finale.PKR";
+    const auto bytes = [](const QString& name) { return QFile::encodeName(name).toStdString(); };
+    Table& t = program->table();
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        QString box;
+    };
+    const Case cases[] = {
+        {"a failed save", [&] { SaveGameStateAs(t, bytes(missing)); },
+         "Error writing file " + missing},
+        {"a file that is not there", [&] { OpenGameState(t, bytes(missing)); },
+         "Can't find file " + missing},
+        {"the question on quitting",
+         [&] {
+             pv().StateFileName = bytes(game);
+             pv().StateModified = 1;
+             answers = {kIdCancel};
+             form().close();
+         },
+         ("Save " + game + " before quitting?").left(80)},
+    };
+    ASSERT_GT(("Save " + game).size(), 80) << "the question is cut inside the name";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.clear();
+        c.show();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(MessageText(shown[0].text).toStdString(), c.box.toStdString());
+    }
+    // A real box shows the name so.
+    program->messages().answerer = nullptr;
+    QString real;
+    QTimer::singleShot(0, [&real] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            real = box->text();
+            box->accept();
+        }
+    });
+    SaveGameStateAs(t, bytes(missing));
+    EXPECT_EQ(real.toStdString(), ("Error writing file " + missing).toStdString());
+}
+
+TEST(MessageCut, AFileNameIsCutByItsCharactersAndStaysClosed) {
+    const std::string name = std::string(1, kNameStart) + "/\xC4\x9E\xD0\x96/a" + kNameEnd;
+    const struct {
+        std::string text;
+        std::size_t n;
+        std::string cut;
+    } cases[] = {
+        {"Save " + name + " now?", 80, "Save " + name + " now?"},
+        {"Save " + name + " now?", 8, "Save " + name.substr(0, 6) + kNameEnd},
+        {"Save " + name + " now?", 7, "Save " + name.substr(0, 4) + kNameEnd},
+        {"Save " + name + " now?", 10, "Save " + name},
+        {"Save " + name, 5, "Save "},
+        {std::string(81, 'q'), 80, std::string(80, 'q')},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CutMessage(c.text, c.n), c.cut) << c.n;
 }
 
 }  // namespace
