@@ -623,6 +623,8 @@ struct KeyedDialog {
     const char* close;   // the key that closes it
 };
 
+void PrintTo(const KeyedDialog& c, std::ostream* os) { *os << c.name; }
+
 class KeyedDialogTest : public DesktopTest, public ::testing::WithParamInterface<KeyedDialog> {
 protected:
     // Opens and closes the dialog by keys, then presses Alt+H twice: each
