@@ -117,9 +117,10 @@ void BettingUnpaired() {
         "rule: raises in 100 by players in the hand 2..7:\n");
     const char* hands[][2] = {
         {"AKo", "Ah Kd"}, {"AKs", "Ah Kh"}, {"AQo", "Ah Qd"}, {"AQs", "Ah Qh"}, {"AJo", "Ah Jd"},
-        {"ATo", "Ah Td"}, {"ATs", "Ah Th"}, {"A9s", "Ah 9h"}, {"KQo", "Kh Qd"}, {"KJo", "Kh Jd"},
-        {"KTo", "Kh Td"}, {"KTs", "Kh Th"}, {"QJo", "Qh Jd"}, {"QTs", "Qh Th"}, {"JTs", "Jh Th"},
-        {"JTo", "Jh Td"}, {"T9s", "Th 9h"}, {"98s", "9h 8h"}, {"87s", "8h 7h"}, {"76s", "7h 6h"}};
+        {"AJs", "Ah Jh"}, {"ATo", "Ah Td"}, {"ATs", "Ah Th"}, {"A9s", "Ah 9h"}, {"KQo", "Kh Qd"},
+        {"KQs", "Kh Qh"}, {"KJo", "Kh Jd"}, {"KTo", "Kh Td"}, {"KTs", "Kh Th"}, {"QJo", "Qh Jd"},
+        {"QTs", "Qh Th"}, {"JTs", "Jh Th"}, {"JTo", "Jh Td"}, {"T9s", "Th 9h"}, {"98s", "9h 8h"},
+        {"87s", "8h 7h"}, {"76s", "7h 6h"}};
     for (int betting = 2; betting <= 3; ++betting)
         for (int math = 1; math <= 3; ++math)
             for (const auto& h : hands) {
