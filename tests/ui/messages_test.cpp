@@ -97,6 +97,8 @@ TEST(MessageBoxes, EscAndTheCloseBoxAnswerCancel) {
 // page, with no control character (a file signature ends with one).
 class ShownTextsTest : public ProgramTest {};
 
+// A file name reads as the system spells it, letters the code page lacks
+// included.
 TEST_F(ShownTextsTest, MessagesReadAsWrittenWithoutControlCharacters) {
     SetUpTable({.computers = true, .noDelays = true});
     QTemporaryDir dir;
@@ -105,6 +107,12 @@ TEST_F(ShownTextsTest, MessagesReadAsWrittenWithoutControlCharacters) {
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
     notes.write("Shopping list: eggs, milk, flour, butter, sugar and tea\n");
     notes.close();
+    const QString folder = dir.path() + QString::fromUtf8("/Partidas de \u011Eamze \u0416");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString missing = folder + QString::fromUtf8("/gone/Runde caf\u00E9.PKR");
+    const QString game = folder + "/Freitagsrunde der Liga, Saison 2025, Finale.PKR";
+    ASSERT_GT(("Save " + game).size(), 80) << "the question is to be cut inside the name";
+    const auto bytes = [](const QString& name) { return QFile::encodeName(name).toStdString(); };
     Table& t = program->table();
     struct Case {
         const char* what;
@@ -126,47 +134,6 @@ TEST_F(ShownTextsTest, MessagesReadAsWrittenWithoutControlCharacters) {
         {"controls among suits and a line break",
          [&] { program->messages().ShowNotice("A\x03\tK\x06\x1a\x7f\x81 and\nQ\x05"); },
          QString::fromUtf8("A\u2665K\u2660 and\nQ\u2663")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        shown.clear();
-        c.show();
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(UiText(shown[0].text).toStdString(), c.box.toStdString());
-    }
-
-    // The notice window of a timed message, and a real box.
-    program->tableScreen().TimedMessage("Not a game\x1a", 1);
-    EXPECT_EQ(windows().FlashForm->label()->text().toStdString(), "Not a game");
-    program->messages().answerer = nullptr;
-    QString real;
-    QTimer::singleShot(0, [&real] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            real = box->text();
-            box->accept();
-        }
-    });
-    program->messages().ShowNotice("Deal first!\x1a");
-    EXPECT_EQ(real.toStdString(), "Deal first!");
-}
-
-// A file name is shown as the system spells it, letters the table's code
-// page lacks included, in the boxes that name a file.
-TEST_F(ShownTextsTest, FileNamesReadAsTheSystemSpellsThem) {
-    SetUpTable({.computers = true, .noDelays = true});
-    QTemporaryDir dir;
-    const QString folder = dir.path() + QString::fromUtf8("/Partidas de \u011Eamze \u0416");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString missing = folder + QString::fromUtf8("/gone/Runde caf\u00E9.PKR");
-    const QString game = folder + "/Freitagsrunde der Liga, Saison 2025, Finale.PKR";
-    const auto bytes = [](const QString& name) { return QFile::encodeName(name).toStdString(); };
-    Table& t = program->table();
-    struct Case {
-        const char* what;
-        std::function<void()> show;
-        QString box;
-    };
-    const Case cases[] = {
         {"a failed save", [&] { SaveGameStateAs(t, bytes(missing)); },
          "Error writing file " + missing},
         {"a file that is not there", [&] { OpenGameState(t, bytes(missing)); },
@@ -180,7 +147,6 @@ TEST_F(ShownTextsTest, FileNamesReadAsTheSystemSpellsThem) {
          },
          ("Save " + game + " before quitting?").left(80)},
     };
-    ASSERT_GT(("Save " + game).size(), 80) << "the question is cut inside the name";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shown.clear();
@@ -188,15 +154,22 @@ TEST_F(ShownTextsTest, FileNamesReadAsTheSystemSpellsThem) {
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(MessageText(shown[0].text).toStdString(), c.box.toStdString());
     }
-    // A real box shows the name so.
+
+    // The notice window of a timed message, and a real box.
+    program->tableScreen().TimedMessage("Not a game\x1a", 1);
+    EXPECT_EQ(windows().FlashForm->label()->text().toStdString(), "Not a game");
     program->messages().answerer = nullptr;
     QString real;
-    QTimer::singleShot(0, [&real] {
+    const auto readBox = [&real] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             real = box->text();
             box->accept();
         }
-    });
+    };
+    QTimer::singleShot(0, readBox);
+    program->messages().ShowNotice("Deal first!\x1a");
+    EXPECT_EQ(real.toStdString(), "Deal first!");
+    QTimer::singleShot(0, readBox);
     SaveGameStateAs(t, bytes(missing));
     EXPECT_EQ(real.toStdString(), ("Error writing file " + missing).toStdString());
 }
