@@ -5,14 +5,46 @@
 #include <QWidget>
 
 #include "ui/uitext.h"
+#include "ui/windowplace.h"
+
+namespace {
+
+// A message box wide enough for its title bar to show the caption whole:
+// the toolkit sizes a box by its text and buttons and leaves too little
+// room beside what the window manager puts in the title bar ("Error" over
+// "Deal first!"). The extra width goes to the text's column, on the right.
+class CaptionedBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    // The box sizes itself when it is shown and whenever its layout asks.
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        widen();
+    }
+    bool event(QEvent* e) override {
+        const bool done = QMessageBox::event(e);
+        if (e->type() == QEvent::LayoutRequest) widen();
+        return done;
+    }
+
+private:
+    void widen() {
+        const int needed = CaptionWidth(windowTitle());
+        if (width() < needed) setFixedWidth(needed);
+    }
+};
+
+}  // namespace
 
 int QtMessages::run(const BoxContents& given) {
     const BoxContents contents{MessageBytes(given.caption), MessageBytes(given.text), given.icon,
                                given.buttons};
     if (answerer) return answerer(contents);
     QWidget* before = QApplication::activeWindow();
-    QMessageBox box(contents.icon, UiText(contents.caption), UiText(contents.text),
-                    contents.buttons, before);
+    CaptionedBox box(contents.icon, UiText(contents.caption), UiText(contents.text),
+                     contents.buttons, before);
     box.setWindowModality(Qt::ApplicationModal);
     if (contents.buttons & QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);
     const int r = box.exec();
