@@ -1,6 +1,7 @@
 #include "ui/messages.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QWidget>
 
@@ -9,32 +10,19 @@
 
 namespace {
 
-// A message box wide enough for its title bar to show the caption whole:
-// the toolkit sizes a box by its text and buttons and leaves too little
-// room beside what the window manager puts in the title bar ("Error" over
-// "Deal first!"). The extra width goes to the text's column, on the right.
-class CaptionedBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    // The box sizes itself when it is shown and whenever its layout asks.
-    void showEvent(QShowEvent* e) override {
-        QMessageBox::showEvent(e);
-        widen();
-    }
-    bool event(QEvent* e) override {
-        const bool done = QMessageBox::event(e);
-        if (e->type() == QEvent::LayoutRequest) widen();
-        return done;
-    }
-
-private:
-    void widen() {
-        const int needed = CaptionWidth(windowTitle());
-        if (width() < needed) setFixedWidth(needed);
-    }
-};
+// The toolkit sizes a box by its text and buttons, which can leave its
+// title bar too narrow for the caption beside what the window manager puts
+// there ("Error" over "Deal first!"). An invisible strut across the box's
+// layout makes the box as wide as its title bar needs; the box then sizes
+// and places itself as usual, the extra width going to the text's column.
+void MakeRoomForCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const QMargins m = grid->contentsMargins();
+    const int width = CaptionWidth(box.windowTitle()) - m.left() - m.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 0, 1,
+                  grid->columnCount());
+}
 
 }  // namespace
 
@@ -43,9 +31,10 @@ int QtMessages::run(const BoxContents& given) {
                                given.buttons};
     if (answerer) return answerer(contents);
     QWidget* before = QApplication::activeWindow();
-    CaptionedBox box(contents.icon, UiText(contents.caption), UiText(contents.text),
-                     contents.buttons, before);
+    QMessageBox box(contents.icon, UiText(contents.caption), UiText(contents.text),
+                    contents.buttons, before);
     box.setWindowModality(Qt::ApplicationModal);
+    MakeRoomForCaption(box);
     if (contents.buttons & QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);
     const int r = box.exec();
     if (before) before->activateWindow();

@@ -327,6 +327,8 @@ TEST_F(DesktopTest, EveryWindowAndBoxShowsItsCaptionWhole) {
             WaitFor([&] { return (box = QApplication::activeModalWidget()) && Ready(box); });
             if (box) {
                 EXPECT_EQ(box->windowTitle(), c.caption);
+                // Its title bar on the screen, where the box was placed.
+                EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(OuterFrame(box)));
                 EXPECT_TRUE(CaptionWhole(box, QString("caption-box-%1").arg(c.name)));
                 checked = true;
             }
