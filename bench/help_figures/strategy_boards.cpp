@@ -65,10 +65,13 @@ void WeakHandWhateverRules() {
     };
     for (const OnBoard& b : boards)
         for (int math = 0; math <= 3; ++math)
-            LevelRow(Where(b) + ", " + Lv("Math", math), [&](int betting) {
-                return After(2, 3, 2, b.hole, b.board, {3}, Traits(0, 0, 0, math, 0, 0, betting),
-                             OneRule(2, 1, 1, 14));
-            }, Folds);
+            LevelRow(
+                Where(b) + ", " + Lv("Math", math),
+                [&](int betting) {
+                    return After(2, 3, 2, b.hole, b.board, {3},
+                                 Traits(0, 0, 0, math, 0, 0, betting), OneRule(2, 1, 1, 14));
+                },
+                Folds);
 }
 
 // With nothing to call a player bets whatever it does not mean to drop.
@@ -89,12 +92,13 @@ void NothingOwedBets() {
     for (const OnBoard& b : boards)
         for (int math = 0; math <= 1; ++math)
             for (int tight = 0; tight <= 3; ++tight)
-                LevelRow(Where(b) + ", " + Lv("Math", math) + ", " + Lv("Tight", tight),
-                         [&](int betting) {
-                             return After(2, 3, 1, b.hole, b.board, {},
-                                          Traits(tight, 0, 0, math, 0, 0, betting));
-                         },
-                         BetsOrRaises);
+                LevelRow(
+                    Where(b) + ", " + Lv("Math", math) + ", " + Lv("Tight", tight),
+                    [&](int betting) {
+                        return After(2, 3, 1, b.hole, b.board, {},
+                                     Traits(tight, 0, 0, math, 0, 0, betting));
+                    },
+                    BetsOrRaises);
 }
 
 // Whole games: does a seat ever leave the hand at a turn where it owed
@@ -135,8 +139,8 @@ void NothingOwedNeverFolds() {
         settle();
     }
     for (const auto& [kind, n] : turns)
-        std::printf("  %s: %s turns, left the hand %ld\n", kind.c_str(),
-                    Thousands(n.first).c_str(), n.second);
+        std::printf("  %s: %s turns, left the hand %ld\n", kind.c_str(), Thousands(n.first).c_str(),
+                    n.second);
 }
 
 // Before the river a full house or better stays without a rule.
@@ -162,12 +166,13 @@ void FullHouseStays() {
                     StayHolds(e.street, e.hole, e.board, NoRules()) ? 1 : 0);
         for (int math = 0; math <= 3; ++math)
             for (int betting : {0, 3})
-                LevelRow(std::string("    ") + Lv("Math", math) + ", " + Lv("Betting", betting),
-                         [&](int tight) {
-                             return After(e.street, 3, 2, e.hole, e.board, {3},
-                                          Traits(tight, 0, 0, math, 0, 0, betting));
-                         },
-                         Folds);
+                LevelRow(
+                    std::string("    ") + Lv("Math", math) + ", " + Lv("Betting", betting),
+                    [&](int tight) {
+                        return After(e.street, 3, 2, e.hole, e.board, {3},
+                                     Traits(tight, 0, 0, math, 0, 0, betting));
+                    },
+                    Folds);
     }
 }
 
@@ -212,19 +217,20 @@ void RiverBelowTheRank() {
             rules[4][6] = {0, static_cast<std::uint8_t>(rank)};
             const std::string at = rank == 2 ? "TWOS" : "ACES";
             for (int math = 0; math <= 3; ++math) {
-                LevelRow(Where(b) + ", " + at + ", " + Lv("Math", math) + ": folds for Betting 0..3",
-                         [&](int betting) {
-                             return After(4, 3, 2, b.hole, b.board, {3},
-                                          Traits(0, 0, 0, math, 0, 0, betting), rules);
-                         },
-                         Folds);
-                LevelRow(Where(b) + ", " + at + ", " + Lv("Math", math) +
-                             ": raises for Betting 0..3",
-                         [&](int betting) {
-                             return After(4, 3, 2, b.hole, b.board, {3},
-                                          Traits(0, 0, 0, math, 0, 0, betting), rules);
-                         },
-                         Raises);
+                LevelRow(
+                    Where(b) + ", " + at + ", " + Lv("Math", math) + ": folds for Betting 0..3",
+                    [&](int betting) {
+                        return After(4, 3, 2, b.hole, b.board, {3},
+                                     Traits(0, 0, 0, math, 0, 0, betting), rules);
+                    },
+                    Folds);
+                LevelRow(
+                    Where(b) + ", " + at + ", " + Lv("Math", math) + ": raises for Betting 0..3",
+                    [&](int betting) {
+                        return After(4, 3, 2, b.hole, b.board, {3},
+                                     Traits(0, 0, 0, math, 0, 0, betting), rules);
+                    },
+                    Raises);
             }
         }
 }
@@ -248,13 +254,14 @@ void PairsTightKeeps() {
     for (const OnBoard& b : boards)
         for (int math = 0; math <= 3; ++math)
             for (bool raised : {false, true})
-                LevelRow(Where(b) + ", " + Lv("Math", math) + (raised ? ", after a raise" : ""),
-                         [&](int tight) {
-                             return After(2, 3, raised ? 3 : 2, b.hole, b.board,
-                                          raised ? std::vector<int>{3, 4} : std::vector<int>{3},
-                                          Traits(tight, 0, 0, math, 0, 0, 0));
-                         },
-                         Folds);
+                LevelRow(
+                    Where(b) + ", " + Lv("Math", math) + (raised ? ", after a raise" : ""),
+                    [&](int tight) {
+                        return After(2, 3, raised ? 3 : 2, b.hole, b.board,
+                                     raised ? std::vector<int>{3, 4} : std::vector<int>{3},
+                                     Traits(tight, 0, 0, math, 0, 0, 0));
+                    },
+                    Folds);
 }
 
 // Tight 1 keeping two pairs, kings up, or better on the river.
@@ -283,14 +290,15 @@ void TightOneKeepsOnBoards() {
     };
     for (const OnBoard& b : boards)
         for (const Raises& r : raises)
-            LevelRow(Where(b) + ", " + r.name,
-                     [&](int tight) {
-                         Spot s = After(4, 3, r.decider, b.hole, b.board, r.script,
-                                        Traits(tight, 0, 0, 0, 0, 0, 0));
-                         s.turn = r.turn;
-                         return s;
-                     },
-                     Folds);
+            LevelRow(
+                Where(b) + ", " + r.name,
+                [&](int tight) {
+                    Spot s = After(4, 3, r.decider, b.hole, b.board, r.script,
+                                   Traits(tight, 0, 0, 0, 0, 0, 0));
+                    s.turn = r.turn;
+                    return s;
+                },
+                Folds);
 }
 
 // Bluff 0 never bluffs, nobody bluffs before the flop, and Bluff 2 and 3
@@ -316,19 +324,25 @@ void BluffsOnBoards() {
         {"river, first to act, trips", 4, 2, 1, {}, "7c 3d", "Kc 5d 5h 5s 2d"},
         {"river, facing a bet, heads-up, quiet", 4, 2, 2, {3}, "7c 3d", "Kc 9d 4h Qs 2d"},
         {"river, facing a bet, heads-up, three of a suit", 4, 2, 2, {3}, "7c 3d", "Kh 9h 4h Qs 2d"},
-        {"river, facing a bet, heads-up, three to a straight", 4, 2, 2, {3}, "7c 3d",
+        {"river, facing a bet, heads-up, three to a straight",
+         4,
+         2,
+         2,
+         {3},
+         "7c 3d",
          "Kc Qd Jh 5s 2d"},
         {"river, facing a bet, heads-up, paired (tens)", 4, 2, 2, {3}, "7c 3d", "Kc 8d Th Ts 2d"},
         {"river, facing a bet, heads-up, trips", 4, 2, 2, {3}, "7c 3d", "Kc 5d 5h 5s 2d"},
     };
     for (const Ex& e : exs)
-        LevelRow(std::string(e.name) + (e.board[0] ? std::string(", ") + e.hole + " on " + e.board
-                                                   : std::string(", ") + e.hole),
-                 [&](int bluff) {
-                     return After(e.street, e.players, e.decider, e.hole, e.board, e.script,
-                                  Traits(0, bluff, 0, 1, 0, 0, 1));
-                 },
-                 BetsOrRaises);
+        LevelRow(
+            std::string(e.name) + (e.board[0] ? std::string(", ") + e.hole + " on " + e.board
+                                              : std::string(", ") + e.hole),
+            [&](int bluff) {
+                return After(e.street, e.players, e.decider, e.hole, e.board, e.script,
+                             Traits(0, bluff, 0, 1, 0, 0, 1));
+            },
+            BetsOrRaises);
 }
 
 // Where Bluff stops: the streets, the raises made, four to a flush.
@@ -363,37 +377,43 @@ void BluffLimits() {
     };
     for (const Street& st : streets)
         for (const Turn& tu : turns)
-            LevelRow(std::string(st.name) + ", 7c 3d on " + st.board + ", " + tu.name,
-                     [&](int bluff) {
-                         Spot s = After(st.street, 2, tu.decider, "7c 3d", st.board, tu.script,
-                                        Traits(0, bluff, 0, 1, 0, 0, 1));
-                         s.turn = tu.turn;
-                         return s;
-                     },
-                     BetsOrRaises);
-    const Turn raised[] = {
-        {"facing a raise", 1, 2, {3, 4}},
-        {"facing two raises", 2, 2, {3, 4, 4}},
-        {"facing three raises", 1, 3, {3, 4, 4, 4}},
-        {"facing four raises", 2, 3, {3, 4, 4, 4, 4}},
-    };
+            LevelRow(
+                std::string(st.name) + ", 7c 3d on " + st.board + ", " + tu.name,
+                [&](int bluff) {
+                    Spot s = After(st.street, 2, tu.decider, "7c 3d", st.board, tu.script,
+                                   Traits(0, bluff, 0, 1, 0, 0, 1));
+                    s.turn = tu.turn;
+                    return s;
+                },
+                BetsOrRaises);
     const Street rivers[] = {
         {"river, quiet", 4, "Kc 9d 4h Qs 2d"},
         {"river, three of a suit", 4, "Kh 9h 4h Qs 2d"},
         {"river, three to a straight", 4, "Kc Qd Jh 5s 2d"},
         {"river, paired (deuces)", 4, "Kc 8d 2h 2s Jd"},
     };
+    std::printf(
+        "  the same facing a bet on the river, heads-up, the raises of the round set at the turn, "
+        "the table's maximum of raises 3 and 6:\n");
     for (const Street& st : rivers)
-        for (const Turn& tu : raised)
-            LevelRow(std::string(st.name) + ", 7c 3d on " + st.board + ", " + tu.name +
-                         " (five raises at most)",
-                     [&](int bluff) {
-                         Spot s = After(st.street, 2, tu.decider, "7c 3d", st.board, tu.script,
-                                        Traits(0, bluff, 0, 1, 0, 0, 1));
-                         s.turn = tu.turn;
-                         return s;
-                     },
-                     BetsOrRaises);
+        for (int most : {3, 6})
+            for (int made = 0; made <= 5; ++made)
+                LevelRow(
+                    std::string(st.name) + ", 7c 3d on " + st.board + ", maximum " +
+                        std::to_string(most) + ", " + std::to_string(made) + " raises made",
+                    [&](int bluff) {
+                        Spot s = After(st.street, 2, 2, "7c 3d", st.board, {3},
+                                       Traits(0, bluff, 0, 1, 0, 0, 1));
+                        s.setup = [most](PokerVar& pv) {
+                            pv.MaximumRaises = static_cast<std::uint8_t>(most);
+                        };
+                        s.atTurn = [made](PokerVar& pv) {
+                            pv.RaisesThisRound = static_cast<std::uint8_t>(made);
+                            pv.RaiseMade = made > 0 ? 1 : 0;
+                        };
+                        return s;
+                    },
+                    BetsOrRaises);
 }
 
 // When a reading player looks at the others' hands.
@@ -427,18 +447,19 @@ void ReadingOnBoards() {
     };
     for (const Where& w : wheres)
         for (const Raises& r : raises)
-            LevelRow(std::string(w.name) + (w.board[0] ? std::string(" ") + w.board : "") + ", " +
-                         r.name,
-                     [&](int reading) {
-                         Spot s = After(w.street, r.players, r.decider, "Kc Qd", w.board, r.script,
-                                        Traits(0, 0, 0, 1, 0, reading, 0));
-                         s.turn = r.turn;
-                         return s;
-                     },
-                     [](const Tally& t) {
-                         return t.n ? 100.0 * static_cast<double>(t.read) / static_cast<double>(t.n)
-                                    : 0.0;
-                     });
+            LevelRow(
+                std::string(w.name) + (w.board[0] ? std::string(" ") + w.board : "") + ", " +
+                    r.name,
+                [&](int reading) {
+                    Spot s = After(w.street, r.players, r.decider, "Kc Qd", w.board, r.script,
+                                   Traits(0, 0, 0, 1, 0, reading, 0));
+                    s.turn = r.turn;
+                    return s;
+                },
+                [](const Tally& t) {
+                    return t.n ? 100.0 * static_cast<double>(t.read) / static_cast<double>(t.n)
+                               : 0.0;
+                });
 }
 
 // Calmness 0 and 3 take back no fold, on any board.
@@ -454,24 +475,23 @@ void CalmnessOnBoards() {
     };
     for (const OnBoard& b : boards)
         for (int bank : {2000, 1600, 1400, 2400, 2600})
-            LevelRow(Where(b) + ", bank " + std::to_string(bank),
-                     [&](int calm) {
-                         Spot s =
-                             After(2, 3, 2, b.hole, b.board, {3}, Traits(0, 0, 0, 0, calm, 0, 0));
-                         s.atTurn = [bank](PokerVar& pv) {
-                             pv.OrgStakes[pv.CurrentSeat] = Money(2000);
-                             pv.Stakes[pv.CurrentSeat] = Money(bank);
-                         };
-                         return s;
-                     },
-                     [](const Tally& t) { return 100.0 - t.drops(); });
+            LevelRow(
+                Where(b) + ", bank " + std::to_string(bank),
+                [&](int calm) {
+                    Spot s = After(2, 3, 2, b.hole, b.board, {3}, Traits(0, 0, 0, 0, calm, 0, 0));
+                    s.atTurn = [bank](PokerVar& pv) {
+                        pv.OrgStakes[pv.CurrentSeat] = Money(2000);
+                        pv.Stakes[pv.CurrentSeat] = Money(bank);
+                    };
+                    return s;
+                },
+                [](const Tally& t) { return 100.0 - t.drops(); });
 }
 
 // Small trips beside three to a flush or a straight, and Betting's limits.
 void GradesAndRaisesOnBoards() {
-    std::printf(
-        "\nSmall trips facing a bet on the flop (second of 3), Betting 0, other traits 0: "
-        "decisions in 100 graded in class 3 / class 4, for Math 1..3:\n");
+    std::printf("\nSmall trips facing a bet on the flop (second of 3), Betting 0, other traits 0: "
+                "decisions in 100 graded in class 3 / class 4, for Math 1..3:\n");
     const OnBoard trips[] = {
         {"quiet", "7c 7d", "7h Ks 2d"},
         {"three of a suit", "7c 7d", "7h 9h 2h"},
@@ -481,14 +501,29 @@ void GradesAndRaisesOnBoards() {
     for (const OnBoard& b : trips) {
         std::printf("  %s:", Where(b).c_str());
         for (int math = 1; math <= 3; ++math) {
-            const Tally t =
-                Sample(After(2, 3, 2, b.hole, b.board, {3}, Traits(0, 0, 0, math, 0, 0, 0)),
-                       kSamples);
+            const Tally t = Sample(
+                After(2, 3, 2, b.hole, b.board, {3}, Traits(0, 0, 0, math, 0, 0, 0)), kSamples);
             std::printf(" %s / %s", Pct(100.0 * static_cast<double>(t.strength[3]) / t.n).c_str(),
                         Pct(100.0 * static_cast<double>(t.strength[4]) / t.n).c_str());
         }
         std::printf("\n");
     }
+    std::printf(
+        "\nInside straight draws beside three to a straight, facing a full bet (second of 3), "
+        "Betting 0, no stay rule, other traits 0: folds in 100 for Tight 0..3:\n");
+    const OnBoard inside[] = {
+        {"three to a straight", "Kc 9d", "Qs Jh 3c"},
+        {"three to a straight", "9d Kc", "Qs Jh 3c"},
+        {"three to a straight", "Ac Qd", "Kh Js 4c"},
+    };
+    for (const OnBoard& b : inside)
+        for (int math = 1; math <= 3; ++math)
+            LevelRow(
+                Where(b) + ", " + Lv("Math", math),
+                [&](int tight) {
+                    return After(2, 3, 2, b.hole, b.board, {3}, Traits(tight, 0, 0, math, 0, 0, 0));
+                },
+                Folds);
     std::printf(
         "\nRaises in 100 facing a bet (second of 3, or third after a raise), no stay rule, other "
         "traits 0, for Math 0..3:\n");
@@ -529,13 +564,14 @@ void GradesAndRaisesOnBoards() {
         {"Betting 3, two pairs on the river, quiet", 4, 3, false, "Kc 6d", "Ks 6h 2c 3d 7s"},
     };
     for (const Ex& e : exs)
-        LevelRow(std::string(e.name) + ", " + e.hole + " on " + e.board,
-                 [&](int math) {
-                     return After(e.street, 3, e.raised ? 3 : 2, e.hole, e.board,
-                                  e.raised ? std::vector<int>{3, 4} : std::vector<int>{3},
-                                  Traits(0, 0, 0, math, 0, 0, e.betting));
-                 },
-                 Raises);
+        LevelRow(
+            std::string(e.name) + ", " + e.hole + " on " + e.board,
+            [&](int math) {
+                return After(e.street, 3, e.raised ? 3 : 2, e.hole, e.board,
+                             e.raised ? std::vector<int>{3, 4} : std::vector<int>{3},
+                             Traits(0, 0, 0, math, 0, 0, e.betting));
+            },
+            Raises);
 }
 
 }  // namespace
