@@ -574,6 +574,63 @@ void GradesAndRaisesOnBoards() {
             Raises);
 }
 
+// Tight 1 and 2 give a threatened hand up above half the limit, Tight 3
+// whatever the call.
+void TightByTheCallOnBoards() {
+    std::printf(
+        "\nTight by the call on threatening boards, without fixed limits (limit 20), a hand a "
+        "rule keeps facing a bet on the flop (second of 3), Math 1, Betting 0, other traits 0: "
+        "folds in 100 for Tight 0..3:\n");
+    struct Ex {
+        const char* name;
+        const char* hole;
+        const char* board;
+        int item, value, rank;
+    } exs[] = {
+        {"paired, 9c 8d on Ks Kd 9h, rule two pairs", "9c 8d", "Ks Kd 9h", 7, 255, 2},
+        {"three to a straight, 5c 5d on Kh Qs Jc, rule a pair", "5c 5d", "Kh Qs Jc", 5, 255, 2},
+        {"three of a suit, 5c 5d on Kh 9h 2h, rule a pair", "5c 5d", "Kh 9h 2h", 5, 255, 2},
+    };
+    for (const Ex& e : exs)
+        for (int owed : {5, 10, 11, 20})
+            LevelRow(
+                std::string(e.name) + ", owing " + std::to_string(owed),
+                [&](int tight) {
+                    Spot s = After(2, 3, 2, e.hole, e.board, {3}, Traits(tight, 0, 0, 1, 0, 0, 0),
+                                   OneRule(2, e.item, e.value, e.rank));
+                    s.setup = [](PokerVar& pv) { pv.FixedLimits = 0; };
+                    s.atTurn = [owed](PokerVar& pv) { pv.ToCall[pv.CurrentSeat] = Money(owed); };
+                    return s;
+                },
+                Folds);
+}
+
+// With nothing to call the river's boxes do not matter: One Pair ticked or
+// not at the same rank.
+void RiverBoxesNothingOwed() {
+    std::printf(
+        "\nThe river, first to act with nothing owed (3 players), a pair of jacks, One Pair at "
+        "TWOS ticked or not, other traits 0 but Betting 1: bets in 100 for Math 0..3:\n");
+    const OnBoard boards[] = {
+        {"quiet", "Jh Tc", "Ks Jd 8c 3h 2s"},
+        {"three of a suit", "Jh Tc", "Ks Jd 8d 3d 2s"},
+        {"three to a straight", "Jh 4c", "Ks Jd 9c 3h 2s"},
+        {"paired", "Jh Tc", "Ks Jd 8c 8h 2s"},
+    };
+    for (const OnBoard& b : boards)
+        for (int ticked : {255, 0}) {
+            TStayRules rules{};
+            rules[4][7] = {static_cast<std::uint8_t>(ticked), 2};
+            LevelRow(
+                Where(b) + (ticked ? ", One Pair ticked" : ", One Pair unticked"),
+                [&](int math) {
+                    return After(4, 3, 1, b.hole, b.board, {}, Traits(0, 0, 0, math, 0, 0, 1),
+                                 rules);
+                },
+                BetsOrRaises);
+        }
+}
+
 }  // namespace
 
 void PrintRulesOnBoards() {
@@ -593,6 +650,8 @@ void PrintRulesOnBoards() {
     ReadingOnBoards();
     CalmnessOnBoards();
     GradesAndRaisesOnBoards();
+    TightByTheCallOnBoards();
+    RiverBoxesNothingOwed();
 }
 
 }  // namespace figures
