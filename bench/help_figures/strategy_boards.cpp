@@ -631,6 +631,66 @@ void RiverBoxesNothingOwed() {
         }
 }
 
+// Bluff by the players in the hand after a raise, and Bluff 3 by the pot.
+void BluffPlayersAndPot() {
+    std::printf(
+        "\nBluffs on the river Kc 9d 4h Qs 2d, 7c 3d, Math 1, Betting 1, other traits 0: bets and "
+        "raises in 100 for Bluff 0..3:\n");
+    LevelRow(
+        "3 players, facing a raise (third to act)",
+        [](int bluff) {
+            return After(4, 3, 3, "7c 3d", "Kc 9d 4h Qs 2d", {3, 4},
+                         Traits(0, bluff, 0, 1, 0, 0, 1));
+        },
+        BetsOrRaises);
+    for (int pot : {30, 35, 40, 45, 100})
+        LevelRow(
+            "heads-up, facing a bet of 20, the pot " + std::to_string(pot) + " (the bet in it)",
+            [pot](int bluff) {
+                Spot s =
+                    After(4, 2, 2, "7c 3d", "Kc 9d 4h Qs 2d", {3}, Traits(0, bluff, 0, 1, 0, 0, 1));
+                s.atTurn = [pot](PokerVar& pv) { pv.Pot = Money(pot); };
+                return s;
+            },
+            BetsOrRaises);
+}
+
+// Betting 0 raises what its grading puts in the top class, however many
+// raises came before.
+void BettingZeroTopClass() {
+    std::printf(
+        "\nBetting 0, a set on the flop facing a bet and raises (the table's maximum of raises 3), "
+        "no stay rule, other traits 0: raises in 100 (and decisions graded in the top class) for "
+        "Math 1..3:\n");
+    const OnBoard boards[] = {
+        {"quiet", "9c 9d", "9h Ks 4d"},
+        {"three of a suit", "9c 9d", "9h Kh 4h"},
+        {"three to a straight", "9c 9d", "9h Ts Jd"},
+        {"paired", "9c 9d", "9h Ks Kd"},
+    };
+    struct Raises {
+        const char* name;
+        int players, decider;
+        std::vector<int> script;
+    } raises[] = {
+        {"no raise", 3, 2, {3}},
+        {"one raise", 3, 3, {3, 4}},
+        {"two raises", 4, 4, {3, 4, 4}},
+    };
+    for (const OnBoard& b : boards)
+        for (const Raises& r : raises) {
+            std::printf("  %s, %s:", Where(b).c_str(), r.name);
+            for (int math = 1; math <= 3; ++math) {
+                const Tally t = Sample(After(2, r.players, r.decider, b.hole, b.board, r.script,
+                                             Traits(0, 0, 0, math, 0, 0, 0)),
+                                       kSamples);
+                std::printf(" %s (%s)", Pct(t.raises()).c_str(),
+                            Pct(100.0 * static_cast<double>(t.strength[4]) / t.n).c_str());
+            }
+            std::printf("\n");
+        }
+}
+
 }  // namespace
 
 void PrintRulesOnBoards() {
@@ -652,6 +712,8 @@ void PrintRulesOnBoards() {
     GradesAndRaisesOnBoards();
     TightByTheCallOnBoards();
     RiverBoxesNothingOwed();
+    BluffPlayersAndPot();
+    BettingZeroTopClass();
 }
 
 }  // namespace figures
