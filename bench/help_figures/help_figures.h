@@ -8,6 +8,10 @@
 // raises and calls, the trait rates, the amounts of computer bets.
 void PrintStrategyFigures();
 
+// Topic 105: each rule the topic states for every hand, or for none, taken
+// on a quiet board and on threatening ones.
+void PrintStrategyBoardFigures();
+
 // Topics 1, 41, 100 and 165: the pauses, Enter and Rush through play,
 // AutoDeal's paces with and without delays.
 void PrintPacingFigures();

@@ -37,11 +37,13 @@ constexpr int kHands = 2000;
 constexpr int kPlayers = 3;
 
 enum class Rig { None, Fixed, Kinds };
-enum class Between { HuntAgain, Replay, ReplayToFlop, NewDeck, RigOk, ClearTable };
+enum class Between { HuntAgain, Replay, ReplayToFlop, NewDeck, RigOk, RigOkOther, ClearTable };
 
-// The fixed board of the Fixed rows ("--" an open place) and the board
-// pattern of the Kinds rows.
+// The fixed board of the Fixed rows ("--" an open place), the one OK in Rig
+// the Game puts in its place (and back again) in the RigOkOther rows, and
+// the board pattern of the Kinds rows.
 constexpr const char* kFixedBoard = "AS KS QS -- TS";
+constexpr const char* kOtherBoard = "2C 3C 4C -- 5C";
 constexpr const char* kBoardPattern = "AAA";
 
 using Places = std::vector<TCardRec>;  // places 1..5 as [0..4]; absent: no card
@@ -90,6 +92,8 @@ public:
     }
 
     PokerVar& pv() { return program_.table().pv; }
+    // The fixed board in force.
+    const char* board() const { return board_; }
     TPokerForm& form() { return program_.form(); }
 
     void Play() {
@@ -112,6 +116,21 @@ public:
             case Between::RigOk: {
                 TDlgRigTheGame* d = program_.windows().DlgRigTheGame;
                 QTimer::singleShot(0, [d] { d->OKBtn->click(); });
+                form().Rigthegame1Click();
+                break;
+            }
+            case Between::RigOkOther: {
+                TDlgRigTheGame* d = program_.windows().DlgRigTheGame;
+                board_ = board_ == kFixedBoard ? kOtherBoard : kFixedBoard;
+                const std::string board = board_;
+                QTimer::singleShot(0, [d, board] {
+                    for (std::size_t p = 0; p < 5; ++p) {
+                        const std::string card = board.substr(3 * p, 2);
+                        d->BoardCardFields[p]->setText(card == "--" ? QString()
+                                                                    : QString::fromStdString(card));
+                    }
+                    d->OKBtn->click();
+                });
                 form().Rigthegame1Click();
                 break;
             }
@@ -164,14 +183,16 @@ private:
     Program program_;
     int betOn_ = -1;
     int closing_ = 1;  // the street the hand ends on
+    const char* board_ = kFixedBoard;
 };
 
 bool Same(const TCardRec& a, const TCardRec& b) { return a.present() && a.sameCard(b); }
 
-// Whether every fixed card of a hunted place is shown there, a fixed card
-// already on the table aside; elsewhere counts those set aside.
-bool FixedAtTheirPlaces(const Places& hunted, const Places& onTable, int& elsewhere) {
-    const std::string board = kFixedBoard;
+// Whether every card the fixed board (as kFixedBoard) holds for a hunted
+// place is shown there, a fixed card already on the table aside; elsewhere
+// counts those set aside.
+bool FixedAtTheirPlaces(const Places& hunted, const Places& onTable, int& elsewhere,
+                        const std::string& board) {
     bool all = true;
     for (int p = 1; p <= 5; ++p) {
         const std::string text = board.substr(static_cast<std::size_t>(3 * (p - 1)), 2);
@@ -217,6 +238,9 @@ const char* StepName(Between b) {
         case Between::ReplayToFlop: return "replay Last deal, the replay going on to the flop";
         case Between::NewDeck: return "Get new deck";
         case Between::RigOk: return "OK in Rig the Game (nothing changed)";
+        case Between::RigOkOther:
+            return "OK in Rig the Game with other fixed board cards (2C 3C 4C, turn open, river "
+                   "5C, and back again at the next hand)";
         case Between::ClearTable: return "Clear table";
     }
     return "";
@@ -230,6 +254,7 @@ void HuntRow(Rig rig, Between between) {
         t.Play();
         const Places first = t.Hunt();
         const Places tableFirst = TableCards(t.pv());
+        const std::string boardFirst = t.board();
         t.Step(between);
         if (t.pv().CardsDealt >= 7) continue;
         const Places second = t.Hunt();
@@ -243,8 +268,8 @@ void HuntRow(Rig rig, Between between) {
         sameFlop +=
             Same(second[0], first[0]) && Same(second[1], first[1]) && Same(second[2], first[2]);
         if (rig == Rig::Fixed) {
-            before += FixedAtTheirPlaces(first, tableFirst, ignored);
-            after += FixedAtTheirPlaces(second, TableCards(t.pv()), elsewhere);
+            before += FixedAtTheirPlaces(first, tableFirst, ignored, boardFirst);
+            after += FixedAtTheirPlaces(second, TableCards(t.pv()), elsewhere, t.board());
         } else if (rig == Rig::Kinds) {
             before += ThreeAces(first);
             after += ThreeAces(second);
@@ -278,9 +303,10 @@ void PrintHuntFigures() {
         "Rabbit Hunt after a hand that ended before the flop (three computer players), then "
         "again after the command named");
     for (Rig rig : {Rig::None, Rig::Fixed, Rig::Kinds})
-        for (Between b : {Between::HuntAgain, Between::Replay, Between::ReplayToFlop,
-                          Between::NewDeck, Between::RigOk, Between::ClearTable})
-            HuntRow(rig, b);
+        for (Between b :
+             {Between::HuntAgain, Between::Replay, Between::ReplayToFlop, Between::NewDeck,
+              Between::RigOk, Between::RigOkOther, Between::ClearTable})
+            if (b != Between::RigOkOther || rig == Rig::Fixed) HuntRow(rig, b);
 #else
     std::printf("\n(the hunt is measured through the main window's commands: it needs the Qt "
                 "program)\n");

@@ -1,8 +1,9 @@
 // help_figures [section...]
 //
 // Prints the figures of the help, topic by topic. With no argument every
-// section runs; otherwise only those named: strategy, pacing, calculator,
-// rig, reports, hunt. It asserts nothing: the help is written from its output.
+// section runs; otherwise only those named: strategy, boards (topic 105's
+// rules on quiet and threatening boards), pacing, calculator, rig, reports,
+// hunt. It asserts nothing: the help is written from its output.
 
 #include <cstdio>
 #include <cstring>
@@ -17,9 +18,10 @@ struct Section {
 };
 
 constexpr Section kSections[] = {
-    {"strategy", PrintStrategyFigures},     {"pacing", PrintPacingFigures},
-    {"calculator", PrintCalculatorFigures}, {"rig", PrintRigFigures},
-    {"reports", PrintReportFigures},        {"hunt", PrintHuntFigures},
+    {"strategy", PrintStrategyFigures}, {"boards", PrintStrategyBoardFigures},
+    {"pacing", PrintPacingFigures},     {"calculator", PrintCalculatorFigures},
+    {"rig", PrintRigFigures},           {"reports", PrintReportFigures},
+    {"hunt", PrintHuntFigures},
 };
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/driver.h"
 #include "game/startup.h"
 #include "help_figures.h"
+#include "players/decide.h"
 #include "support.h"
 #include "tests/support/fake_ui.h"
 
@@ -196,6 +197,7 @@ public:
     }
 
     PokerVar& pv() { return table_.pv; }
+    Table& table() { return table_; }
     PacingUi& ui() { return ui_; }
 
     // One hand, as the AutoDeal window's idle pass or a Deal plays it.
@@ -474,6 +476,51 @@ AutoDealPauses AutoDealPausesOf(Setup s) {
     return {MeanMs(runs), MaxMs(runs), t.ui().messages};
 }
 
+// The pauses of Delay after a bet in hidden AutoDeal hands, held against the
+// computer players' decisions of each hand.
+void ActionPauseFigures() {
+    ItemHeading(
+        "Delay after a bet (200 ms) in hidden AutoDeal, ten computer players, 2,000 hands: its "
+        "pauses against the decisions");
+    for (int kind = 0; kind < 3; ++kind) {
+        const bool blinds = kind == 1, money = kind == 2;
+        PacedTable t({.autoDeal = true, .drawn = false, .youPlay = false, .marker = !money});
+        if (blinds) {
+            t.pv().BlindsOn = 1;
+            t.pv().LiveBlinds = 1;
+            t.pv().BetLimits.Blind1 = Money(5);
+            t.pv().BetLimits.Blind2 = Money(10);
+        }
+        long decisions = 0, handDecisions = 0;
+        t.table().DecisionSource = [&](Table& tt) {
+            ++decisions;
+            ++handDecisions;
+            Money amount;
+            return ComputerDecide(tt, amount);
+        };
+        long pauses = 0, fewer = 0, hands = 0;
+        for (int i = 0; i < kHands; ++i) {
+            handDecisions = 0;
+            const HandRun r = t.Play();
+            if (!t.pv().AutoDealRunning) break;
+            ++hands;
+            long handPauses = 0;
+            for (const PauseRec& p : r.pauses)
+                handPauses += p.source == Source::Wait && p.ms == 200;
+            pauses += handPauses;
+            fewer += handPauses < handDecisions;
+        }
+        std::printf(
+            "%s: %s hands, %s decisions, %s pauses of 200 ms (%s beside the decisions); hands with "
+            "fewer pauses than decisions %ld\n",
+            blinds  ? "blinds 5 and 10, live"
+            : money ? "money play (\"Marker okay\" off: all-ins and their run-out cards)"
+                    : "no blinds (the default table)",
+            Thousands(hands).c_str(), Thousands(decisions).c_str(), Thousands(pauses).c_str(),
+            Thousands(pauses - decisions).c_str(), fewer);
+    }
+}
+
 void AutoDealPauseFigures(AutoDealPauses& hidden, AutoDealPauses& drawn) {
     ItemHeading("AutoDeal's pauses, ten computer players, 2,000 hands each (counted, not timed)");
     hidden = AutoDealPausesOf({.drawn = false});
@@ -739,6 +786,7 @@ void PrintPacingFigures() {
     TopicHeading("100 AutoDeal Settings");
     AutoDealPauses hidden, drawn;
     AutoDealPauseFigures(hidden, drawn);
+    ActionPauseFigures();
 #ifdef HELP_FIGURES_UI
     std::printf("\n(program windows on the \"%s\" platform)\n", StartProgramWindows());
     NumberToAutoDealFigures();

@@ -6,6 +6,7 @@
 
 #include "bench/help_figures/help_figures.h"
 #include "bench/help_figures/strategy_parts.h"
+#include "bench/help_figures/support.h"
 
 void PrintStrategyFigures() {
     std::printf("# 105 Strategies\n");
@@ -14,4 +15,9 @@ void PrintStrategyFigures() {
     figures::PrintRandomDeals();
     figures::PrintLevelLimits();
     figures::PrintBetAmounts();
+}
+
+void PrintStrategyBoardFigures() {
+    TopicHeading("105 Strategies");
+    figures::PrintRulesOnBoards();
 }

@@ -5,7 +5,6 @@
 
 #include "bench/help_figures/strategy_parts.h"
 #include "bench/help_figures/strategy_spot.h"
-#include "players/stayrules.h"
 #include "players/traits.h"
 #include "tests/support/fake_ui.h"
 
@@ -448,20 +447,6 @@ void BigPairsAfterRaises() {
                 }
                 std::printf("\n");
             }
-}
-
-// Whether the decider's stay rules hold at a spot, facing a bet.
-bool StayHolds(int street, const std::string& hole, const std::string& board,
-               const TStayRules& rules) {
-    Spot s = After(street, 3, 2, hole, board, {3}, Traits(0, 0, 0, 0, 0, 0, 0), rules);
-    if (street == 1) s.script[1] = {3};
-    bool holds = false;
-    s.atTurn = [&](PokerVar& pv) {
-        StayRulesSatisfied(pv);
-        holds = pv.ComputerWork.StayFlag[pv.CurrentSeat] != 0;
-    };
-    Sample(s, 0);
-    return holds;
 }
 
 void StayRuleExamples() {

@@ -14,6 +14,9 @@ void PrintRandomDeals();
 // Where the levels' rules stop, on quiet and on threatening boards, and the
 // default players' traits.
 void PrintLevelLimits();
+// The rules' "every", "never" and "always" on a quiet board, beside three of
+// a suit, beside three to a straight and on a paired board.
+void PrintRulesOnBoards();
 // Topic 160: the amounts of the computer players' bets and raises.
 void PrintBetAmounts();
 

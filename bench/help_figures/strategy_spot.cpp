@@ -7,6 +7,7 @@
 #include "game/defaults.h"
 #include "game/driver.h"
 #include "players/decide.h"
+#include "players/stayrules.h"
 #include "players/strategy.h"
 #include "tests/support/card_text.h"
 #include "tests/support/fake_ui.h"
@@ -119,6 +120,19 @@ Spot After(int street, int players, int decider, const std::string& hole, const 
     s.ownRules = true;
     s.rules = rules;
     return s;
+}
+
+bool StayHolds(int street, const std::string& hole, const std::string& board,
+               const TStayRules& rules) {
+    Spot s = After(street, 3, 2, hole, board, {3}, Traits(0, 0, 0, 0, 0, 0, 0), rules);
+    if (street == 1) s.script[1] = {3};
+    bool holds = false;
+    s.atTurn = [&](PokerVar& pv) {
+        StayRulesSatisfied(pv);
+        holds = pv.ComputerWork.StayFlag[pv.CurrentSeat] != 0;
+    };
+    Sample(s, 0);
+    return holds;
 }
 
 void Line(const std::string& label, const Spot& s, int n) {

@@ -81,6 +81,11 @@ TStayRules OneRule(int street, int item, int value, int rank);
 Spot After(int street, int players, int decider, const std::string& hole, const std::string& board,
            std::vector<int> before, TStyleRec traits, TStayRules rules = NoRules());
 
+// Whether the decider's stay rules hold at a spot on the street, facing a
+// bet (second of 3): the rules alone, before any trait is asked.
+bool StayHolds(int street, const std::string& hole, const std::string& board,
+               const TStayRules& rules);
+
 // Prints "  label: fold/check .., call .., bet .., raise .." over n samples.
 void Line(const std::string& label, const Spot& s, int n = 20000);
 
