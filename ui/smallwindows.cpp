@@ -186,7 +186,7 @@ void TAutoDealForm::UpdateMeter() {
 }
 
 void TAutoDealForm::showEvent(QShowEvent* e) {
-    cancelDue_ = viewSwitchDue_ = false;
+    cancelDue_ = viewSwitchDue_ = f8Down_ = false;
     UpdateMeter();
     if (!e->spontaneous()) CentreOnScreen(this);
     TargetLabel->setText("Target " + QString::number(t_.pv.NumberToAutodeal));
@@ -249,9 +249,21 @@ void TAutoDealForm::done(int r) {
     TableDialog::done(r);
 }
 
+void TAutoDealForm::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F8) {
+        if (!e->isAutoRepeat()) f8Down_ = true;
+        e->accept();
+        return;
+    }
+    TableDialog::keyPressEvent(e);
+}
+
 void TAutoDealForm::keyReleaseEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F8) {
         e->accept();
+        // One switch per press: a key held down repeats, and a release
+        // whose press this window did not see is no press at all.
+        if (e->isAutoRepeat() || !std::exchange(f8Down_, false)) return;
         if (form_.HandRunning())
             viewSwitchDue_ = !viewSwitchDue_;
         else

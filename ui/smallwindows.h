@@ -80,6 +80,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
@@ -98,6 +99,9 @@ private:
     bool cancelDue_ = false;
     bool viewSwitchDue_ = false;
     void ApplyDueRequests();
+    // F8 went down on this window and is not yet up. The F8 that started
+    // the run in the main window comes up here: its release switches nothing.
+    bool f8Down_ = false;
 };
 
 // Ends a long wait of the main window: its button or its close box.
