@@ -251,7 +251,11 @@ void TAutoDealForm::done(int r) {
 
 void TAutoDealForm::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F8) {
-        if (!e->isAutoRepeat()) f8Down_ = true;
+        // A held key repeats as a release and a press at the same time; the
+        // toolkit does not always see the pair as a repeat when the press
+        // comes late, and then the release has already switched.
+        const bool repeat = e->isAutoRepeat() || (e->timestamp() != 0 && e->timestamp() == f8UpAt_);
+        if (!repeat) f8Down_ = true;
         e->accept();
         return;
     }
@@ -261,6 +265,7 @@ void TAutoDealForm::keyPressEvent(QKeyEvent* e) {
 void TAutoDealForm::keyReleaseEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F8) {
         e->accept();
+        f8UpAt_ = e->timestamp();
         // One switch per press: a key held down repeats, and a release
         // whose press this window did not see is no press at all.
         if (e->isAutoRepeat() || !std::exchange(f8Down_, false)) return;
