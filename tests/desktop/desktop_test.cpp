@@ -844,6 +844,8 @@ struct StopCase {
     int asks;            // each a few turns after the box before has gone
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
 class StopTest : public DesktopTest, public ::testing::WithParamInterface<StopCase> {};
 
 // "Stop?" asks once for each Esc or right click on the table during a
