@@ -70,6 +70,17 @@ public:
 enum : int { kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
 constexpr char kEscChar = 27;
 
+// A message's texts are code page 1252 bytes, but a file name is shown as
+// the system spells it: where the code page lacks one of its characters,
+// the name's own bytes (UTF-8) stand between kNameStart and kNameEnd, each
+// UTF-8 character one character of the text.
+constexpr char kNameStart = 1;
+constexpr char kNameEnd = 2;
+
+// text cut to its first n characters; a file name cut short is still closed
+// by kNameEnd, and none of its characters is cut in two.
+std::string CutMessage(const std::string& text, std::size_t n);
+
 // Message boxes and sounds. Every box is modal and returns when answered.
 class IMessages {
 public:

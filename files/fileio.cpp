@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/codepage.h"
+#include "engine/ui.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
@@ -129,12 +130,11 @@ std::string NameInText(std::string_view name) {
             }
             c = (c << 6) | (b & 0x3F);
         }
-        if (length == 0) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += codepage1252::ByteOf(c);
+        const char byte = codepage1252::ByteOf(c);
+        // A character the code page lacks: the name as the system spells it.
+        if (length == 0 || (byte == '?' && c != '?'))
+            return kNameStart + std::string(name) + kNameEnd;
+        out += byte;
         i += length;
     }
     return out;

@@ -16,7 +16,8 @@
 #include <vector>
 
 // name as it is shown inside a message (whose texts are code page 1252):
-// UTF-8 characters that code page 1252 has become that byte, others '?'.
+// the code page's bytes of its UTF-8 characters when it has them all; else
+// the name's own bytes between kNameStart and kNameEnd.
 std::string NameInText(std::string_view name);
 
 // name with its extension (the text after the last "." of the last path

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <optional>
 
 #include "engine/table.h"
 #include "ui/entryfield.h"
@@ -23,11 +24,20 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() != QEvent::ShortcutOverride) return false;
+        if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(e);
-        if (key->modifiers() != Qt::AltModifier) return false;
+        // The window's widgets; its platform window sees each key first.
         auto* target = qobject_cast<QWidget*>(watched);
         if (!target || target->window() != window_) return false;
+        if (e->type() == QEvent::KeyPress) {
+            // The key of a command just run reaches no widget: a menu bar
+            // left with the focus would open the menu of its letter.
+            const bool ran = ran_ && *ran_ == key->keyCombination();
+            ran_.reset();
+            if (ran) key->accept();
+            return ran;
+        }
+        if (key->modifiers() != Qt::AltModifier) return false;
         const QKeySequence pressed(key->keyCombination());
         for (QAction* a : owner_->findChildren<QAction*>()) {
             if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed) {
@@ -40,6 +50,7 @@ public:
                 }
                 // Run once the key has been handled, as a menu command is.
                 QMetaObject::invokeMethod(a, &QAction::trigger, Qt::QueuedConnection);
+                ran_ = key->keyCombination();
                 key->accept();
                 return true;
             }
@@ -50,6 +61,8 @@ public:
 private:
     QWidget* window_;
     QWidget* owner_;
+    // The key whose command was run, until its key press has been delivered.
+    std::optional<QKeyCombination> ran_;
 };
 
 }  // namespace

@@ -190,6 +190,11 @@ QAction* TPokerForm::action(const QString& objectName) const {
 
 // ---- Menu commands ------------------------------------------------------------
 
+void TPokerForm::afterCommand() {
+    FlushInput();
+    if (focusWidget() == menuBar()) tableArea_->setFocus();
+}
+
 void TPokerForm::markModified(bool accepted) {
     if (accepted) pv_.StateModified = 1;
 }
@@ -200,8 +205,9 @@ void TPokerForm::LoadaState1Click() {
         chooseFile ? chooseFile(false)
                    : QFileDialog::getOpenFileName(this, "Open a Game", "*.PKR",
                                                   "Game State Files (*.PKR *.pkr);;All Files (*)");
-    // The name goes to the file system as its own bytes.
-    if (!name.isEmpty()) OpenGameState(t_, QFile::encodeName(name).toStdString());
+    // The play since the last save is not dropped without asking; the name
+    // goes to the file system as its own bytes.
+    if (!name.isEmpty() && mayLeaveGame()) OpenGameState(t_, QFile::encodeName(name).toStdString());
     afterCommand();
 }
 

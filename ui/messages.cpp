@@ -1,19 +1,40 @@
 #include "ui/messages.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QWidget>
 
 #include "ui/uitext.h"
+#include "ui/windowplace.h"
+
+namespace {
+
+// The toolkit sizes a box by its text and buttons, which can leave its
+// title bar too narrow for the caption beside what the window manager puts
+// there ("Error" over "Deal first!"). An invisible strut across the box's
+// layout makes the box as wide as its title bar needs; the box then sizes
+// and places itself as usual, the extra width going to the text's column.
+void MakeRoomForCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const QMargins m = grid->contentsMargins();
+    const int width = CaptionWidth(box.windowTitle()) - m.left() - m.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 0, 1,
+                  grid->columnCount());
+}
+
+}  // namespace
 
 int QtMessages::run(const BoxContents& given) {
     const BoxContents contents{MessageBytes(given.caption), MessageBytes(given.text), given.icon,
                                given.buttons};
     if (answerer) return answerer(contents);
     QWidget* before = QApplication::activeWindow();
-    QMessageBox box(contents.icon, UiText(contents.caption), UiText(contents.text),
+    QMessageBox box(contents.icon, UiText(contents.caption), MessageText(contents.text),
                     contents.buttons, before);
     box.setWindowModality(Qt::ApplicationModal);
+    MakeRoomForCaption(box);
     if (contents.buttons & QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);
     const int r = box.exec();
     if (before) before->activateWindow();

@@ -285,10 +285,17 @@ bool TPokerForm::FormCloseQuery() {
         msgs_.Information("Finish the hand first!");
         return false;
     }
+    if (!mayLeaveGame()) return false;
+    // Saved, or its changes given up.
+    pv_.StateModified = 0;
+    return true;
+}
+
+bool TPokerForm::mayLeaveGame() {
     if (!pv_.StateModified) return true;
     const std::string question = "Save " + NameInText(pv_.StateFileName) + " before quitting?";
     switch (AskYesNoEsc(msgs_, question)) {
-        case 'N': pv_.StateModified = 0; return true;
+        case 'N': return true;
         case 'Y': saveGame(); return pv_.StateModified == 0;
         default: return false;
     }

@@ -150,9 +150,17 @@ private:
     void collectInput();
     bool poll(int key, Qt::MouseButton button);
     bool FormCloseQuery();
+    // Before the game in play is left (Exit, Open): when it changed since it
+    // was last saved, asks "Save <file> before quitting?". True to go on:
+    // after No, or after Yes when the save succeeded; false after Cancel or
+    // Esc, or a failed save.
+    bool mayLeaveGame();
     // Menu commands that change the table wait until no hand is running.
     bool Idle() const { return !HandRunning(); }
-    void afterCommand() { FlushInput(); }
+    // After a menu command: drops the keys typed meanwhile, and takes the
+    // focus from the menu bar where a menu opened from another window (the
+    // Deal window) left it, so that no letter opens a menu.
+    void afterCommand();
     void markModified(bool accepted);
     // The save dialog until the user picks a name he agrees to save under
     // (asked before any existing file the save replaces), then the save;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "reports/classes.h"
 #include "reports/tallies.h"
@@ -115,6 +117,20 @@ void StringGrid::setTexts(const GridText& texts) {
     for (int r = 0; r < std::min(rowCount(), texts.rows()); ++r)
         for (int c = 0; c < std::min(columnCount(), texts.cols()); ++c)
             item(r, c)->setText(Ui(texts.cell(c, r)));
+    fitColumns();
+}
+
+void StringGrid::fitColumns() {
+    const QFontMetrics metrics(font());
+    for (int c = 0; c < columnCount(); ++c) {
+        int widest = 0;
+        for (int r = 0; r < rowCount(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(item(r, c)->text()));
+        // The text starts 2 pixels in and keeps 2 clear of the grid line,
+        // which takes the column's last pixel.
+        const int needed = widest + 5;
+        if (needed > columnWidth(c)) setColumnWidth(c, needed);
+    }
 }
 
 QString StringGrid::cellText(int col, int row) const {
@@ -567,7 +583,9 @@ THoleCardClasses::THoleCardClasses(Table& t, QWidget* parent)
     connect(OKBtn, &QPushButton::clicked, this, &THoleCardClasses::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &THoleCardClasses::CancelBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, [this] { ShowHelp(); });
-    setFixedSize(189, 268 + bar->sizeHint().height());
+    // Wide enough for the title bar to show the caption whole beside what
+    // the window manager puts there; the editor and buttons take the width.
+    setFixedSize(std::max(189, CaptionWidth(windowTitle())), 268 + bar->sizeHint().height());
 }
 
 QAction* THoleCardClasses::action(const QString& objectName) const {

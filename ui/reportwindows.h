@@ -24,8 +24,12 @@ class StringGrid : public QTableWidget {
     Q_OBJECT
 public:
     StringGrid(int cols, int rows, int defaultColWidth, int rowHeight, QWidget* parent);
-    // Writes every cell of the grid from the texts.
+    // Writes every cell of the grid from the texts, and widens the columns
+    // whose widest text would otherwise be cut by the next column.
     void setTexts(const GridText& texts);
+    // Widens each column that is narrower than its widest text needs;
+    // columns wide enough keep their widths.
+    void fitColumns();
     // The text of a cell (column, row as in the grid, fixed ones included).
     QString cellText(int col, int row) const;
     // The size that shows every cell whole: the columns, the rows and the frame.

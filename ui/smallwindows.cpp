@@ -335,7 +335,9 @@ void TFlashForm::Flash(const QString& text) {
     const int labelWidth = Label1->fontMetrics().horizontalAdvance(text) + 2;
     Label1->setGeometry(3, 0, labelWidth, 20);
     Label1->setText(text);
-    const int w = labelWidth + 14;
+    // Never narrower than its title bar needs to show "Notice" whole; the
+    // label keeps its place at the left.
+    const int w = std::max(labelWidth + 14, CaptionWidth(windowTitle()));
     setFixedWidth(w);
     PlaceFrame(this, {(screenWidth_ - w) / 2, 166});
     // On the screen and painted before the caller's busy pause; input stays

@@ -1,11 +1,13 @@
 #include "ui/uitext.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStringList>
 #include <array>
 #include <initializer_list>
 
 #include "engine/codepage.h"
+#include "engine/ui.h"
 
 namespace {
 
@@ -29,11 +31,28 @@ QString UiText(const std::string& bytes) {
 std::string MessageBytes(const std::string& bytes) {
     std::string out;
     out.reserve(bytes.size());
+    bool inName = false;
     for (char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
+        if (ch == kNameStart || ch == kNameEnd) inName = ch == kNameStart;
         const char32_t c = codepage1252::CharOf(b);
         const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-        if (!control || b == '\n' || (b >= 3 && b <= 6)) out += ch;
+        if (inName || !control || ch == kNameEnd || b == '\n' || (b >= 3 && b <= 6)) out += ch;
+    }
+    return out;
+}
+
+QString MessageText(const std::string& bytes) {
+    QString out;
+    std::size_t from = 0;
+    while (from < bytes.size()) {
+        const std::size_t start = bytes.find(kNameStart, from);
+        out += UiText(bytes.substr(from, start - from));
+        if (start == std::string::npos) break;
+        const std::size_t end = std::min(bytes.find(kNameEnd, start), bytes.size());
+        out +=
+            QFile::decodeName(QByteArray::fromStdString(bytes.substr(start + 1, end - start - 1)));
+        from = end + 1;
     }
     return out;
 }

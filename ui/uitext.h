@@ -11,8 +11,12 @@
 QString UiText(const std::string& bytes);
 // The bytes of a message as the user sees it: control characters left out
 // (a file signature ends with one); a line break stays, and bytes 3..6 stay
-// for the suits.
+// for the suits. A file name between kNameStart and kNameEnd stays whole,
+// its markers too.
 std::string MessageBytes(const std::string& bytes);
+// A message's bytes to a Qt string: as UiText, but a file name between
+// kNameStart and kNameEnd is shown as the system spells it.
+QString MessageText(const std::string& bytes);
 // A Qt string back to table bytes (characters outside code page 1252 become
 // '?'); TableText(UiText(bytes)) is bytes again for every byte.
 std::string TableText(const QString& text);

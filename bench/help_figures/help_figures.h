@@ -18,5 +18,9 @@ void PrintCalculatorFigures();
 // Topics 170 and 175: how rig patterns meet the deck (the lean table).
 void PrintRigFigures();
 
+// Topics 41, 44 and 170: what rabbit Hunt shows after a replay, a new deck,
+// a new rig and Clear table, with fixed cards and with kind patterns.
+void PrintHuntFigures();
+
 // Topics 140 to 150: the report figures the help cites.
 void PrintReportFigures();

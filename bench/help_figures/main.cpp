@@ -2,7 +2,7 @@
 //
 // Prints the figures of the help, topic by topic. With no argument every
 // section runs; otherwise only those named: strategy, pacing, calculator,
-// rig, reports. It asserts nothing: the help is written from its output.
+// rig, reports, hunt. It asserts nothing: the help is written from its output.
 
 #include <cstdio>
 #include <cstring>
@@ -19,7 +19,7 @@ struct Section {
 constexpr Section kSections[] = {
     {"strategy", PrintStrategyFigures},     {"pacing", PrintPacingFigures},
     {"calculator", PrintCalculatorFigures}, {"rig", PrintRigFigures},
-    {"reports", PrintReportFigures},
+    {"reports", PrintReportFigures},        {"hunt", PrintHuntFigures},
 };
 
 }  // namespace

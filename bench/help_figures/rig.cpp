@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -29,7 +30,7 @@ using Cards = std::vector<TCardRec>;
 
 class RigTable {
 public:
-    RigTable() : ft_(45'296'789, 17) {
+    explicit RigTable(std::uint32_t startMillis = 45'296'789) : ft_(startMillis, 17) {
         PokerVar& pv = ft_.pv();
         pv.Playing.fill(1);
         SetDefaults(ft_.table);
@@ -208,6 +209,16 @@ void MissFigures(RigTable& t) {
     auto c = Count(t, {{1, "JJ"}, {2, "JJ"}, {kBoard, "AIII"}}, boardDrawn);
     std::printf("`JJ` for seats 1 and 2, `AIII` on the board: the board got no cards %s\n",
                 Share(c, "none").c_str());
+    // The share moves by a few tenths from one 100,000 to the next: three
+    // runs of a million deals, each from another time of day.
+    constexpr int kMillion = 1000000;
+    std::printf("  the same, three runs of 1,000,000 deals:");
+    for (std::uint32_t start : {45'296'789u, 12'345'678u, 67'890'123u}) {
+        RigTable run(start);
+        const auto m = Count(run, {{1, "JJ"}, {2, "JJ"}, {kBoard, "AIII"}}, boardDrawn, kMillion);
+        std::printf(" %s", Share(m, "none", kMillion).c_str());
+    }
+    std::printf("\n");
     std::map<int, const char*> pairs;
     for (int s : AllSeats()) pairs[s] = "RR";
     pairs[kBoard] = "RRR";

@@ -12,5 +12,6 @@ void PrintStrategyFigures() {
     figures::PrintStartingHands();
     figures::PrintExamples();
     figures::PrintRandomDeals();
+    figures::PrintLevelLimits();
     figures::PrintBetAmounts();
 }

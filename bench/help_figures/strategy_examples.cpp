@@ -15,47 +15,6 @@ namespace {
 
 constexpr int kMany = 20000;
 
-// No stay rule holds (but with nothing owed every player stays).
-TStayRules NoRules() { return TStayRules{}; }
-
-// One rule on: item of street with its value and rank.
-TStayRules OneRule(int street, int item, int value, int rank) {
-    TStayRules r{};
-    r[street][item] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(rank)};
-    return r;
-}
-
-// A spot after the flop: before it seat 1 bets and everybody calls; on the
-// decision's street the script runs, then the decider decides.
-Spot After(int street, int players, int decider, const std::string& hole, const std::string& board,
-           std::vector<int> before, TStyleRec traits, TStayRules rules = NoRules()) {
-    Spot s;
-    s.players = players;
-    s.decider = decider;
-    s.hole[static_cast<std::size_t>(decider)] = hole;
-    s.board = board;
-    s.street = street;
-    s.script[1] = {3};
-    s.script[static_cast<std::size_t>(street)] = std::move(before);
-    s.traits = traits;
-    s.ownRules = true;
-    s.rules = rules;
-    return s;
-}
-
-void Line(const std::string& label, const Spot& s, int n = kMany) {
-    const Tally t = Sample(s, n);
-    if (!t.reached) {
-        std::printf("  %s: the turn never came\n", label.c_str());
-        return;
-    }
-    std::printf("  %s: fold/check %s, call %s, bet %s, raise %s\n", label.c_str(),
-                Pct(t.pct(1)).c_str(), Pct(t.pct(2)).c_str(), Pct(t.pct(3)).c_str(),
-                Pct(t.pct(4)).c_str());
-}
-
-std::string Lv(const char* name, int v) { return std::string(name) + " " + std::to_string(v); }
-
 void WeakHandFold() {
     std::printf(
         "\nA weak hand kept by a rule (A5 on Kc 9s 4d, one card of ACE or higher), facing a "

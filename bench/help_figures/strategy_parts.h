@@ -11,6 +11,9 @@ void PrintStartingHands();
 void PrintExamples();
 // What a level does with each kind of hand and board over random deals.
 void PrintRandomDeals();
+// Where the levels' rules stop, on quiet and on threatening boards, and the
+// default players' traits.
+void PrintLevelLimits();
 // Topic 160: the amounts of the computer players' bets and raises.
 void PrintBetAmounts();
 

@@ -97,6 +97,43 @@ Tally Sample(const Spot& spot, int samples, std::uint32_t seed) {
     return tally;
 }
 
+TStayRules NoRules() { return TStayRules{}; }
+
+TStayRules OneRule(int street, int item, int value, int rank) {
+    TStayRules r{};
+    r[street][item] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(rank)};
+    return r;
+}
+
+Spot After(int street, int players, int decider, const std::string& hole, const std::string& board,
+           std::vector<int> before, TStyleRec traits, TStayRules rules) {
+    Spot s;
+    s.players = players;
+    s.decider = decider;
+    s.hole[static_cast<std::size_t>(decider)] = hole;
+    s.board = board;
+    s.street = street;
+    s.script[1] = {3};
+    s.script[static_cast<std::size_t>(street)] = std::move(before);
+    s.traits = traits;
+    s.ownRules = true;
+    s.rules = rules;
+    return s;
+}
+
+void Line(const std::string& label, const Spot& s, int n) {
+    const Tally t = Sample(s, n);
+    if (!t.reached) {
+        std::printf("  %s: the turn never came\n", label.c_str());
+        return;
+    }
+    std::printf("  %s: fold/check %s, call %s, bet %s, raise %s\n", label.c_str(),
+                Pct(t.pct(1)).c_str(), Pct(t.pct(2)).c_str(), Pct(t.pct(3)).c_str(),
+                Pct(t.pct(4)).c_str());
+}
+
+std::string Lv(const char* name, int v) { return std::string(name) + " " + std::to_string(v); }
+
 std::string HandLabel(const PokerVar& pv, int seat) {
     const int score = pv.Score[seat].Score;
     const int cat = ScoreCategory(score), rank = ScoreRank(score);

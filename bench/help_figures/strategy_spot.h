@@ -71,6 +71,22 @@ struct Tally {
 // Takes the decision samples times at the spot, seeds from seed on.
 Tally Sample(const Spot& spot, int samples, std::uint32_t seed = 1);
 
+// No stay rule holds (but with nothing owed every player stays).
+TStayRules NoRules();
+// One rule on: item of street with its value and rank.
+TStayRules OneRule(int street, int item, int value, int rank);
+
+// A spot after the flop: before it seat 1 bets and everybody calls; on the
+// decision's street the script runs, then the decider decides.
+Spot After(int street, int players, int decider, const std::string& hole, const std::string& board,
+           std::vector<int> before, TStyleRec traits, TStayRules rules = NoRules());
+
+// Prints "  label: fold/check .., call .., bet .., raise .." over n samples.
+void Line(const std::string& label, const Spot& s, int n = 20000);
+
+// "Math 2".
+std::string Lv(const char* name, int v);
+
 // What the decider holds at its turn, as the help names hands: "no pair",
 // "top pair K", "overpair Q", "second pair 9", "lower pair 5", "board pair",
 // "two pairs", "trips", "straight", "flush", "full house or better"; with

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include "support/report_setup.h"
 #include "ui/betpads.h"
 #include "ui/calculator.h"
+#include "ui/carddeck.h"
 #include "ui/dialogs.h"
 #include "ui/help.h"
 #include "ui/reportwindows.h"
@@ -184,6 +186,160 @@ TEST_F(DesktopTest, SmallWindowsShowTheirCaptionsWhole) {
         ASSERT_FALSE(caption.isNull()) << "no caption in the wide title bar";
         EXPECT_TRUE(ShowsCaption(opening, bar, caption)) << "the caption is cut";
         w->hide();
+        Settle(100);
+    }
+}
+
+// ---- Every window's and box's caption ---------------------------------------------
+
+// Whether the title bar of w, on the screen at its opening size, shows its
+// caption whole: the same pixels as its title bar shows once w is made
+// wide. Saves a screenshot of the opening frame as shot. w is left wide.
+::testing::AssertionResult CaptionWhole(QWidget* w, const QString& shot) {
+    Settle(300);
+    const QImage opening = GrabScreen();
+    const QRect bar = TitleBar(w);
+    opening.copy(OuterFrame(w)).save(DesktopShotPath(shot));
+    const int openingWidth = w->width();
+    // A maximised window's title bar spans the screen, and its look changes
+    // with the window's state: the room is all that can be held against it.
+    if (w->isMaximized()) {
+        if (openingWidth >= CaptionWidth(w->windowTitle())) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "a maximised window too narrow for its caption";
+    }
+    const int wide = std::max(w->width() + 300, 600);
+    w->setMinimumWidth(wide);
+    w->setMaximumWidth(wide);
+    w->resize(wide, w->height());
+    Settle(300);
+    const QImage caption = CaptionPicture(GrabScreen(), TitleBar(w));
+    if (caption.isNull())
+        return ::testing::AssertionFailure() << "no caption in the wide title bar";
+    if (!ShowsCaption(opening, bar, caption))
+        return ::testing::AssertionFailure()
+               << "the caption is cut: " << openingWidth << " wide at its opening";
+    return ::testing::AssertionSuccess();
+}
+
+// Every window of the program and every kind of message box, opened as the
+// program opens them, shows its caption whole in its title bar.
+TEST_F(DesktopTest, EveryWindowAndBoxShowsItsCaptionWhole) {
+    SetUpTable({.computers = true});
+    ASSERT_NO_FATAL_FAILURE(AllTalliesOn(program->table()));
+    ProgramWindows& w = windows();
+    QtMessages& m = program->messages();
+    w.YourBet->SetPlayer(8);
+    w.YourLimitBet->SetPlayer(8);
+    w.ContinueForm->setWindowTitle("Delayed");
+    const auto helpWindow = [] {
+        OpenHelp(1);
+        return HelpWindow();
+    };
+    // The windows, shown as they open.
+    struct WindowCase {
+        const char* name;
+        std::function<QWidget*()> open;
+        const char* caption;
+    };
+    const auto asIs = [](QWidget* win) { return [win] { return win; }; };
+    const auto flash = [&w](const char* text) {
+        return [&w, text] {
+            w.FlashForm->Flash(text);
+            return static_cast<QWidget*>(w.FlashForm);
+        };
+    };
+    const WindowCase windowCases[] = {
+        {"DlgAutodeal", asIs(w.DlgAutodeal), "AutoDeal Settings"},
+        {"ReportWins", asIs(w.ReportWins), "Wins and Stays"},
+        {"DlgNamesAndStakes", asIs(w.DlgNamesAndStakes), "Names, Stakes, and Who's In"},
+        {"DlgSetBets", asIs(w.DlgSetBets), "Set Betting Limits"},
+        {"DlgActionControl", asIs(w.DlgActionControl), "Action Control"},
+        {"DlgMachineInfo", asIs(w.DlgMachineInfo), "Machine Info"},
+        {"ReportLastCard", asIs(w.ReportLastCard), "Last-Card Details"},
+        {"ReportExtended", asIs(w.ReportExtended), "Extended Reports"},
+        {"HoleCardClasses", asIs(w.HoleCardClasses), "Hole-card Classes"},
+        {"DlgReportStandards", asIs(w.DlgReportStandards), "Report Standards"},
+        {"DealForm", asIs(w.DealForm), "Deal"},
+        {"DlgRigTheGame", asIs(w.DlgRigTheGame), "Rig the Game"},
+        {"ReportTies", asIs(w.ReportTies), "Tied Hands - Last Card"},
+        {"AutoDealForm", asIs(w.AutoDealForm), "AutoDeal"},
+        {"PokerCalc", asIs(w.PokerCalc), "Poker Calculator"},
+        {"CardDeck", asIs(w.CardDeck), "Card Deck"},
+        {"YourBet", asIs(w.YourBet), "Your bet"},
+        {"YourLimitBet", asIs(w.YourLimitBet), "Your bet"},
+        {"TexasSetup", asIs(w.TexasSetup), "Strategies"},
+        {"AboutBox", asIs(w.AboutBox), "About"},
+        {"ContinueForm", asIs(w.ContinueForm), "Delayed"},
+        {"HelpWindow", helpWindow, "CV Texas Holdem Help"},
+        {"FlashForm-short", flash("Check"), "Notice"},
+        {"FlashForm-new-deck", flash("New deck in play!"), "Notice"},
+    };
+    for (const WindowCase& c : windowCases) {
+        SCOPED_TRACE(c.name);
+        QWidget* win = c.open();
+        ASSERT_NE(win, nullptr);
+        ShowPainted(win, 3000);
+        if (!win->testAttribute(Qt::WA_ShowWithoutActivating)) {
+            win->activateWindow();
+            EXPECT_TRUE(WaitFor([&] { return Ready(win); }));
+        }
+        EXPECT_EQ(win->windowTitle(), c.caption);
+        EXPECT_TRUE(CaptionWhole(win, QString("caption-%1").arg(c.name)));
+        win->hide();
+        Settle(100);
+    }
+
+    // The message boxes, each with the shortest text the program gives it,
+    // and the file dialogs.
+    struct BoxCase {
+        const char* name;
+        std::function<void()> ask;
+        const char* caption;
+    };
+    const BoxCase boxCases[] = {
+        {"ShowError", [&m] { m.ShowError("Deal first!"); }, "Error"},
+        {"ShowNotice", [&m] { m.ShowNotice("New deck in play!"); }, "Notice"},
+        {"AskYesNo", [&m] { AskYesNo(m, "Stop?"); }, "Yes or No"},
+        {"AskYesNoEsc", [&m] { AskYesNoEsc(m, "Save GAME.PKR before quitting?"); }, "Yes or No"},
+        {"Confirm", [&m] { m.Confirm("Accept changes and clear reports?"); }, "Confirm"},
+        {"MessageBoxYesNo", [&m] { m.MessageBoxYesNo("Clear all reports?", "Reports"); },
+         "Reports"},
+        {"MessageBoxYesNo-classes",
+         [&m] { m.MessageBoxYesNo("Clear all classes--are you sure?", "Hole-cardClasses"); },
+         "Hole-cardClasses"},
+        {"MessageBoxYesNoCancel",
+         [&m] { m.MessageBoxYesNoCancel("Save GAME.PKR before quitting?", "Yes or No"); },
+         "Yes or No"},
+        {"ErrorDlg", [&m] { m.ErrorDlg("Extended reports are off"); }, "Error"},
+        {"Information", [&m] { m.Information("Finish the hand first!"); }, "Information"},
+        {"TimedMessage-long", [this] { program->tableScreen().TimedMessage("Check", 10000); },
+         "Notice"},
+        {"OpenDialog",
+         [this] {
+             pv().StateModified = 0;
+             form().LoadaState1Click();
+         },
+         "Open a Game"},
+        {"SaveAsDialog", [this] { form().SaveTheStateAsClick(); }, "Save the Game"},
+    };
+    for (const BoxCase& c : boxCases) {
+        SCOPED_TRACE(c.name);
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = nullptr;
+            WaitFor([&] { return (box = QApplication::activeModalWidget()) && Ready(box); });
+            if (box) {
+                EXPECT_EQ(box->windowTitle(), c.caption);
+                // Its title bar on the screen, where the box was placed.
+                EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(OuterFrame(box)));
+                EXPECT_TRUE(CaptionWhole(box, QString("caption-box-%1").arg(c.name)));
+                checked = true;
+            }
+            // Never left open, whatever happened.
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->done(0);
+        });
+        c.ask();
+        EXPECT_TRUE(checked) << "no box came up";
         Settle(100);
     }
 }
@@ -611,6 +767,117 @@ TEST_F(DesktopTest, MenuKeysWorkFromTheDealWindowAsFromTheMainWindow) {
     deal->hide();
 }
 
+// ---- One key, one command, after a dialog opened and closed by keys --------------
+
+// A dialog opened by its menu's keys and closed by a key, in a window whose
+// Alt+H runs a command while a menu title of that window or the main
+// window's has the letter H too.
+struct KeyedDialog {
+    const char* name;    // the case's name
+    const char* window;  // typed in: "main", "deal" (the Deal window) or "ext" (Extended Reports)
+    QStringList open;    // the keys that open it, one xdotool key each
+    const char* dialog;  // its object name
+    const char* close;   // the key that closes it
+};
+
+void PrintTo(const KeyedDialog& c, std::ostream* os) { *os << c.name; }
+
+class KeyedDialogTest : public DesktopTest, public ::testing::WithParamInterface<KeyedDialog> {
+protected:
+    // Opens and closes the dialog by keys, then presses Alt+H twice: each
+    // press runs command once and opens no menu.
+    void openCloseThenAltH(QWidget* typedIn, QAction* command) {
+        const KeyedDialog& c = GetParam();
+        typedIn->activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return Ready(typedIn); }));
+        bool opened = false, closed = false;
+        QTimer::singleShot(0, [&] {
+            for (const QString& k : c.open) {
+                Xdotool({"key", k});
+                Settle(150);
+            }
+        });
+        QTimer watch;
+        watch.callOnTimeout([&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (opened || !modal || modal->objectName() != c.dialog || !Ready(modal)) return;
+            opened = true;
+            watch.stop();
+            Settle(200);
+            Xdotool({"key", c.close});
+            closed = WaitFor([&] { return !modal->isVisible(); }, 3000);
+            if (modal->isVisible()) modal->close();
+        });
+        watch.start(50);
+        ASSERT_TRUE(WaitFor([&] { return closed; }, 8000))
+            << c.dialog << (opened ? " stayed open" : " did not open");
+        Settle(300);
+        // No menu bar is left with the focus, to take letters for its menus.
+        for (QWidget* w : {typedIn, static_cast<QWidget*>(&form())})
+            EXPECT_FALSE(qobject_cast<QMenuBar*>(w->focusWidget()))
+                << w->objectName().toStdString() << "'s menu bar kept the focus";
+
+        int runs = 0;
+        const auto counted = QObject::connect(command, &QAction::triggered, [&] { ++runs; });
+        for (int press = 1; press <= 2; ++press) {
+            SCOPED_TRACE(press);
+            Xdotool({"key", "alt+h"});
+            EXPECT_TRUE(WaitFor([&] { return runs == press; }, 3000)) << "Alt+H ran nothing";
+            Settle(400);
+            EXPECT_EQ(runs, press);
+            QWidget* menu = QApplication::activePopupWidget();
+            EXPECT_EQ(menu, nullptr) << "a menu opened";
+            if (menu) menu->close();
+        }
+        QObject::disconnect(counted);
+    }
+};
+
+TEST_P(KeyedDialogTest, AltHThenRunsItsCommandOnceAndOpensNoMenu) {
+    const KeyedDialog& c = GetParam();
+    answerBoxes();
+    SetUpTable({.computers = true});
+    // A hand that ended on the flop: each Alt+H hunts.
+    pv().TotalHands = pv().LastReplayHand + 1;
+    pv().CardsDealt = 5;
+    TDealForm* deal = windows().DealForm;
+    deal->hide();
+    if (std::strcmp(c.window, "main") == 0) {
+        openCloseThenAltH(&form(), form().action("rabbitHunt1"));
+    } else if (std::strcmp(c.window, "deal") == 0) {
+        deal->show();
+        PlaceFrame(deal, {350, 483});
+        openCloseThenAltH(deal, form().action("rabbitHunt1"));
+        deal->hide();
+    } else {
+        ASSERT_NO_FATAL_FAILURE(AllTalliesOn(program->table()));
+        TReportExtended* ext = windows().ReportExtended;
+        QTimer::singleShot(0, [&] {
+            if (WaitFor([&] { return Ready(ext); }))
+                openCloseThenAltH(ext, ext->findChild<QAction*>("Holecards1"));
+            ext->reject();
+        });
+        form().Extendedreports1Click();
+    }
+    EXPECT_TRUE(shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, KeyedDialogTest,
+    ::testing::Values(
+        KeyedDialog{"RigFromDeal", "deal", {"alt+t", "r"}, "DlgRigTheGame", "Return"},
+        KeyedDialog{"ActionControlFromDeal", "deal", {"ctrl+F4"}, "DlgActionControl", "Escape"},
+        KeyedDialog{"NamesFromDeal", "deal", {"alt+s", "n"}, "DlgNamesAndStakes", "Escape"},
+        KeyedDialog{"AutoDealSettingsFromDeal", "deal", {"alt+p", "s"}, "DlgAutodeal", "Return"},
+        KeyedDialog{"StandardsFromDeal", "deal", {"alt+r", "s"}, "DlgReportStandards", "Escape"},
+        KeyedDialog{"MachineInfoFromDeal", "deal", {"alt+r", "i"}, "DlgMachineInfo", "Return"},
+        KeyedDialog{"RigFromMain", "main", {"alt+t", "r"}, "DlgRigTheGame", "Return"},
+        KeyedDialog{"BettingLimitsFromMain", "main", {"alt+t", "b"}, "DlgSetBets", "Escape"},
+        KeyedDialog{"ClassesFromMain", "main", {"alt+r", "o"}, "HoleCardClasses", "Escape"},
+        KeyedDialog{"WinsAndStaysFromMain", "main", {"F5"}, "ReportWins", "Escape"},
+        KeyedDialog{"TiesFromExtendedReports", "ext", {"alt+t"}, "ReportTies", "Escape"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 // ---- Geometry ----------------------------------------------------------------------
 
 class GeometryTest : public DesktopTest, public ::testing::WithParamInterface<const char*> {
@@ -744,6 +1011,44 @@ TEST_F(DesktopTest, TiedHandsShowsItsWholeGrid) {
         EXPECT_EQ(SameShare(screen, onScreen, grid->viewport()->grab(r).toImage()), 1.0);
     }
     ties->hide();
+}
+
+// The report grids at their opening size: every heading (the fixed row's
+// and the fixed column's texts) has its column's room and is in sight, with
+// names as long as the Names window takes.
+TEST_F(DesktopTest, ReportGridsShowTheirHeadingsWhole) {
+    answerBoxes();
+    SetUpTable({.computers = true});
+    ASSERT_NO_FATAL_FAILURE(AllTalliesOn(program->table()));
+    pv().PlayerName[3] = "MARGARET WEXFORD";
+    pv().PlayerName[7] = "William Woodward";
+    pv().ExtPlayer = pv().LastCardPlayer = 3;
+    ProgramWindows& w = windows();
+    for (ReportWindow* report : std::vector<ReportWindow*>{w.ReportWins, w.ReportLastCard,
+                                                           w.ReportExtended, w.ReportTies}) {
+        SCOPED_TRACE(report->objectName().toStdString());
+        ShowPainted(report, 3000);
+        ASSERT_TRUE(WaitFor([&] { return report->windowHandle()->isExposed(); }));
+        Settle(300);
+        GrabScreen()
+            .copy(OuterFrame(report))
+            .save(DesktopShotPath("headings-" + report->objectName()));
+        StringGrid* grid = report->grid();
+        const QFontMetrics metrics(grid->font());
+        std::vector<QPoint> headings;
+        for (int c = 1; c < grid->columnCount(); ++c) headings.emplace_back(c, 0);
+        for (int r = 1; r < grid->rowCount(); ++r) headings.emplace_back(0, r);
+        for (const QPoint cell : headings) {
+            const QString text = grid->cellText(cell.x(), cell.y());
+            SCOPED_TRACE(text.toStdString());
+            const QRect r = grid->visualRect(grid->model()->index(cell.y(), cell.x()));
+            EXPECT_TRUE(grid->viewport()->rect().contains(r)) << "out of sight";
+            // The text starts 2 pixels in and keeps 2 clear of the next cell.
+            EXPECT_LE(metrics.horizontalAdvance(text) + 4, r.width()) << "cut by the next cell";
+        }
+        report->hide();
+        Settle(100);
+    }
 }
 
 // ---- F8 and "Stop?" ----------------------------------------------------------------

@@ -557,11 +557,16 @@ TEST_F(StateFileTest, NamesAreTheSystemsOwnBytesOfAnyLength) {
         std::filesystem::remove(folder + "/" + c.stem + ".PKX");
     }
 
-    // Messages are code page 1252 texts: a name shows as such.
-    // (a byte that is no UTF-8 shows as '?').
-    EXPECT_FALSE(
-        ReadStateFile(t, dir.file("caf\xC3\xA9 \xD0\x98\xFF\xE2\x82\xAC.PKR"), "DuRiRarivo"));
-    EXPECT_EQ(errors().back(), "ShowError Can't find file " + dir.path + "/caf\xE9 ??\x80.PKR");
+    // Messages are code page 1252 texts: a name the code page can write
+    // shows as such; any other, with a letter outside it or a byte that is
+    // no UTF-8, as the system's own bytes between the name marks.
+    EXPECT_FALSE(ReadStateFile(t, dir.file("caf\xC3\xA9 \xE2\x82\xAC.PKR"), "DuRiRarivo"));
+    EXPECT_EQ(errors().back(), "ShowError Can't find file " + dir.path + "/caf\xE9 \x80.PKR");
+    for (const std::string name : {"caf\xC3\xA9 \xD0\x98.PKR", "caf\xC3\xA9 \xFF.PKR"}) {
+        EXPECT_FALSE(ReadStateFile(t, dir.file(name), "DuRiRarivo"));
+        EXPECT_EQ(errors().back(), "ShowError Can't find file " + std::string(1, kNameStart) +
+                                       dir.file(name) + kNameEnd);
+    }
 }
 
 TEST_F(StateFileTest, ExtensionCaseDoesNotHideTheFile) {

@@ -14,6 +14,7 @@
 #include "files/statefile.h"
 #include "ui/pokerform.h"
 #include "ui/settingsdialogs.h"
+#include "ui/uitext.h"
 #include "ui_support.h"
 
 namespace {
@@ -160,9 +161,63 @@ TEST_F(FileMenuTest, OpenTakesTheDialogsLongUtf8Path) {
     names = {folder + QString::fromUtf8("/gone café.PKR")};
     form().LoadaState1Click();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "Can't find file " + NameInText(Bytes(folder)) + "/gone caf\xE9.PKR");
+    EXPECT_EQ(MessageText(shown[0].text).toStdString(),
+              ("Can't find file " + folder + QString::fromUtf8("/gone café.PKR")).toStdString());
     EXPECT_EQ(pv().TotalHands, 42);
     EXPECT_EQ(pv().StateFileName, Bytes(name));
+}
+
+// Open after play since the last save asks as Exit does: Yes saves first (a
+// failed save opens nothing), No opens without saving, Cancel keeps the game.
+TEST_F(FileMenuTest, OpenAsksBeforeDroppingUnsavedPlay) {
+    pv().TotalHands = 7;
+    const QString other = in("other.PKR");
+    ASSERT_TRUE(WriteStateFile(program->table(), Bytes(other), "DuRiRarivo"));
+    ASSERT_TRUE(QDir().mkpath(in("kept")));
+    const QString mine = in("kept/mine.PKR"), lost = in("missing/mine.PKR");
+    struct Case {
+        const char* what;
+        int answer;
+        QString name;  // the game's in play
+        bool opens, saved;
+    };
+    const Case cases[] = {
+        {"Yes", kIdYes, mine, true, true},
+        {"Yes and the save fails", kIdYes, lost, false, false},
+        {"No", kIdNo, mine, true, false},
+        {"Cancel", kIdCancel, mine, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(mine);
+        pv().TotalHands = 12;
+        pv().StateFileName = Bytes(c.name);
+        pv().SaveNeedsName = 0;
+        pv().StateModified = 1;
+        shown.clear();
+        names = {other};
+        answers = {c.answer};
+        form().action("LoadaState1")->trigger();
+        ASSERT_GE(shown.size(), 1u);
+        EXPECT_EQ(shown[0].caption, "Yes or No");
+        EXPECT_EQ(shown[0].text, "Save " + Bytes(c.name) + " before quitting?");
+        EXPECT_EQ(shown.size(), c.name == lost ? 2u : 1u);  // "Error writing file"
+        EXPECT_EQ(pv().TotalHands, c.opens ? 7 : 12);
+        EXPECT_EQ(pv().StateFileName, Bytes(c.opens ? other : c.name));
+        EXPECT_EQ(pv().StateModified, c.opens ? 0 : 1);
+        EXPECT_EQ(QFile::exists(mine), c.saved);
+    }
+
+    // Nothing to lose: no question. A cancelled dialog: no question, no change.
+    shown.clear();
+    form().action("LoadaState1")->trigger();
+    EXPECT_EQ(pv().StateModified, 1);
+    EXPECT_EQ(pv().TotalHands, 12);
+    pv().StateModified = 0;
+    names = {other};
+    form().action("LoadaState1")->trigger();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(pv().TotalHands, 7);
 }
 
 TEST_F(FileMenuTest, SaveAfterAnUnreadableStartAsksForAName) {

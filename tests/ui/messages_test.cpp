@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -16,8 +17,11 @@
 #include "engine/blinds.h"
 #include "engine/table.h"
 #include "files/statefile.h"
+#include "game/startup.h"
+#include "ui/pokerform.h"
 #include "ui/smallwindows.h"
 #include "ui/tablescreen.h"
+#include "ui/uitext.h"
 #include "ui_support.h"
 
 namespace {
@@ -93,6 +97,8 @@ TEST(MessageBoxes, EscAndTheCloseBoxAnswerCancel) {
 // page, with no control character (a file signature ends with one).
 class ShownTextsTest : public ProgramTest {};
 
+// A file name reads as the system spells it, letters the code page lacks
+// included.
 TEST_F(ShownTextsTest, MessagesReadAsWrittenWithoutControlCharacters) {
     SetUpTable({.computers = true, .noDelays = true});
     QTemporaryDir dir;
@@ -101,6 +107,12 @@ TEST_F(ShownTextsTest, MessagesReadAsWrittenWithoutControlCharacters) {
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
     notes.write("Shopping list: eggs, milk, flour, butter, sugar and tea\n");
     notes.close();
+    const QString folder = dir.path() + QString::fromUtf8("/Partidas de \u011Eamze \u0416");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString missing = folder + QString::fromUtf8("/gone/Runde caf\u00E9.PKR");
+    const QString game = folder + "/Freitagsrunde der Liga, Saison 2025, Finale.PKR";
+    ASSERT_GT(("Save " + game).size(), 80) << "the question is to be cut inside the name";
+    const auto bytes = [](const QString& name) { return QFile::encodeName(name).toStdString(); };
     Table& t = program->table();
     struct Case {
         const char* what;
@@ -122,13 +134,25 @@ TEST_F(ShownTextsTest, MessagesReadAsWrittenWithoutControlCharacters) {
         {"controls among suits and a line break",
          [&] { program->messages().ShowNotice("A\x03\tK\x06\x1a\x7f\x81 and\nQ\x05"); },
          QString::fromUtf8("A\u2665K\u2660 and\nQ\u2663")},
+        {"a failed save", [&] { SaveGameStateAs(t, bytes(missing)); },
+         "Error writing file " + missing},
+        {"a file that is not there", [&] { OpenGameState(t, bytes(missing)); },
+         "Can't find file " + missing},
+        {"the question on quitting",
+         [&] {
+             pv().StateFileName = bytes(game);
+             pv().StateModified = 1;
+             answers = {kIdCancel};
+             form().close();
+         },
+         ("Save " + game + " before quitting?").left(80)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shown.clear();
         c.show();
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(UiText(shown[0].text).toStdString(), c.box.toStdString());
+        EXPECT_EQ(MessageText(shown[0].text).toStdString(), c.box.toStdString());
     }
 
     // The notice window of a timed message, and a real box.
@@ -136,14 +160,35 @@ TEST_F(ShownTextsTest, MessagesReadAsWrittenWithoutControlCharacters) {
     EXPECT_EQ(windows().FlashForm->label()->text().toStdString(), "Not a game");
     program->messages().answerer = nullptr;
     QString real;
-    QTimer::singleShot(0, [&real] {
+    const auto readBox = [&real] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             real = box->text();
             box->accept();
         }
-    });
+    };
+    QTimer::singleShot(0, readBox);
     program->messages().ShowNotice("Deal first!\x1a");
     EXPECT_EQ(real.toStdString(), "Deal first!");
+    QTimer::singleShot(0, readBox);
+    SaveGameStateAs(t, bytes(missing));
+    EXPECT_EQ(real.toStdString(), ("Error writing file " + missing).toStdString());
+}
+
+TEST(MessageCut, AFileNameIsCutByItsCharactersAndStaysClosed) {
+    const std::string name = std::string(1, kNameStart) + "/\xC4\x9E\xD0\x96/a" + kNameEnd;
+    const struct {
+        std::string text;
+        std::size_t n;
+        std::string cut;
+    } cases[] = {
+        {"Save " + name + " now?", 80, "Save " + name + " now?"},
+        {"Save " + name + " now?", 8, "Save " + name.substr(0, 6) + kNameEnd},
+        {"Save " + name + " now?", 7, "Save " + name.substr(0, 4) + kNameEnd},
+        {"Save " + name + " now?", 10, "Save " + name},
+        {"Save " + name, 5, "Save "},
+        {std::string(81, 'q'), 80, std::string(80, 'q')},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CutMessage(c.text, c.n), c.cut) << c.n;
 }
 
 }  // namespace

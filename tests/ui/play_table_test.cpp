@@ -4,9 +4,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
 
 #include "engine/betcorrect.h"
 #include "play_support.h"
+#include "ui/windowplace.h"
 
 namespace {
 
@@ -293,25 +295,28 @@ TEST_F(PlayTest, ALongWaitShowsTheDelayedContinueWindowUntilItCloses) {
     EXPECT_FALSE(cont->isVisible());
 }
 
+// The window follows its text, but is never too narrow for its title bar
+// to show "Notice" whole.
 TEST(NoticeWindow, WidthFollowsTheTextAndItStaysCentredAt166) {
     TestApp();
     TFlashForm flash(1024, nullptr);
     int lastWidth = 0;
-    for (const char* text :
-         {"0123456789", "Dealing to Showdown", "A much longer notice that widens the window"}) {
+    for (const char* text : {"Check", "0123456789", "Dealing to Showdown",
+                             "A much longer notice that widens the window"}) {
         flash.Flash(text);
         EXPECT_TRUE(flash.isVisible());
         EXPECT_EQ(flash.label()->text(), text);
         EXPECT_EQ(flash.label()->x(), 3);
-        EXPECT_EQ(flash.width(), flash.label()->width() + 14);
+        EXPECT_EQ(flash.width(), std::max(flash.label()->width() + 14, CaptionWidth("Notice")));
         EXPECT_EQ(flash.label()->width(), flash.label()->fontMetrics().horizontalAdvance(text) + 2);
         EXPECT_EQ(flash.x(), (1024 - flash.width()) / 2);
         EXPECT_EQ(flash.y(), 166);
         EXPECT_EQ(flash.windowTitle(), "Notice");
-        EXPECT_GT(flash.width(), lastWidth);
+        EXPECT_GE(flash.width(), lastWidth);
         lastWidth = flash.width();
         flash.hide();
     }
+    EXPECT_GT(lastWidth, CaptionWidth("Notice")) << "a long text widens it";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "files/fileio.h"
 #include "files/statefile.h"
 #include "ui/dialogs.h"
 #include "ui/pokerform.h"
@@ -135,9 +136,13 @@ TEST_F(TableStateTest, AfterOpenTheTableShowsOnlyTheOpenedGame) {
     pv().TurnAllUp = 1;
     Menu("Exposehands1");  // every hand face up, with the winner marks
 
+    // The hand played is given up.
     form().chooseFile = [&](bool) { return QString::fromStdString(file); };
+    const std::string inPlay = pv().StateFileName;
+    answers = {kIdNo};
     Menu("LoadaState1");
-    ASSERT_TRUE(shown.empty()) << shown.front().text;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Save " + NameInText(inPlay) + " before quitting?");
     ASSERT_EQ(pv().StateFileName, file);
 
     for (int box = 1; box <= 25; ++box)
