@@ -251,9 +251,9 @@ void TAutoDealForm::done(int r) {
 
 void TAutoDealForm::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F8) {
-        // A held key repeats as a release and a press at the same time; the
-        // toolkit does not always see the pair as a repeat when the press
-        // comes late, and then the release has already switched.
+        // A held key repeats as a release and a press at the same time. When
+        // the press comes late the toolkit takes the pair for a real release
+        // (which has switched) and a new press: it is the key still held.
         const bool repeat = e->isAutoRepeat() || (e->timestamp() != 0 && e->timestamp() == f8UpAt_);
         if (!repeat) f8Down_ = true;
         e->accept();
