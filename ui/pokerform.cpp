@@ -46,11 +46,13 @@ std::int64_t tickMillis() {
 
 // Holds the main window's key and mouse input while the polls look for
 // pending input: the events are recorded, not dispatched. Input of other
-// windows and every other event go on as usual.
+// windows and every other event go on as usual. A key comes up in the queue
+// only when it went down on the window (keysDown): the release of a key that
+// answered a message box reaches the window alone, and is no input of it.
 class InputCapture : public QObject {
 public:
-    InputCapture(QWidget* window, std::deque<InputMessage>& queue)
-        : window_(window), queue_(queue) {}
+    InputCapture(QWidget* window, std::deque<InputMessage>& queue, std::set<int>& keysDown)
+        : window_(window), queue_(queue), keysDown_(keysDown) {}
 
     bool eventFilter(QObject* watched, QEvent* e) override {
         switch (e->type()) {
@@ -69,10 +71,18 @@ public:
             case QEvent::ShortcutOverride: e->accept(); return true;
             case QEvent::KeyPress:
             case QEvent::KeyRelease: {
+                const auto* k = static_cast<QKeyEvent*>(e);
                 InputMessage m;
                 m.kind =
                     e->type() == QEvent::KeyPress ? InputMessage::KeyDown : InputMessage::KeyUp;
-                m.key = keyCode(static_cast<QKeyEvent*>(e));
+                m.key = keyCode(k);
+                if (m.kind == InputMessage::KeyDown) {
+                    if (!k->isAutoRepeat()) keysDown_.insert(m.key);
+                } else if (keysDown_.count(m.key) == 0) {
+                    return true;
+                } else if (!k->isAutoRepeat()) {
+                    keysDown_.erase(m.key);
+                }
                 queue_.push_back(m);
                 return true;
             }
@@ -102,6 +112,7 @@ private:
 
     QWidget* window_;
     std::deque<InputMessage>& queue_;
+    std::set<int>& keysDown_;
 };
 
 // The hint timings of the program: shown after 700 milliseconds, hidden
@@ -171,6 +182,13 @@ bool TPokerForm::event(QEvent* e) {
         // The hint of a control of another window is gone; the table's
         // sections keep their texts.
         case QEvent::WindowActivate: ClearHintSection(); break;
+        // A box (such as "Stop?") takes the keyboard: the input the window
+        // held when it opened, the rest of the Esc or click that asked
+        // included, is the box's, and a key held then comes up on the box.
+        case QEvent::WindowBlocked:
+            queue_.clear();
+            keysDown_.clear();
+            break;
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
                 OpenHelp(1);
@@ -316,7 +334,7 @@ void TPokerForm::Pause(std::uint16_t millis) {
 }
 
 void TPokerForm::collectInput() {
-    InputCapture capture(this, queue_);
+    InputCapture capture(this, queue_, keysDown_);
     qApp->installEventFilter(&capture);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     qApp->removeEventFilter(&capture);
@@ -347,6 +365,8 @@ bool TPokerForm::EnterOrLeftClick() { return poll(13, Qt::LeftButton); }
 void TPokerForm::FlushInput() {
     collectInput();
     queue_.clear();
+    // A key whose press was thrown away does nothing when it comes up.
+    keysDown_.clear();
 }
 
 void TPokerForm::WaitContinue(const std::string& caption) {

@@ -180,7 +180,8 @@ private:
     std::uint8_t WaitingContinue = 0;
 
     std::deque<InputMessage> queue_;
-    // Keys pressed while this window had the keyboard and not yet released.
+    // Keys pressed while this window had the keyboard and not yet released;
+    // forgotten when its input is flushed or a box blocks the window.
     std::set<int> keysDown_;
     bool capturing_ = false;
     int handDepth_ = 0;

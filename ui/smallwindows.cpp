@@ -186,7 +186,7 @@ void TAutoDealForm::UpdateMeter() {
 }
 
 void TAutoDealForm::showEvent(QShowEvent* e) {
-    cancelDue_ = viewSwitchDue_ = false;
+    cancelDue_ = viewSwitchDue_ = f8Down_ = false;
     UpdateMeter();
     if (!e->spontaneous()) CentreOnScreen(this);
     TargetLabel->setText("Target " + QString::number(t_.pv.NumberToAutodeal));
@@ -249,9 +249,26 @@ void TAutoDealForm::done(int r) {
     TableDialog::done(r);
 }
 
+void TAutoDealForm::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F8) {
+        // A held key repeats as a release and a press at the same time. When
+        // the press comes late the toolkit takes the pair for a real release
+        // (which has switched) and a new press: it is the key still held.
+        const bool repeat = e->isAutoRepeat() || (e->timestamp() != 0 && e->timestamp() == f8UpAt_);
+        if (!repeat) f8Down_ = true;
+        e->accept();
+        return;
+    }
+    TableDialog::keyPressEvent(e);
+}
+
 void TAutoDealForm::keyReleaseEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F8) {
         e->accept();
+        f8UpAt_ = e->timestamp();
+        // One switch per press: a key held down repeats, and a release
+        // whose press this window did not see is no press at all.
+        if (e->isAutoRepeat() || !std::exchange(f8Down_, false)) return;
         if (form_.HandRunning())
             viewSwitchDue_ = !viewSwitchDue_;
         else

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 
 #include "ui/displayrate.h"
@@ -80,6 +81,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
@@ -98,6 +100,11 @@ private:
     bool cancelDue_ = false;
     bool viewSwitchDue_ = false;
     void ApplyDueRequests();
+    // F8 went down on this window and is not yet up. The F8 that started
+    // the run in the main window comes up here: its release switches nothing.
+    bool f8Down_ = false;
+    // When F8 last came up (the window system's time; 0 unknown).
+    std::uint64_t f8UpAt_ = 0;
 };
 
 // Ends a long wait of the main window: its button or its close box.

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -1048,6 +1050,203 @@ TEST_F(DesktopTest, ReportGridsShowTheirHeadingsWhole) {
         Settle(100);
     }
 }
+
+// ---- F8 and "Stop?" ----------------------------------------------------------------
+
+// Counts the presses of a key that reach a window, and those of them that
+// are the repeats of a key held down.
+class KeyPresses : public QObject {
+public:
+    KeyPresses(QWidget* window, int key) : window_(window), key_(key) {
+        qApp->installEventFilter(this);
+    }
+    int presses = 0, repeats = 0;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (e->type() == QEvent::KeyPress && w && w->window() == window_ &&
+            static_cast<QKeyEvent*>(e)->key() == key_) {
+            // A key event goes from the focus widget up to the window: count it once.
+            if (w == QApplication::focusWidget() || !QApplication::focusWidget()) {
+                ++presses;
+                repeats += static_cast<QKeyEvent*>(e)->isAutoRepeat();
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    int key_;
+};
+
+// F8 typed on the main window runs AutoDeal as the menu item does: the run
+// shows the view of Speedy AutoDeal, which stays as it was, though the key
+// comes up on the AutoDeal window. F8 typed there switches the view, once
+// for each press, held down or not.
+TEST_F(DesktopTest, F8RunsAutoDealAsTheMenuAndSwitchesTheViewOncePerPress) {
+    SetUpTable({.computers = true, .noDelays = true});
+    windows().DealForm->hide();
+    TAutoDealForm* autoDeal = windows().AutoDealForm;
+    struct Case {
+        const char* what;
+        std::uint8_t speedy;
+        bool heldUntilShown;  // the F8 of the main window comes up on the AutoDeal window
+        int holdThere;        // milliseconds F8 is held down on the AutoDeal window; 0: not typed
+        std::uint8_t after;   // SpeedyAutodeal once the run is over
+    };
+    const Case cases[] = {
+        {"typed, not speedy", 0, false, 0, 0},
+        {"held, not speedy", 0, true, 0, 0},
+        {"held, speedy", 1, true, 0, 1},
+        {"then typed on the AutoDeal window", 0, true, 100, 1},
+        {"then held down on the AutoDeal window", 1, true, 1500, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pv().SpeedyAutodeal = c.speedy;
+        pv().NumberToAutodeal = pv().TotalHands + 1000000;
+        ASSERT_TRUE(activateMain());
+        KeyPresses there(autoDeal, Qt::Key_F8);
+        bool busy = false, ran = false;
+        std::pair<int, int> view{-1, -1};  // SpeedyAutodeal, ShowTable once the run is under way
+        QTimer step;
+        step.callOnTimeout([&] {
+            if (busy || !Ready(autoDeal)) return;
+            busy = true;
+            if (c.heldUntilShown) Xdotool({"keyup", "F8"});
+            Settle(500);
+            view = {pv().SpeedyAutodeal, pv().ShowTable};
+            if (c.holdThere) {
+                Xdotool({"keydown", "F8"});
+                Settle(c.holdThere);
+                Xdotool({"keyup", "F8"});
+                Settle(500);
+            }
+            ran = true;
+            autoDeal->cancelButton()->click();
+            step.stop();
+        });
+        step.start(20);
+        Xdotool({"keydown", "F8"});
+        if (!c.heldUntilShown) Xdotool({"keyup", "F8"});
+        EXPECT_TRUE(WaitFor([&] { return ran && !autoDeal->isVisible(); }, 30000));
+        Xdotool({"keyup", "F8"});
+        step.stop();
+        EXPECT_EQ(view, std::make_pair(int(c.speedy), c.speedy ? 0 : 1))
+            << "the run did not show the view of the option";
+        EXPECT_EQ(pv().SpeedyAutodeal, c.after);
+        if (c.holdThere > 1000) {
+            EXPECT_GT(there.repeats, 0) << "the held key did not repeat";
+        }
+    }
+}
+
+// How the user answers "Stop?" and what asks it.
+struct StopCase {
+    const char* name;
+    const char* ask;     // "Escape", or "right": a right click on the table
+    const char* answer;  // keys for xdotool, or the button clicked: "No", "Yes"
+    int asks;            // each a few turns after the box before has gone
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class StopTest : public DesktopTest, public ::testing::WithParamInterface<StopCase> {};
+
+// "Stop?" asks once for each Esc or right click on the table during a
+// computer player's turn, with the default delays. The key that answers
+// comes up on the main window once the box is gone, and is no new Esc. No
+// lets the hand go on as it would have gone; Yes ends it where it stands.
+TEST_P(StopTest, StopAsksOncePerEscOrRightClick) {
+    const StopCase& c = GetParam();
+    const auto banks = [this] {
+        std::vector<Money> out;
+        for (int s : AllSeats()) out.push_back(pv().Stakes[s]);
+        return out;
+    };
+    // The hand without a question, on a fresh table that deals the same
+    // hand (the clock stands still).
+    answerBoxes();
+    SetUpTable({.computers = true, .noDelays = true});
+    form().PlayHandFromUI();
+    const std::vector<Money> unasked = banks();
+    const int unaskedCards = pv().CardsDealt;
+    program = std::make_unique<Program>(QSize(), &clock);
+    SetUpTable({.computers = true});
+    windows().DealForm->hide();
+    ASSERT_TRUE(activateMain());
+    const std::int32_t hands = pv().TotalHands;
+
+    int asked = 0, boxes = 0, cardsAtBox = 0, turnsSinceBox = 0;
+    bool busy = false;
+    QPointer<QMessageBox> answered;
+    const QPoint table = form().centralWidget()->mapToGlobal(QPoint(300, 200));
+    QTimer step;
+    step.callOnTimeout([&] {
+        if (busy || !form().HandRunning()) return;
+        busy = true;
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box != answered && box->text() == "Stop?" &&
+            WaitFor([&] { return Ready(box); }, 3000)) {
+            answered = box;
+            ++boxes;
+            cardsAtBox = pv().CardsDealt;
+            turnsSinceBox = 0;
+            const QString answer = c.answer;
+            if (answer == "No" || answer == "Yes") {
+                QAbstractButton* b =
+                    box->button(answer == "No" ? QMessageBox::No : QMessageBox::Yes);
+                const QPoint at = b->mapToGlobal(b->rect().center());
+                Xdotool(
+                    {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+            } else if (answer.contains(' ')) {
+                for (const QString& k : answer.split(' ')) Xdotool({"key", k});
+            } else {
+                // Held as a person holds a key: it comes up once the box is
+                // gone, on the main window, while the hand goes on.
+                Xdotool({"keydown", answer});
+                WaitFor([&] { return !box->isVisible(); }, 3000);
+                QProcess::startDetached("xdotool", {"sleep", "0.15", "keyup", answer});
+            }
+        } else if (!box && pv().HandActive && asked < c.asks && asked == boxes &&
+                   (asked == 0 || ++turnsSinceBox >= 3)) {
+            ++asked;
+            if (QString(c.ask) == "right")
+                Xdotool({"mousemove", QString::number(table.x()), QString::number(table.y()),
+                         "click", "3"});
+            else
+                Xdotool({"key", c.ask});
+        }
+        busy = false;
+    });
+    step.start(30);
+    Xdotool({"key", "Return"});
+    EXPECT_TRUE(
+        WaitFor([&] { return pv().TotalHands == hands + 1 && !form().HandRunning(); }, 60000));
+    step.stop();
+    Xdotool({"keyup", "Escape", "n", "space"});
+    EXPECT_EQ(asked, c.asks);
+    EXPECT_EQ(boxes, c.asks) << "\"Stop?\" asked without a new Esc or right click";
+    EXPECT_EQ(pv().HandActive, 0);
+    if (QString(c.answer) == "Yes") {
+        EXPECT_EQ(pv().CardsDealt, cardsAtBox) << "the hand went on after Yes";
+    } else {
+        EXPECT_EQ(pv().CardsDealt, unaskedCards);
+        EXPECT_EQ(banks(), unasked) << "the hand did not go on as it would have";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StopTest,
+                         ::testing::Values(StopCase{"EscNoByEsc", "Escape", "Escape", 1},
+                                           StopCase{"EscNoByN", "Escape", "n", 1},
+                                           StopCase{"EscNoByTabAndSpace", "Escape", "Tab space", 1},
+                                           StopCase{"EscNoByClick", "Escape", "No", 1},
+                                           StopCase{"RightClickNoByEsc", "right", "Escape", 1},
+                                           StopCase{"NewEscAfterNo", "Escape", "Escape", 2},
+                                           StopCase{"EscYes", "Escape", "Yes", 1}),
+                         [](const ::testing::TestParamInfo<StopCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 // ---- Screenshots for review --------------------------------------------------------
 

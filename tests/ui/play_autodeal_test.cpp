@@ -21,6 +21,11 @@ protected:
         for (int s : AllSeats()) pv().AutoPlay[s] = 1;
     }
     TAutoDealForm& autoDeal() { return *windows().AutoDealForm; }
+    // F8 pressed and released on the AutoDeal window.
+    void pressF8() {
+        SendKey(&autoDeal(), QEvent::KeyPress, Qt::Key_F8);
+        SendKey(&autoDeal(), QEvent::KeyRelease, Qt::Key_F8);
+    }
 
     // The card boxes of the table that show anything but the felt, as the
     // main window paints them now.
@@ -129,7 +134,7 @@ TEST_F(AutoDealTest, F8SwitchesTheSpeedyView) {
         if (!autoDeal().isVisible() || form().HandRunning()) return;
         views.emplace_back(pv().SpeedyAutodeal, pv().ShowTable);
         if (views.size() < 3) {
-            QTest::keyRelease(&autoDeal(), Qt::Key_F8);
+            pressF8();
         } else {
             autoDeal().cancelButton()->click();
         }
@@ -140,6 +145,120 @@ TEST_F(AutoDealTest, F8SwitchesTheSpeedyView) {
     EXPECT_EQ(views[1], std::make_pair(1, 0));  // no live player: the table is hidden
     EXPECT_EQ(views[2], std::make_pair(0, 1));
     EXPECT_EQ(pv().ShowTable, 1);
+}
+
+// F8 on the main window starts AutoDeal as the menu item does, with the
+// view of the Speedy AutoDeal option, which it leaves as it is. The key
+// comes up on the AutoDeal window, which by then has the keyboard.
+TEST_F(AutoDealTest, F8OnTheMainWindowRunsAutoDealAsTheMenuDoes) {
+    struct Case {
+        const char* what;
+        bool key;  // F8 typed on the main window, else the menu item
+        std::uint8_t speedy;
+    };
+    const Case cases[] = {
+        {"menu item, not speedy", false, 0},
+        {"menu item, speedy", false, 1},
+        {"F8, not speedy", true, 0},
+        {"F8, speedy", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        pv().NumberToAutodeal = 1000;
+        pv().SpeedyAutodeal = c.speedy;
+        std::vector<std::pair<int, int>> views;  // SpeedyAutodeal, ShowTable between hands
+        bool released = false;
+        auto driver = drive([](BetPadBase&) {});
+        driver->onTick = [&] {
+            if (!autoDeal().isVisible() || form().HandRunning()) return;
+            if (c.key && !released) {
+                QTest::keyRelease(autoDeal().windowHandle(), Qt::Key_F8);
+                released = true;
+            }
+            views.emplace_back(pv().SpeedyAutodeal, pv().ShowTable);
+            if (pv().TotalHands >= 2) autoDeal().cancelButton()->click();
+        };
+        if (c.key) {
+            form().activateWindow();
+            QApplication::processEvents();
+            QTest::keyPress(form().windowHandle(), Qt::Key_F8);
+        } else {
+            form().action("AutoDeal1")->trigger();
+        }
+        EXPECT_GE(pv().TotalHands, 2) << "no AutoDeal ran";
+        ASSERT_FALSE(views.empty());
+        for (const auto& view : views)
+            EXPECT_EQ(view, std::make_pair(int(c.speedy), c.speedy ? 0 : 1));
+        EXPECT_EQ(pv().SpeedyAutodeal, c.speedy);
+    }
+}
+
+// F8 on the AutoDeal window switches the view once for each press: not on
+// a release whose press it did not see, nor on the repeats of a held key.
+TEST_F(AutoDealTest, F8SwitchesTheViewOncePerPress) {
+    struct Key {
+        QEvent::Type type;
+        bool repeat;
+        std::uint64_t time = 0;  // the window system's time, 0 unknown
+    };
+    const Key down{QEvent::KeyPress, false}, up{QEvent::KeyRelease, false},
+        repeatUp{QEvent::KeyRelease, true}, repeatDown{QEvent::KeyPress, true};
+    struct Case {
+        const char* what;
+        std::vector<Key> keys;
+        int switches;
+    };
+    const Case cases[] = {
+        {"a press", {down, up}, 1},
+        {"a release alone", {up}, 0},
+        {"a key held down", {down, repeatUp, repeatDown, repeatUp, repeatDown, up}, 1},
+        {"a repeat coming up", {repeatDown, repeatUp}, 0},
+        // A repeat whose press came too late for the toolkit to see the
+        // pair as one: a release and a press at the same time.
+        {"a key held down, a repeat not seen as one",
+         {{QEvent::KeyPress, false, 1000},
+          {QEvent::KeyRelease, false, 1500},
+          {QEvent::KeyPress, false, 1500},
+          {QEvent::KeyRelease, true, 1540},
+          {QEvent::KeyPress, true, 1540},
+          {QEvent::KeyRelease, false, 1600}},
+         1},
+        {"two presses",
+         {{QEvent::KeyPress, false, 1000},
+          {QEvent::KeyRelease, false, 1100},
+          {QEvent::KeyPress, false, 1300},
+          {QEvent::KeyRelease, false, 1400}},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        pv().NumberToAutodeal = 1000;
+        pv().SpeedyAutodeal = 0;
+        bool typed = false;
+        int switches = 0;
+        auto driver = drive([](BetPadBase&) {});
+        driver->onTick = [&] {
+            if (!autoDeal().isVisible() || form().HandRunning()) return;
+            if (typed) {
+                autoDeal().cancelButton()->click();
+                return;
+            }
+            for (const Key& k : c.keys) {
+                QKeyEvent e(k.type, Qt::Key_F8, Qt::NoModifier, QString(), k.repeat);
+                e.setTimestamp(k.time);
+                const std::uint8_t before = pv().SpeedyAutodeal;
+                QCoreApplication::sendEvent(&autoDeal(), &e);
+                switches += pv().SpeedyAutodeal != before;
+            }
+            typed = true;
+        };
+        form().AutoDeal1Click();
+        EXPECT_TRUE(typed);
+        EXPECT_EQ(pv().SpeedyAutodeal, c.switches % 2);
+        EXPECT_EQ(switches, c.switches);
+    }
 }
 
 TEST_F(AutoDealTest, ALivePlayerIsAskedAboutFirstAndThenPlaysThroughThePad) {
@@ -213,7 +332,7 @@ TEST_F(AutoDealTest, F8PressedDuringAHandSwitchesTheViewAfterIt) {
             return;
         if (pv().CardsDealt < 5) return;  // once the flop is out on the table
         pressedInHand = pv().TotalHands;
-        QTest::keyRelease(&autoDeal(), Qt::Key_F8);
+        pressF8();
         showTableAfterPress = pv().ShowTable;
     };
     form().AutoDeal1Click();

@@ -1,6 +1,8 @@
 // Playing at the table: the Deal button, the live player's decisions on
 // both bet pads inside real hands, refusals and Quit, and the Continue wait.
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <algorithm>
 
@@ -157,6 +159,113 @@ TEST_F(PlayTest, QuitOnThePadEndsTheHandOnlyWhenConfirmed) {
     EXPECT_EQ(pv().RoundActive, 0);
     EXPECT_EQ(pv().PlayerRec[8][quitOnStreet].Action, before);
     EXPECT_FALSE(form().HandRunning());
+}
+
+// "Stop?" asks once for each Esc or right click on the table during a
+// computer player's turn: neither the rest of that press or click nor the
+// key that answered the box, whose release the window system hands to the
+// main window once the box is gone, asks again. No lets the hand go on as
+// it would have gone without the question; Yes ends it where it stands.
+TEST_F(PlayTest, StopAsksOncePerEscOrRightClick) {
+    enum Ask { kEsc, kRightClick };
+    // Tab and Space, which need a box with the keyboard, are answered on
+    // the desktop (tests/desktop).
+    enum Answer { kByEsc, kByN, kClickNo, kClickYes };
+    struct Case {
+        const char* what;
+        Ask ask;
+        Answer answer;
+        int asks;  // Esc keys or right clicks, each once the box before is gone
+    };
+    const Case cases[] = {
+        {"Esc, No by Esc", kEsc, kByEsc, 1},
+        {"Esc, No by N", kEsc, kByN, 1},
+        {"Esc, No by a click", kEsc, kClickNo, 1},
+        {"right click, No by Esc", kRightClick, kByEsc, 1},
+        {"right click, No by a click", kRightClick, kClickNo, 1},
+        {"a new Esc after No", kEsc, kByEsc, 2},
+        {"Esc, Yes", kEsc, kClickYes, 1},
+    };
+    const auto post = [this](QEvent* e) { QCoreApplication::postEvent(&form(), e); };
+    const auto key = [](QEvent::Type type, int k) {
+        return new QKeyEvent(type, k, Qt::NoModifier);
+    };
+    const auto rightButton = [](QEvent::Type type) {
+        return new QMouseEvent(type, QPointF(300, 200), QPointF(300, 200), Qt::RightButton,
+                               type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton,
+                               Qt::NoModifier);
+    };
+    const auto banks = [this] {
+        std::vector<Money> out;
+        for (int s : AllSeats()) out.push_back(pv().Stakes[s]);
+        return out;
+    };
+    // A fresh table deals the same hand (the clock stands still), with real
+    // message boxes.
+    const auto freshTable = [this] {
+        SetUp();
+        for (int s : AllSeats()) pv().AutoPlay[s] = 1;
+        program->messages().answerer = nullptr;
+    };
+    freshTable();
+    form().PlayHandFromUI();
+    const std::vector<Money> unasked = banks();
+    const int unaskedCards = pv().CardsDealt;
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshTable();
+        int asked = 0, boxes = 0, cardsAtBox = 0, ticksSinceBox = 0;
+        QPointer<QMessageBox> answered;
+        auto driver = drive([](BetPadBase&) {});
+        driver->onTick = [&] {
+            if (!form().HandRunning()) return;
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box) {
+                if (box == answered || box->text() != "Stop?") return;
+                answered = box;
+                ++boxes;
+                cardsAtBox = pv().CardsDealt;
+                ticksSinceBox = 0;
+                switch (c.answer) {
+                    case kByEsc:
+                    case kByN: {
+                        const int k = c.answer == kByEsc ? Qt::Key_Escape : Qt::Key_N;
+                        QTest::keyPress(box, Qt::Key(k));
+                        post(key(QEvent::KeyRelease, k));
+                        break;
+                    }
+                    case kClickNo:
+                        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+                        break;
+                    case kClickYes:
+                        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                        break;
+                }
+                return;
+            }
+            // The first at once, a new one a few turns after the box before.
+            if (asked == c.asks || asked > boxes || (asked > 0 && ++ticksSinceBox < 3)) return;
+            ++asked;
+            if (c.ask == kEsc) {
+                post(key(QEvent::KeyPress, Qt::Key_Escape));
+                post(key(QEvent::KeyRelease, Qt::Key_Escape));
+            } else {
+                post(rightButton(QEvent::MouseButtonPress));
+                post(rightButton(QEvent::MouseButtonRelease));
+            }
+        };
+        form().PlayHandFromUI();
+        EXPECT_EQ(asked, c.asks);
+        EXPECT_EQ(boxes, c.asks) << "\"Stop?\" asked without a new Esc or right click";
+        EXPECT_EQ(pv().HandActive, 0);
+        if (c.answer == kClickYes) {
+            EXPECT_EQ(pv().CardsDealt, cardsAtBox) << "the hand went on after Yes";
+        } else {
+            EXPECT_EQ(pv().CardsDealt, unaskedCards);
+            EXPECT_EQ(banks(), unasked) << "the hand did not go on as it would have";
+        }
+    }
 }
 
 TEST_F(PlayTest, ALongWaitShowsTheDelayedContinueWindowUntilItCloses) {
