@@ -32,21 +32,6 @@ struct OnBoard {
     const char* board;
 };
 
-// "  label: a b c d": what for levels 0..3, each spot made by make(level).
-void LevelRow(const std::string& label, const std::function<Spot(int)>& make,
-              const std::function<double(const Tally&)>& what, int from = 0, int to = 3) {
-    std::printf("  %s:", label.c_str());
-    for (int level = from; level <= to; ++level) {
-        const Tally t = Sample(make(level), kSamples);
-        std::printf(" %s", t.reached ? Pct(what(t)).c_str() : "-");
-    }
-    std::printf("\n");
-}
-
-double Folds(const Tally& t) { return t.drops(); }
-double Raises(const Tally& t) { return t.raises(); }
-double BetsOrRaises(const Tally& t) { return t.pct(3) + t.pct(4); }
-
 std::string Where(const OnBoard& b) {
     return std::string(b.kind) + ", " + b.hole + " on " + b.board;
 }
@@ -71,7 +56,7 @@ void WeakHandWhateverRules() {
                     return After(2, 3, 2, b.hole, b.board, {3},
                                  Traits(0, 0, 0, math, 0, 0, betting), OneRule(2, 1, 1, 14));
                 },
-                Folds);
+                Folds, kSamples);
 }
 
 // With nothing to call a player bets whatever it does not mean to drop.
@@ -98,7 +83,7 @@ void NothingOwedBets() {
                         return After(2, 3, 1, b.hole, b.board, {},
                                      Traits(tight, 0, 0, math, 0, 0, betting));
                     },
-                    BetsOrRaises);
+                    BetsOrRaises, kSamples);
 }
 
 // Whole games: does a seat ever leave the hand at a turn where it owed
@@ -172,7 +157,7 @@ void FullHouseStays() {
                         return After(e.street, 3, 2, e.hole, e.board, {3},
                                      Traits(tight, 0, 0, math, 0, 0, betting));
                     },
-                    Folds);
+                    Folds, kSamples);
     }
 }
 
@@ -223,14 +208,14 @@ void RiverBelowTheRank() {
                         return After(4, 3, 2, b.hole, b.board, {3},
                                      Traits(0, 0, 0, math, 0, 0, betting), rules);
                     },
-                    Folds);
+                    Folds, kSamples);
                 LevelRow(
                     Where(b) + ", " + at + ", " + Lv("Math", math) + ": raises for Betting 0..3",
                     [&](int betting) {
                         return After(4, 3, 2, b.hole, b.board, {3},
                                      Traits(0, 0, 0, math, 0, 0, betting), rules);
                     },
-                    Raises);
+                    Raises, kSamples);
             }
         }
 }
@@ -261,7 +246,7 @@ void PairsTightKeeps() {
                                      raised ? std::vector<int>{3, 4} : std::vector<int>{3},
                                      Traits(tight, 0, 0, math, 0, 0, 0));
                     },
-                    Folds);
+                    Folds, kSamples);
 }
 
 // Tight 1 keeping two pairs, kings up, or better on the river.
@@ -298,7 +283,7 @@ void TightOneKeepsOnBoards() {
                     s.turn = r.turn;
                     return s;
                 },
-                Folds);
+                Folds, kSamples);
 }
 
 // Bluff 0 never bluffs, nobody bluffs before the flop, and Bluff 2 and 3
@@ -342,7 +327,7 @@ void BluffsOnBoards() {
                 return After(e.street, e.players, e.decider, e.hole, e.board, e.script,
                              Traits(0, bluff, 0, 1, 0, 0, 1));
             },
-            BetsOrRaises);
+            BetsOrRaises, kSamples);
 }
 
 // Where Bluff stops: the streets, the raises made, four to a flush.
@@ -385,7 +370,7 @@ void BluffLimits() {
                     s.turn = tu.turn;
                     return s;
                 },
-                BetsOrRaises);
+                BetsOrRaises, kSamples);
     const Street rivers[] = {
         {"river, quiet", 4, "Kc 9d 4h Qs 2d"},
         {"river, three of a suit", 4, "Kh 9h 4h Qs 2d"},
@@ -413,7 +398,7 @@ void BluffLimits() {
                         };
                         return s;
                     },
-                    BetsOrRaises);
+                    BetsOrRaises, kSamples);
 }
 
 // When a reading player looks at the others' hands.
@@ -459,7 +444,8 @@ void ReadingOnBoards() {
                 [](const Tally& t) {
                     return t.n ? 100.0 * static_cast<double>(t.read) / static_cast<double>(t.n)
                                : 0.0;
-                });
+                },
+                kSamples);
 }
 
 // Calmness 0 and 3 take back no fold, on any board.
@@ -485,7 +471,7 @@ void CalmnessOnBoards() {
                     };
                     return s;
                 },
-                [](const Tally& t) { return 100.0 - t.drops(); });
+                [](const Tally& t) { return 100.0 - t.drops(); }, kSamples);
 }
 
 // Small trips beside three to a flush or a straight, and Betting's limits.
@@ -523,7 +509,7 @@ void GradesAndRaisesOnBoards() {
                 [&](int tight) {
                     return After(2, 3, 2, b.hole, b.board, {3}, Traits(tight, 0, 0, math, 0, 0, 0));
                 },
-                Folds);
+                Folds, kSamples);
     std::printf(
         "\nRaises in 100 facing a bet (second of 3, or third after a raise), no stay rule, other "
         "traits 0, for Math 0..3:\n");
@@ -571,7 +557,7 @@ void GradesAndRaisesOnBoards() {
                              e.raised ? std::vector<int>{3, 4} : std::vector<int>{3},
                              Traits(0, 0, 0, math, 0, 0, e.betting));
             },
-            Raises);
+            Raises, kSamples);
 }
 
 // Tight 1 and 2 give a threatened hand up above half the limit, Tight 3
@@ -602,7 +588,7 @@ void TightByTheCallOnBoards() {
                     s.atTurn = [owed](PokerVar& pv) { pv.ToCall[pv.CurrentSeat] = Money(owed); };
                     return s;
                 },
-                Folds);
+                Folds, kSamples);
 }
 
 // With nothing to call the river's boxes do not matter: One Pair ticked or
@@ -627,7 +613,7 @@ void RiverBoxesNothingOwed() {
                     return After(4, 3, 1, b.hole, b.board, {}, Traits(0, 0, 0, math, 0, 0, 1),
                                  rules);
                 },
-                BetsOrRaises);
+                BetsOrRaises, kSamples);
         }
 }
 
@@ -642,7 +628,7 @@ void BluffPlayersAndPot() {
             return After(4, 3, 3, "7c 3d", "Kc 9d 4h Qs 2d", {3, 4},
                          Traits(0, bluff, 0, 1, 0, 0, 1));
         },
-        BetsOrRaises);
+        BetsOrRaises, kSamples);
     for (int pot : {30, 35, 40, 45, 100})
         LevelRow(
             "heads-up, facing a bet of 20, the pot " + std::to_string(pot) + " (the bet in it)",
@@ -652,7 +638,7 @@ void BluffPlayersAndPot() {
                 s.atTurn = [pot](PokerVar& pv) { pv.Pot = Money(pot); };
                 return s;
             },
-            BetsOrRaises);
+            BetsOrRaises, kSamples);
 }
 
 // Betting 0 raises what its grading puts in the top class, however many

@@ -20,19 +20,6 @@ namespace {
 
 constexpr int kSamples = 4000;
 
-// "  label: a b c d": what for Tight 0..3, each spot made by make(tight).
-void TightRow(const std::string& label, const std::function<Spot(int)>& make,
-              const std::function<double(const Tally&)>& what) {
-    std::printf("  %s:", label.c_str());
-    for (int tight = 0; tight <= 3; ++tight) {
-        const Tally t = Sample(make(tight), kSamples);
-        std::printf(" %s", t.reached ? Pct(what(t)).c_str() : "-");
-    }
-    std::printf("\n");
-}
-
-double Folds(const Tally& t) { return t.drops(); }
-
 struct Case {
     const char* name;
     const char* hole;  // in the order dealt
@@ -54,7 +41,7 @@ void DrawsBesideThreats() {
     for (const Case& d : draws)
         for (int pot : {0, 400})
             for (int math = 1; math <= 3; ++math)
-                TightRow(
+                LevelRow(
                     std::string(d.name) + ", pot " + (pot ? "400" : "81.50") + ", " +
                         Lv("Math", math),
                     [&](int tight) {
@@ -63,7 +50,7 @@ void DrawsBesideThreats() {
                         if (pot) s.atTurn = [pot](PokerVar& pv) { pv.Pot = Money(pot); };
                         return s;
                     },
-                    Folds);
+                    Folds, kSamples);
 }
 
 void InsideDrawsByOrder() {
@@ -84,12 +71,12 @@ void InsideDrawsByOrder() {
     };
     for (const Case& d : draws)
         for (int math = 1; math <= 3; ++math)
-            TightRow(
+            LevelRow(
                 std::string(d.name) + ", " + Lv("Math", math),
                 [&](int tight) {
                     return After(2, 3, 2, d.hole, d.board, {3}, Traits(tight, 0, 0, math, 0, 0, 0));
                 },
-                Folds);
+                Folds, kSamples);
 }
 
 void TwoPairsOnAPairedFlop() {
@@ -180,14 +167,14 @@ void TightAtHalfTheLimit() {
     };
     for (const Where& w : wheres)
         for (int owed : {5, 10, 11, 20}) {
-            TightRow(
+            LevelRow(
                 std::string(w.name) + ", owing " + std::to_string(owed),
                 [&](int tight) {
                     Spot s = w.make(tight);
                     s.atTurn = [owed](PokerVar& pv) { pv.ToCall[pv.CurrentSeat] = Money(owed); };
                     return s;
                 },
-                Folds);
+                Folds, kSamples);
         }
 }
 
@@ -219,7 +206,7 @@ void TightOneKeeps() {
                                                   ", " + (rule ? "a two-pairs rule" : "no rule") +
                                                   ", " + Lv("Math", math) + ", " + h.name + ", " +
                                                   r.name;
-                        TightRow(
+                        LevelRow(
                             label,
                             [&](int tight) {
                                 Spot s = After(street, r.players, r.decider, h.hole, h.board,
@@ -229,7 +216,7 @@ void TightOneKeeps() {
                                 s.turn = r.turn;
                                 return s;
                             },
-                            Folds);
+                            Folds, kSamples);
                     }
 }
 

@@ -146,6 +146,20 @@ void Line(const std::string& label, const Spot& s, int n) {
                 Pct(t.pct(4)).c_str());
 }
 
+void LevelRow(const std::string& label, const std::function<Spot(int)>& make,
+              const std::function<double(const Tally&)>& what, int samples, int from, int to) {
+    std::printf("  %s:", label.c_str());
+    for (int level = from; level <= to; ++level) {
+        const Tally t = Sample(make(level), samples);
+        std::printf(" %s", t.reached ? Pct(what(t)).c_str() : "-");
+    }
+    std::printf("\n");
+}
+
+double Folds(const Tally& t) { return t.drops(); }
+double Raises(const Tally& t) { return t.raises(); }
+double BetsOrRaises(const Tally& t) { return t.pct(3) + t.pct(4); }
+
 std::string Lv(const char* name, int v) { return std::string(name) + " " + std::to_string(v); }
 
 std::string HandLabel(const PokerVar& pv, int seat) {

@@ -89,6 +89,17 @@ bool StayHolds(int street, const std::string& hole, const std::string& board,
 // Prints "  label: fold/check .., call .., bet .., raise .." over n samples.
 void Line(const std::string& label, const Spot& s, int n = 20000);
 
+// Prints "  label: a b c d": what over samples decisions for each level
+// from..to (a trait's 0..3), the spot made by make(level); "-" where the
+// decision was not reached.
+void LevelRow(const std::string& label, const std::function<Spot(int)>& make,
+              const std::function<double(const Tally&)>& what, int samples, int from = 0,
+              int to = 3);
+// What a row counts, in 100 decisions.
+double Folds(const Tally& t);
+double Raises(const Tally& t);
+double BetsOrRaises(const Tally& t);
+
 // "Math 2".
 std::string Lv(const char* name, int v);
 
