@@ -12,6 +12,19 @@ void PrintStrategyFigures();
 // on a quiet board and on threatening ones.
 void PrintStrategyBoardFigures();
 
+// Topic 105's tables of the traits, as the help shows them.
+void PrintStrategyTableFigures();
+
+// Holds the tables of topic 105 in the help file at helpPath against those
+// printed by PrintStrategyTableFigures, and the topic's prose against its
+// limits of length; prints what differs, naming the table. Returns 0 when
+// all agree, 1 otherwise.
+int CheckHelpTables(const char* helpPath);
+
+// The count of figures that failed their own checks so far (a row whose
+// board is not what its name says); the program's exit status.
+int& FiguresFailures();
+
 // Topics 1, 41, 100 and 165: the pauses, Enter and Rush through play,
 // AutoDeal's paces with and without delays.
 void PrintPacingFigures();

@@ -2,6 +2,9 @@
 // each.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace figures {
 
 // Which of the 169 starting hands each Betting and Math level checks, bets,
@@ -17,6 +20,10 @@ void PrintLevelLimits();
 // The rules' "every", "never" and "always" on a quiet board, beside three of
 // a suit, beside three to a straight and on a paired board.
 void PrintRulesOnBoards();
+// Topic 105's tables of the traits, each as the help shows it (caption,
+// blank line, Markdown rows); mismatches counts the rows whose board or
+// hand is not what the row names it (reported on stderr).
+std::vector<std::string> StrategyTables(int& mismatches);
 // Topic 160: the amounts of the computer players' bets and raises.
 void PrintBetAmounts();
 
