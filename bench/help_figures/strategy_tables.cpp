@@ -502,7 +502,7 @@ std::vector<TableSpec> Tables() {
             R("two pairs, kings up", "two pairs", "Kc 8d", "Kh 8c Td 2s Jd", kStraight),
             R("two pairs, kings up", "two pairs", "Kc 8d", "Kh 8c 3d 3s Jd", kPaired),
             R("two pairs, jacks up", "two pairs", "Jc 8d", "Kh 8c 3d 2s Jd", kTwoTwo),
-            R("trips", "trips", "8c 8d", "Kh 8c 3d 2s Jd", kTwoTwo),
+            R("trips", "trips", "8s 8d", "Kh 8c 3d 2s Jd", kTwoTwo),
         };
         t.push_back(s);
     }
@@ -802,21 +802,27 @@ std::vector<TableSpec> Tables() {
         t.push_back(s);
     }
     {
-        TableSpec s{"Betting 7",
-                    "The turn, second of three to act, facing a full bet, nobody has raised; no "
-                    "stay rule; Math 1, the other traits 0.",
-                    "Betting",
-                    true,
-                    "board",
-                    FacingABet(3, "Betting", Traits(0, 0, 0, 1, 0, 0, 0)),
-                    {R("trips of jacks", "trips", "Jc Jd", "Js 8h 3c 2d", kQuiet),
-                     R("trips of tens", "trips", "Tc Td", "Ts 8h 3c 2d", kQuiet),
-                     R("trips of tens", "trips", "Tc Td", "Ts 8h 7c 2d", kStraight),
-                     R("straight, jack high", "straight", "Jc 9d", "Ts 8h 7c 2d", kStraight),
-                     R("top pair", "top pair", "Kc 7d", "Ks 8h 3c 2d", kQuiet),
-                     R("flush draw", "flush draw", "Ah 5h", "Kh 7h 2c 3s", kTwoTwo),
-                     Random("any hand", "", kQuiet), Random("any hand", "", kSuited),
-                     Random("any hand", "", kStraight), Random("any hand", "", kPaired)}};
+        TableSpec s{
+            "Betting 7",
+            "The turn, second of three to act, facing a full bet, nobody has raised unless the row says so; no "
+            "stay rule; Math 1, the other traits 0.",
+            "Betting",
+            true,
+            "board",
+            FacingABet(3, "Betting", Traits(0, 0, 0, 1, 0, 0, 0)),
+            {R("trips of jacks", "trips", "Jc Jd", "Js 8h 3c 2d", kQuiet),
+             R("trips of tens", "trips", "Tc Td", "Ts 8h 3c 2d", kQuiet),
+             R("trips of jacks, it called and was raised", "trips", "Jc Jd", "Js 8h 3c 2d", kQuiet,
+               [](Spot& sp) {
+                   sp.script[3] = {3, 2, 4};
+                   sp.turn = 2;
+               }),
+             R("trips of tens", "trips", "Tc Td", "Ts 8h 7c 2d", kStraight),
+             R("straight, jack high", "straight", "Jc 9d", "Ts 8h 7c 2d", kStraight),
+             R("top pair", "top pair", "Kc 7d", "Ks 8h 3c 2d", kQuiet),
+             R("flush draw", "flush draw", "Ah 5h", "Kh 7h 2c 3s", kTwoTwo),
+             Random("any hand", "", kQuiet), Random("any hand", "", kSuited),
+             Random("any hand", "", kStraight), Random("any hand", "", kPaired)}};
         t.push_back(s);
     }
     return t;
