@@ -364,6 +364,21 @@ std::vector<Row> WithMadeHands(std::vector<Row> rows) {
     return rows;
 }
 
+// Before the flop: players seats, the decider's cards, the turns before
+// its own, no stay rule.
+Spot Preflop(int players, int decider, const std::string& hole, std::vector<int> before,
+             TStyleRec traits) {
+    Spot sp;
+    sp.players = players;
+    sp.decider = decider;
+    sp.street = 1;
+    sp.hole[static_cast<std::size_t>(decider)] = hole;
+    sp.script[1] = std::move(before);
+    sp.traits = traits;
+    sp.ownRules = true;
+    return sp;
+}
+
 // Before the flop, the decider at place `place` of `players`: the first
 // bets, the others call up to it.
 std::function<void(Spot&)> PreflopPlace(int players, int place, std::vector<int> before = {}) {
@@ -457,15 +472,7 @@ std::vector<TableSpec> Tables() {
                     true,
                     "betting",
                     [](const Row& row, int level) {
-                        Spot sp;
-                        sp.players = 3;
-                        sp.decider = 3;
-                        sp.street = 1;
-                        sp.hole[3] = row.hole;
-                        sp.script[1] = {3, 4};
-                        sp.traits = Traits(level, 0, 0, 1, 0, 0, 0);
-                        sp.ownRules = true;
-                        return sp;
+                        return Preflop(3, 3, row.hole, {3, 4}, Traits(level, 0, 0, 1, 0, 0, 0));
                     },
                     {}};
         const auto threeRaises = [](Spot& sp) {
@@ -732,15 +739,7 @@ std::vector<TableSpec> Tables() {
                     true,
                     "place",
                     [](const Row& row, int level) {
-                        Spot sp;
-                        sp.players = 6;
-                        sp.decider = 2;
-                        sp.street = 1;
-                        sp.hole[2] = row.hole;
-                        sp.script[1] = {3};
-                        sp.traits = Traits(0, 0, 0, 1, 0, 0, level);
-                        sp.ownRules = true;
-                        return sp;
+                        return Preflop(6, 2, row.hole, {3}, Traits(0, 0, 0, 1, 0, 0, level));
                     },
                     {}};
         const std::pair<const char*, const char*> hands[] = {
