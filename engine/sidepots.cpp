@@ -203,7 +203,12 @@ void ShowdownSidePots(Table& t) {
     }
     pv.InHand = inHand;
     if (!pv.AutoDealRunning) {
-        screen.ShowFlaggedHands(inHand.items.data());
+        // With TurnAllUp every hand comes up, as in credit play; the losers
+        // whose cards left the table with their pot come back too.
+        if (pv.TurnAllUp)
+            screen.ShowHands(1);
+        else
+            screen.ShowFlaggedHands(inHand.items.data());
         if (pv.ShowTable) ShowHandResult(t);
     }
     if (count > 1) {

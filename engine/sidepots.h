@@ -39,7 +39,8 @@ void DropLosersFromLowerPots(Table& t, int n);
 // each among its own contenders (a pot nobody in the hand contends for is
 // paid with the pot below; a pot below a cent is passed over, unless no pot
 // holds money, when the main pot is decided alone); Winner then describes
-// the best hand of the whole hand.
+// the best hand of the whole hand. Outside AutoDeal the hands end face up:
+// every playing seat's with TurnAllUp, else those still in the hand.
 void ShowdownSidePots(Table& t);
 
 // Credit play: the pot total goes to the best hand in the hand.

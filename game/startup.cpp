@@ -258,6 +258,9 @@ void ReplayLastDeal(Table& t) {
     pv.StopTheBuck = stopTheBuck;
     pv.RiggedGame = riggedGame;
     pv.RiggedKindsOn = riggedKindsOn;
+    // The hand showed the replay's own rigging; the table now says what
+    // rigging is in force.
+    if (pv.ShowTable) t.ui.screen->ShowRigIndicator();
 }
 
 void ToggleAutoDealView(Table& t) {

@@ -56,7 +56,8 @@ void ToggleNames(Table& t);
 // the next hand's dealer at NewDealerSeat.
 void NewDeckCmd(Table& t);
 // Plays the last deal again (same dealer, same cards as far as they were
-// dealt) and puts the rig record and the rig settings back afterwards.
+// dealt) and puts the rig record and the rig settings back afterwards; the
+// rigged-game label then shows the rigging in force.
 void ReplayLastDeal(Table& t);
 // Flips SpeedyAutodeal and applies the AutoDeal view.
 void ToggleAutoDealView(Table& t);

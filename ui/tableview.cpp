@@ -177,9 +177,7 @@ void TableView::FixCardCorner(CardPaintBox* box) {
 }
 
 void TableView::HatchBox(CardPaintBox* box) {
-    QImage& s = box->surface();
-    for (int x = 8; x < s.width(); x += 8)
-        for (int y = 4; y < s.height(); y += 4) s.setPixel(x, y, qRgb(0, 0, 0));
+    if (box) box->Hatch();
 }
 
 void TableView::DrawHatchedBoardCard(const TCardRec& card, int i) {

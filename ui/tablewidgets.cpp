@@ -16,31 +16,50 @@ CardPaintBox::CardPaintBox(QWidget* parent)
     surface_.fill(kFeltGreen);
 }
 
-void CardPaintBox::DrawBitmap(const QImage* picture) {
+void CardPaintBox::copyPicture(const QImage* picture) {
     tag_ = picture;
-    if (picture) {
-        if (picture->size() == surface_.size()) {
-            surface_ = picture->convertToFormat(QImage::Format_RGB32);
-        } else {
-            QPainter p(&surface_);
-            p.drawImage(surface_.rect(), *picture);
-        }
+    if (!picture) return;
+    if (picture->size() == surface_.size()) {
+        surface_ = picture->convertToFormat(QImage::Format_RGB32);
+    } else {
+        QPainter p(&surface_);
+        p.drawImage(surface_.rect(), *picture);
     }
+}
+
+void CardPaintBox::drawHatch() {
+    for (int x = 8; x < surface_.width(); x += 8)
+        for (int y = 4; y < surface_.height(); y += 4) surface_.setPixel(x, y, qRgb(0, 0, 0));
+}
+
+void CardPaintBox::DrawBitmap(const QImage* picture) {
+    hatched_ = false;
+    copyPicture(picture);
     show();
     PaintNow();
+}
+
+void CardPaintBox::Hatch() {
+    hatched_ = true;
+    drawHatch();
 }
 
 void CardPaintBox::Blank() {
     surface_.fill(kFeltGreen);
     tag_ = nullptr;
+    hatched_ = false;
     PaintNow();
 }
 
 void CardPaintBox::Redraw() {
-    if (tag_ && isVisible())
-        DrawBitmap(tag_);
-    else
+    if (!tag_ || !isVisible()) {
         Blank();
+        return;
+    }
+    // A hunted card is hatched until the next deal, whatever repaints it.
+    copyPicture(tag_);
+    if (hatched_) drawHatch();
+    PaintNow();
 }
 
 void CardPaintBox::PaintNow() {

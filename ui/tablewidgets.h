@@ -9,9 +9,11 @@
 #include <functional>
 
 // A 71 x 96 paint box. What it shows is its surface; drawing into the box
-// changes the surface and shows it at once. The box remembers only the
-// picture it was last given (its tag): Redraw, the paint handler of the
-// table, draws that picture again, or felt green without one.
+// changes the surface and shows it at once. The box remembers the picture
+// it was last given (its tag) and whether that picture is hatched: Redraw,
+// the paint handler of the table, draws the picture again, hatched when it
+// was, or felt green without one. Winner marks and other strokes on the
+// surface are not remembered.
 class CardPaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -21,9 +23,14 @@ public:
     QImage& surface() { return surface_; }
     const QImage& surface() const { return surface_; }
 
-    // tag := picture; the picture copied (stretched) onto the whole box;
-    // the box is shown and painted at once.
+    // tag := picture, not hatched; the picture copied (stretched) onto the
+    // whole box; the box is shown and painted at once.
     void DrawBitmap(const QImage* picture);
+    // Blackens every pixel (x, y) with x a positive multiple of 8 and y a
+    // positive multiple of 4, and keeps the picture hatched until the box
+    // is given another picture or blanked. Does not paint.
+    void Hatch();
+    bool hatched() const { return hatched_; }
     // Felt green, no picture.
     void Blank();
     // The paint handler: the tag's picture when visible, else green.
@@ -35,8 +42,12 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void copyPicture(const QImage* picture);
+    void drawHatch();
+
     QImage surface_;
     const QImage* tag_ = nullptr;
+    bool hatched_ = false;
 };
 
 // A seat's information list: four rows fetched through a callback in the

@@ -103,7 +103,13 @@ TEST_F(MainWindowTest, HatchBlackensEveryEighthColumnOfEveryFourthRow) {
             }
         }
     EXPECT_EQ(hatched, 8 * 23);
-    // A repaint through the paint handler shows the plain card again.
+    // A repaint through the paint handler keeps the hatch; a new picture
+    // drops it, also for later repaints.
+    const QImage hatchedCard = s;
+    form().FlopCard1Paint(form().BoardCardBox(4));
+    EXPECT_EQ(s, hatchedCard);
+    form().DrawCardFace(MakeCard(7, kDiamonds), form().BoardCardBox(4));
+    EXPECT_EQ(s.pixel(8, 4), face.pixel(8, 4));
     form().FlopCard1Paint(form().BoardCardBox(4));
     EXPECT_EQ(s.pixel(8, 4), face.pixel(8, 4));
 }
