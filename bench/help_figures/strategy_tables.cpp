@@ -336,6 +336,7 @@ std::vector<Row> FlopRows() {
         R("open straight draw, gutshot above", "straight draw", "Tc 9d", "Ks Jh 8c", kQuiet),
         R("inside straight draw", "straight draw", "5c 4d", "Kc 7h 3s", kQuiet),
         R("inside straight draw, ace high", "straight draw", "Ac Td", "Ks Qh 4c", kQuiet),
+        R("inside straight draw, ace to jack", "straight draw", "Ac Kd", "Qs Jh 4c", kQuiet),
         R("top pair", "top pair", "Kd 7c", "Ks 9s 4s", kSuited),
         R("second pair", "second pair", "9c 8d", "Kh 9h 4h", kSuited),
         R("two overcards", "no pair", "Ac Kd", "9h 6h 2h", kSuited),
