@@ -380,20 +380,14 @@ Spot Preflop(int players, int decider, const std::string& hole, std::vector<int>
     return sp;
 }
 
-// Before the flop, the decider at place `place` of `players`: the first
-// bets, the others call up to it.
-std::function<void(Spot&)> PreflopPlace(int players, int place, std::vector<int> before = {}) {
-    return [=](Spot& s) {
-        s.players = players;
+// Before the flop, the decider (seat 2 of the table's spot) moved to the
+// place to act: the first bets, the seats between call.
+std::function<void(Spot&)> ToActAt(int place) {
+    return [place](Spot& s) {
+        std::swap(s.hole[2], s.hole[static_cast<std::size_t>(place)]);
         s.decider = place;
-        s.hole[static_cast<std::size_t>(place)] = s.hole[2];
-        if (place != 2) s.hole[2].clear();
-        std::vector<int> script = before;
-        if (script.empty()) {
-            script.push_back(3);
-            for (int seat = 2; seat < place; ++seat) script.push_back(2);
-        }
-        s.script[1] = script;
+        s.script[1] = {3};
+        for (int seat = 2; seat < place; ++seat) s.script[1].push_back(2);
     };
 }
 
@@ -749,7 +743,7 @@ std::vector<TableSpec> Tables() {
             {"king-jack", "Kc Jd"}, {"ten-nine suited", "Th 9h"}, {"ace-ten", "Ac Td"}};
         for (int place : {2, 3, 4, 6})
             for (const auto& [name, hole] : hands) {
-                Row r = R(name, "", hole, "", "", PreflopPlace(6, place));
+                Row r = R(name, "", hole, "", "", ToActAt(place));
                 r.where = Ordinal(place) + " to act";
                 s.rows.push_back(r);
             }
