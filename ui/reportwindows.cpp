@@ -308,6 +308,7 @@ TReportExtended::TReportExtended(Table& t, QWidget* parent)
     HoleCardListBox->setToolTip("Double click on the hole cards you want");
     HoleCardListBox->setUniformItemSizes(true);
     HoleCardListBox->hide();
+    HoleCardListBox->installEventFilter(this);
     HoleCardListBox->viewport()->installEventFilter(this);
     grid()->viewport()->installEventFilter(this);
     resize(698, 358);
@@ -328,9 +329,34 @@ bool TReportExtended::eventFilter(QObject* watched, QEvent* e) {
         HoleCardListBoxDblClick();
         return true;
     }
+    if (watched == HoleCardListBox && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            HoleCardListBoxDblClick();
+            return true;
+        }
+    }
     if (watched == grid()->viewport() && e->type() == QEvent::MouseButtonPress)
         GridExtReportsClick();
     return ReportWindow::eventFilter(watched, e);
+}
+
+void TReportExtended::keyPressEvent(QKeyEvent* e) {
+    // Esc closes the window only once the class list is gone.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier &&
+        HoleCardListBox->isVisible()) {
+        hideClassList();
+        e->accept();
+        return;
+    }
+    ReportWindow::keyPressEvent(e);
+}
+
+void TReportExtended::hideClassList() {
+    const bool hadFocus = HoleCardListBox->hasFocus();
+    HoleCardListBox->hide();
+    // The keys go back to the grid the list lay over.
+    if (hadFocus) grid()->setFocus(Qt::OtherFocusReason);
 }
 
 void TReportExtended::setMode(int mode) {
@@ -368,7 +394,7 @@ void TReportExtended::Select1Click() {
 }
 
 void TReportExtended::HoleCardListBoxDblClick() {
-    HoleCardListBox->hide();
+    hideClassList();
     const int row = HoleCardListBox->currentRow();
     if (row < 0 || !HoleCardListBox->item(row)->isSelected()) return;
     t_.pv.ExtHoleClass = std::uint8_t(row + 1);
@@ -376,7 +402,7 @@ void TReportExtended::HoleCardListBoxDblClick() {
 }
 
 void TReportExtended::GridExtReportsClick() {
-    if (HoleCardListBox->isVisible()) HoleCardListBox->hide();
+    if (HoleCardListBox->isVisible()) hideClassList();
 }
 
 TReportTies* TReportExtended::ties() const {
