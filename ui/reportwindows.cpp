@@ -33,6 +33,9 @@ namespace {
 
 QString Ui(const std::string& s) { return UiText(s); }
 
+// The Report Standards window's design size.
+constexpr int kStandardsWidth = 253, kStandardsHeight = 333;
+
 // Draws a cell as a string grid does: its text 2 pixels in from the edge,
 // so that a heading laid out for its column fits it.
 class GridCellDelegate : public QStyledItemDelegate {
@@ -736,7 +739,7 @@ TDlgReportStandards::TDlgReportStandards(Table& t, QWidget* parent)
     connect(OKBtn, &QPushButton::clicked, this, &TDlgReportStandards::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [this] { ShowHelp(); });
-    setFixedSize(253, 333);
+    setFixedSize(kStandardsWidth, kStandardsHeight);
 }
 
 void TDlgReportStandards::showEvent(QShowEvent* e) {
@@ -749,6 +752,10 @@ void TDlgReportStandards::showEvent(QShowEvent* e) {
     }
     MoneyLostIncludes->setChecked(pv.MoneyLostIncludesFolds != 0);
     PotOpenShowdowns->setChecked(pv.PotOpenShowdownsOnly != 0);
+    // As wide as the longest seat label needs beside its rank field, the
+    // design's width at least.
+    layout()->activate();
+    setFixedSize(std::max(kStandardsWidth, layout()->totalMinimumSize().width()), kStandardsHeight);
     CentreOnScreen(this);
     OKBtn->setFocus();
 }
