@@ -72,9 +72,10 @@ protected:
             ++named;
             const QRect c = l->contentsRect();
             const int width = l->fontMetrics().horizontalAdvance(l->text());
-            const int left = l->alignment() & Qt::AlignRight     ? c.right() + 1 - width
-                             : l->alignment() & Qt::AlignHCenter ? c.left() + (c.width() - width) / 2
-                                                                 : c.left();
+            const int left = l->alignment() & Qt::AlignRight ? c.right() + 1 - width
+                             : l->alignment() & Qt::AlignHCenter
+                                 ? c.left() + (c.width() - width) / 2
+                                 : c.left();
             ExpectInSight(l, QRect(left, c.top(), width, c.height()),
                           l->objectName().toStdString() + " \"" + l->text().toStdString() + "\"");
         }
@@ -104,9 +105,9 @@ TEST_F(NamesWholeTest, EveryWindowThatNamesTheSeatsShowsSixteenCharactersWhole) 
         int named;  // labels and fields that name a seat
     };
     const Case cases[] = {
-        {w.DlgRigTheGame, 3, 20},      {w.DlgReportStandards, 0, 10}, {w.DlgNamesAndStakes, 0, 10},
-        {w.ReportLastCard, 0, 1},      {w.ReportExtended, 0, 1},      {w.ReportTies, 0, 1},
-        {w.TexasSetup, 0, 1},          {w.PokerCalc, 0, 1},
+        {w.DlgRigTheGame, 3, 20}, {w.DlgReportStandards, 0, 10}, {w.DlgNamesAndStakes, 0, 10},
+        {w.ReportLastCard, 0, 1}, {w.ReportExtended, 0, 1},      {w.ReportTies, 0, 1},
+        {w.TexasSetup, 0, 1},     {w.PokerCalc, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window->objectName().toStdString());
