@@ -137,6 +137,11 @@ Money BetPadBase::owed() const {
     return t_.pv.ToCall[seat_];
 }
 
+BetPadBase::Offer BetPadBase::offer() const {
+    if (owed() > Money()) return Offer::CallOrFold;
+    return t_.pv.PotOpen ? Offer::CheckOpenPot : Offer::CheckUnopened;
+}
+
 QString BetPadBase::owedCaption() const { return UiText("$" + MoneyText(owed(), 2) + " to you"); }
 
 QPoint BetPadBase::tableOrigin() const {
@@ -260,11 +265,14 @@ void TYourBet::showEvent(QShowEvent* e) {
         const double fivePerCent = (max_ * Money(0.05)).value();
         if (!pv.FixedLimits && fivePerCent > spinStep_)
             spinStep_ = std::trunc(((max_ + Money(19.99)) * Money(0.05)).value());
-        const bool open = pv.PotOpen != 0;
-        ybFoldButton->setVisible(open);
-        ybFoldButton->setEnabled(open);
-        ybCheckCallButton->setText(open ? "Call" : "Check");
-        ybCheckCallButton->setStatusTip(open ? "Call the bet to you" : "Check your hand");
+        const Offer o = offer();
+        const bool owes = o == Offer::CallOrFold, open = o != Offer::CheckUnopened;
+        ybFoldButton->setVisible(owes);
+        ybFoldButton->setEnabled(owes);
+        ybCheckCallButton->setText(owes ? "Call" : "Check");
+        ybCheckCallButton->setStatusTip(owes   ? "Call the bet to you"
+                                        : open ? "No raise"
+                                               : "Check your hand");
         ybBetRaiseButton->setText(open ? "Raise" : "Bet");
         ybBetRaiseButton->setStatusTip(open ? "Raise amount in window" : "Bet amount in window");
         ybEntry->setStatusTip(open ? "Enter amount to raise" : "Enter amount to bet");
@@ -353,9 +361,9 @@ void TYourLimitBet::showEvent(QShowEvent* e) {
         const PokerVar& pv = t_.pv;
         clearResult();
         plusCount_ = 0;
-        bool foldShown = true;
-        if (!pv.PotOpen) {
-            foldShown = false;
+        const Offer o = offer();
+        const bool foldShown = o == Offer::CallOrFold;
+        if (o == Offer::CheckUnopened) {
             ybCheckCallButton->setText("Check");
             ybCheckCallButton->setStatusTip("Check your hand");
             ybBetRaiseButton->setText("Bet");
@@ -363,12 +371,10 @@ void TYourLimitBet::showEvent(QShowEvent* e) {
             ybBetRaiseButton->setEnabled(true);
             setWindowTitle("Your bet");
         } else {
-            const bool option = IsLiveBlind(pv, seat());
-            foldShown = !option;
-            ybCheckCallButton->setText(option ? "Check" : "Call");
-            ybCheckCallButton->setStatusTip(option ? "No raise" : "Call the bet to you");
+            ybCheckCallButton->setText(foldShown ? "Call" : "Check");
+            ybCheckCallButton->setStatusTip(foldShown ? "Call the bet to you" : "No raise");
             ybBetRaiseButton->setText("Raise");
-            ybBetRaiseButton->setStatusTip(option ? "Raise the bet" : "Raise amount in window");
+            ybBetRaiseButton->setStatusTip(foldShown ? "Raise amount in window" : "Raise the bet");
             ybBetRaiseButton->setEnabled(CanRaise(pv, seat()));
             setWindowTitle(owedCaption());
         }

@@ -66,6 +66,11 @@ protected:
     // The caption of an open pot: "$" + the amount owed + " to you".
     QString owedCaption() const;
     Money owed() const;
+    // What the seat is offered. A seat that owes money calls or folds; one
+    // that owes nothing checks and cannot fold, the live blind's option (the
+    // pot open, the blind's bet the largest) as much as an unopened pot.
+    enum class Offer { CallOrFold, CheckOpenPot, CheckUnopened };
+    Offer offer() const;
     void buildMenu(bool withQuit);
     // The menu pops up where the user right-clicks the widget.
     void menuOnRightClick(QWidget* w);

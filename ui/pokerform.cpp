@@ -318,6 +318,10 @@ void TPokerForm::PlayHandFromUI() {
     }
 }
 
+void TPokerForm::HandNoChanged() {
+    if (w_ && w_->AutoDealForm) w_->AutoDealForm->HandNoChanged();
+}
+
 void TPokerForm::PlayHandFromIdle() {
     if (HandRunning()) return;
     ++handDepth_;

@@ -85,6 +85,8 @@ public:
     // display's rate. FlushHandNo writes a change still due at once.
     void ShowHandNoLater() { handNoLater_.Changed(); }
     void FlushHandNo() override { handNoLater_.Flush(); }
+    // The hand number changed: the AutoDeal window's counter follows it.
+    void HandNoChanged();
     // The window positions stored before a save.
     void StoreWindowPositions();
 

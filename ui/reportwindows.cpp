@@ -33,6 +33,9 @@ namespace {
 
 QString Ui(const std::string& s) { return UiText(s); }
 
+// The Report Standards window's design size.
+constexpr int kStandardsWidth = 253, kStandardsHeight = 333;
+
 // Draws a cell as a string grid does: its text 2 pixels in from the edge,
 // so that a heading laid out for its column fits it.
 class GridCellDelegate : public QStyledItemDelegate {
@@ -308,6 +311,7 @@ TReportExtended::TReportExtended(Table& t, QWidget* parent)
     HoleCardListBox->setToolTip("Double click on the hole cards you want");
     HoleCardListBox->setUniformItemSizes(true);
     HoleCardListBox->hide();
+    HoleCardListBox->installEventFilter(this);
     HoleCardListBox->viewport()->installEventFilter(this);
     grid()->viewport()->installEventFilter(this);
     resize(698, 358);
@@ -328,9 +332,34 @@ bool TReportExtended::eventFilter(QObject* watched, QEvent* e) {
         HoleCardListBoxDblClick();
         return true;
     }
+    if (watched == HoleCardListBox && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            HoleCardListBoxDblClick();
+            return true;
+        }
+    }
     if (watched == grid()->viewport() && e->type() == QEvent::MouseButtonPress)
         GridExtReportsClick();
     return ReportWindow::eventFilter(watched, e);
+}
+
+void TReportExtended::keyPressEvent(QKeyEvent* e) {
+    // Esc closes the window only once the class list is gone.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier &&
+        HoleCardListBox->isVisible()) {
+        hideClassList();
+        e->accept();
+        return;
+    }
+    ReportWindow::keyPressEvent(e);
+}
+
+void TReportExtended::hideClassList() {
+    const bool hadFocus = HoleCardListBox->hasFocus();
+    HoleCardListBox->hide();
+    // The keys go back to the grid the list lay over.
+    if (hadFocus) grid()->setFocus(Qt::OtherFocusReason);
 }
 
 void TReportExtended::setMode(int mode) {
@@ -368,7 +397,7 @@ void TReportExtended::Select1Click() {
 }
 
 void TReportExtended::HoleCardListBoxDblClick() {
-    HoleCardListBox->hide();
+    hideClassList();
     const int row = HoleCardListBox->currentRow();
     if (row < 0 || !HoleCardListBox->item(row)->isSelected()) return;
     t_.pv.ExtHoleClass = std::uint8_t(row + 1);
@@ -376,7 +405,7 @@ void TReportExtended::HoleCardListBoxDblClick() {
 }
 
 void TReportExtended::GridExtReportsClick() {
-    if (HoleCardListBox->isVisible()) HoleCardListBox->hide();
+    if (HoleCardListBox->isVisible()) hideClassList();
 }
 
 TReportTies* TReportExtended::ties() const {
@@ -710,7 +739,7 @@ TDlgReportStandards::TDlgReportStandards(Table& t, QWidget* parent)
     connect(OKBtn, &QPushButton::clicked, this, &TDlgReportStandards::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [this] { ShowHelp(); });
-    setFixedSize(253, 333);
+    setFixedSize(kStandardsWidth, kStandardsHeight);
 }
 
 void TDlgReportStandards::showEvent(QShowEvent* e) {
@@ -723,6 +752,10 @@ void TDlgReportStandards::showEvent(QShowEvent* e) {
     }
     MoneyLostIncludes->setChecked(pv.MoneyLostIncludesFolds != 0);
     PotOpenShowdowns->setChecked(pv.PotOpenShowdownsOnly != 0);
+    // As wide as the longest seat label needs beside its rank field, the
+    // design's width at least.
+    layout()->activate();
+    setFixedSize(std::max(kStandardsWidth, layout()->totalMinimumSize().width()), kStandardsHeight);
     CentreOnScreen(this);
     OKBtn->setFocus();
 }

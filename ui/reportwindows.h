@@ -119,6 +119,8 @@ public:
     void N7thcard1Click();
     void Next1Click();
     void Previous2Click();
+    // Shows the class list with the focus; the arrows move in it, Enter picks
+    // as a double click does, Esc hides it and leaves the window open.
     void Select1Click();
     void HoleCardListBoxDblClick();
     void GridExtReportsClick();
@@ -130,9 +132,11 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void setMode(int mode);
+    void hideClassList();
     void CheckModeItem(QAction* item);
     TReportTies* ties() const;
 

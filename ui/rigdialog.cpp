@@ -1,6 +1,7 @@
 #include "ui/rigdialog.h"
 
 #include <QFocusEvent>
+#include <algorithm>
 
 #include "engine/rigging.h"
 #include "engine/table.h"
@@ -10,6 +11,15 @@
 namespace {
 
 constexpr int kRow = 21;
+// The seat rows of the two pages: the labels' design widths, the gaps after
+// them, the fields' widths, and the gaps between the two columns of seats.
+constexpr int kCardsLabelWidth = 112, kCardsLabelGap = 4, kCardFieldWidth = 32, kCardFieldStep = 36,
+              kCardsColumnGap = 10;
+constexpr int kKindsLabelWidth = 92, kKindsLabelGap = 2, kKindsFieldWidth = 96, kKindsColumnGap = 8;
+constexpr int kFirstColumn = 8, kSecondColumn = 206;
+// The right edge of the wider page's seat rows at the design size.
+constexpr int kDesignRowsRight =
+    kSecondColumn + kKindsLabelWidth + kKindsLabelGap + kKindsFieldWidth;
 constexpr const char* kCardHint = "AKQJT98765432 HDCS";
 constexpr const char* kKindsHint = "AKQJT98765432RrFfSsIiPp$~GLEe";
 
@@ -40,6 +50,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int x, 
 
 TDlgRigTheGame::TDlgRigTheGame(Table& t, QWidget* parent)
     : SettingsDialog(t, "DlgRigTheGame", "Rig the Game", 170, QSize(427, 273), parent) {
+    designWidth_ = width();
     // The notebook takes the bevel's place.
     OvcNotebook1 = new QTabWidget(this);
     OvcNotebook1->setObjectName("OvcNotebook1");
@@ -109,19 +120,19 @@ TDlgRigTheGame::TDlgRigTheGame(Table& t, QWidget* parent)
         return f;
     };
     for (int s : AllSeats()) {
-        const int x = s <= 5 ? 8 : 206, y = 10 + ((s - 1) % 5) * 26;
         const QString n = QString::number(s);
-        rcLabel[s] = AddLabel(cards, "", QString(), x, y, 112);
+        rcLabel[s] = AddLabel(cards, "", QString(), 0, 0, kCardsLabelWidth);
         rcLabel[s]->setObjectName("rcLabel" + n);
         for (int c = 0; c < 2; ++c) {
             HoleCardFields[s][static_cast<std::size_t>(c)] =
-                cardField(cards, "P" + n + "C" + QString::number(c + 1), x + 116 + c * 36, y);
+                cardField(cards, "P" + n + "C" + QString::number(c + 1), 0, 0);
             cardFields_.push_back(HoleCardFields[s][static_cast<std::size_t>(c)]);
         }
-        rkLabel[s] = AddLabel(kinds, "", QString(), x, y, 92);
+        rkLabel[s] = AddLabel(kinds, "", QString(), 0, 0, kKindsLabelWidth);
         rkLabel[s]->setObjectName("rkLabel" + n);
-        efKinds[s] = kindsField(kinds, "efKinds" + n, x + 94, y, 96);
+        efKinds[s] = kindsField(kinds, "efKinds" + n, 0, 0, kKindsFieldWidth);
     }
+    PlaceSeatRows();
     rcBoardLabel = AddLabel(cards, "rcBoardLabel", "Board cards #1-5:", 8, 146, 112);
     for (int i = 0; i < 5; ++i) {
         BoardCardFields[static_cast<std::size_t>(i)] =
@@ -135,6 +146,40 @@ TDlgRigTheGame::TDlgRigTheGame(Table& t, QWidget* parent)
     allFields_.insert(allFields_.end(), cardFields_.begin(), cardFields_.end());
     for (int s : AllSeats()) allFields_.push_back(efKinds[s]);
     allFields_.push_back(efKindsBoard);
+}
+
+void TDlgRigTheGame::PlaceSeatRows() {
+    auto labelWidth = [](const SeatArray<QLabel*>& labels, int design) {
+        int w = design;
+        for (int s : AllSeats())
+            w = std::max(w, labels[s]->fontMetrics().horizontalAdvance(labels[s]->text()) + 2);
+        return w;
+    };
+    const int cardsLabel = labelWidth(rcLabel, kCardsLabelWidth);
+    const int kindsLabel = labelWidth(rkLabel, kKindsLabelWidth);
+    const int cardsColumn = cardsLabel + kCardsLabelGap + kCardFieldStep + kCardFieldWidth;
+    const int kindsColumn = kindsLabel + kKindsLabelGap + kKindsFieldWidth;
+    const int cardsSecond = std::max(kSecondColumn, kFirstColumn + cardsColumn + kCardsColumnGap);
+    const int kindsSecond = std::max(kSecondColumn, kFirstColumn + kindsColumn + kKindsColumnGap);
+    for (int s : AllSeats()) {
+        const int y = 10 + ((s - 1) % 5) * 26;
+        const int cx = s <= 5 ? kFirstColumn : cardsSecond;
+        rcLabel[s]->setGeometry(cx, y, cardsLabel, kRow);
+        for (std::size_t c = 0; c < 2; ++c)
+            HoleCardFields[s][c]->setGeometry(
+                cx + cardsLabel + kCardsLabelGap + static_cast<int>(c) * kCardFieldStep, y,
+                kCardFieldWidth, kRow);
+        const int kx = s <= 5 ? kFirstColumn : kindsSecond;
+        rkLabel[s]->setGeometry(kx, y, kindsLabel, kRow);
+        efKinds[s]->setGeometry(kx + kindsLabel + kKindsLabelGap, y, kKindsFieldWidth, kRow);
+    }
+    // The dialog widens by what the rows need beyond the design, the buttons
+    // keeping their places at its right edge.
+    const int right = std::max(cardsSecond + cardsColumn, kindsSecond + kindsColumn);
+    const int grow = std::max(0, right - kDesignRowsRight) - (width() - designWidth_);
+    if (grow == 0) return;
+    WidenClient(grow);
+    OvcNotebook1->resize(OvcNotebook1->width() + grow, OvcNotebook1->height());
 }
 
 QString TDlgRigTheGame::SeatLabel(const PokerVar& pv, int seat) {
@@ -201,6 +246,7 @@ void TDlgRigTheGame::FormShow() {
         BoardCardFields[static_cast<std::size_t>(i - 1)]->setText(
             CardEntryText(rig.RiggedBoard[i]));
     efKindsBoard->setText(UiText(rig.Kinds[kBoardKinds].str()));
+    PlaceSeatRows();
 }
 
 void TDlgRigTheGame::RiggedCardsValidation(EntryField& field, int& code) {

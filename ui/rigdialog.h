@@ -75,9 +75,13 @@ private:
     // Shows the text of one of the dialog's own codes; false for another code.
     bool P1C1Error(int code);
     bool CardAlreadyUsed(const EntryField& field) const;
+    // Lays the seat rows of both card pages out for the seat labels they
+    // show: each label as wide as its name needs, whole.
+    void PlaceSeatRows();
 
     // The 25 card fields in the record's order, then every field the
     // controller checks, in the form's order.
     std::vector<EntryField*> cardFields_;
     std::vector<EntryField*> allFields_;
+    int designWidth_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 #include <QShowEvent>
 #include <QSysInfo>
 #include <QTime>
+#include <algorithm>
 #include <utility>
 
 #include "engine/table.h"
@@ -23,6 +25,11 @@ namespace {
 // The widest amount a money field takes: the whole range of a money real.
 constexpr long double kMoneyMax = 1.7e38L;
 constexpr int kRowHeight = 21;
+// The Names window's name fields: the design width, what the frame and the
+// margins take of it, and names of 16 of the widest letters.
+constexpr int kNameFieldWidth = 130, kNameFieldFrame = 10;
+constexpr const char* kWidestName = "WWWWWWWWWWWWWWWW";
+constexpr const char* kWideName = "MMMMMMMMMMMMMMMM";
 
 QLabel* Caption(QWidget* parent, const QString& text, int x, int y, int w = 0) {
     auto* label = new QLabel(text, parent);
@@ -125,6 +132,15 @@ EntryField* SettingsDialog::NumberField(QWidget* parent, const QString& name,
     return field;
 }
 
+void SettingsDialog::WidenClient(int pixels) {
+    if (pixels == 0) return;
+    setFixedSize(width() + pixels, height());
+    Bevel->resize(Bevel->width() + pixels, Bevel->height());
+    const int shift = CancelBtn ? pixels : pixels / 2;
+    for (QPushButton* b : {OKBtn, CancelBtn, HelpBtn})
+        if (b) b->move(b->x() + shift, b->y());
+}
+
 QCheckBox* SettingsDialog::CheckBox(QWidget* parent, const QString& name, const QString& caption) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
@@ -173,9 +189,16 @@ TDlgNamesAndStakes::TDlgNamesAndStakes(Table& t, QWidget* parent)
     : SettingsDialog(t, "DlgNamesAndStakes", "Names, Stakes, and Who's In", 104, QSize(537, 347),
                      parent) {
     QWidget* b = Bevel;
+    // A name field shows 16 of the widest letters whole; the columns after
+    // it, and the dialog, make room for it.
+    const QFontMetrics metrics(font());
+    const int nameWidth =
+        std::max(kNameFieldWidth, kNameFieldFrame + std::max(metrics.horizontalAdvance(kWidestName),
+                                                             metrics.horizontalAdvance(kWideName)));
+    const int d = nameWidth - kNameFieldWidth;
     Caption(b, "Players' names", 34, 4);
-    Caption(b, "Stakes", 314, 4);
-    Caption(b, "Original stakes", 418, 4);
+    Caption(b, "Stakes", 314 + d, 4);
+    Caption(b, "Original stakes", 418 + d, 4);
     for (int n : AllSeats()) {
         const int y = 4 + n * 26;
         const QString suffix = QString::number(n);
@@ -187,17 +210,18 @@ TDlgNamesAndStakes::TDlgNamesAndStakes(Table& t, QWidget* parent)
         PlyrName[n]->setObjectName("PlyrName" + suffix);
         PlyrName[n]->setTextPicture(
             QString(static_cast<qsizetype>(PlayerNameText::capacity()), QChar('X')));
-        PlyrName[n]->setGeometry(34, y, 130, kRowHeight);
+        PlyrName[n]->setGeometry(34, y, nameWidth, kRowHeight);
         PlyrPlaying[n] = CheckBox(b, "PlyrPlaying" + suffix, "Playing");
-        PlyrPlaying[n]->setGeometry(172, y, 66, kRowHeight);
+        PlyrPlaying[n]->setGeometry(172 + d, y, 66, kRowHeight);
         PlyrAutoplay[n] = CheckBox(b, "PlyrAutoplay" + suffix, "AutoPlay");
-        PlyrAutoplay[n]->setGeometry(240, y, 72, kRowHeight);
+        PlyrAutoplay[n]->setGeometry(240 + d, y, 72, kRowHeight);
         PlyrStakes[n] = NumberField(b, "PlyrStakes" + suffix, "##########", -kMoneyMax, kMoneyMax);
-        PlyrStakes[n]->setGeometry(314, y, 96, kRowHeight);
+        PlyrStakes[n]->setGeometry(314 + d, y, 96, kRowHeight);
         PlyrOrgStakes[n] =
             NumberField(b, "PlyrOrgStakes" + suffix, "##########", -kMoneyMax, kMoneyMax);
-        PlyrOrgStakes[n]->setGeometry(418, y, 96, kRowHeight);
+        PlyrOrgStakes[n]->setGeometry(418 + d, y, 96, kRowHeight);
     }
+    WidenClient(d);
 }
 
 void TDlgNamesAndStakes::FormShow() {

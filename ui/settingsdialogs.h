@@ -49,6 +49,9 @@ protected:
     EntryField* NumberField(QWidget* parent, const QString& name, const QString& picture,
                             long double low, long double high);
     QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& caption);
+    // Widens the client area (and the bevel) by pixels, the buttons keeping
+    // their places at the bottom right (an OK-only dialog's in the middle).
+    void WidenClient(int pixels);
 
     QFrame* Bevel = nullptr;
 

@@ -187,7 +187,9 @@ void TAutoDealForm::UpdateMeter() {
 
 void TAutoDealForm::showEvent(QShowEvent* e) {
     cancelDue_ = viewSwitchDue_ = f8Down_ = false;
-    UpdateMeter();
+    // The counter shows the table's hand number from the start, not the
+    // count the window last showed.
+    ShowProgress();
     if (!e->spontaneous()) CentreOnScreen(this);
     TargetLabel->setText("Target " + QString::number(t_.pv.NumberToAutodeal));
     BtnAutodeal->setFocus();
@@ -214,6 +216,10 @@ void TAutoDealForm::OnIdleAutodeal() {
     if (RemoveBrokePlayers(t_)) form_.PlayHandFromIdle();
     progress_.Changed();
     ApplyDueRequests();
+}
+
+void TAutoDealForm::HandNoChanged() {
+    if (isVisible()) progress_.Changed();
 }
 
 void TAutoDealForm::ShowProgress() {

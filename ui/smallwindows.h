@@ -68,6 +68,9 @@ public:
     // to even; 0 for a target of 0.
     static int MeterPercent(std::int32_t totalHands, std::int32_t target);
     void UpdateMeter();
+    // The hand number changed (a hand began): the counter and the meter
+    // follow it, at the display's rate, while the window is up.
+    void HandNoChanged();
     // One idle pass: one hand, or the end of the run at its target.
     void OnIdleAutodeal();
     // Cancel. Pressed while a hand runs (the hand's input polls let it

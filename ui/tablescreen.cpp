@@ -99,6 +99,7 @@ void TTableScreen::ShowHandNo() {
         form_->SetStatusSection(0, HandNoText(pv_));
     else
         form_->ShowHandNoLater();
+    form_->HandNoChanged();
 }
 void TTableScreen::ShowBet(Money amount) { form_->SetStatusSection(1, BetText(amount)); }
 

@@ -354,7 +354,7 @@ TEST_F(BetPadTest, PadsAreWideEnoughForTheirCaptionsWithTheControlsInPlace) {
         {"no-limit, $1000.00 owed", false, true, false, 1000, "$1000.00 to you"},
         {"fixed-limit, $20.00 owed", true, true, false, 20, "$20.00 to you"},
         {"fixed-limit, nothing owed", true, false, false, 0, "Your bet"},
-        {"fixed-limit, the live blind's option", true, true, true, 20, "$20.00 to you"},
+        {"fixed-limit, the live blind's option", true, true, true, 0, "$0.00 to you"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -430,10 +430,80 @@ TEST_F(BetPadTest, FixedLimitPadGivesTheLiveBlindItsOptionAndHonoursTheRaiseCap)
 
     pv().PlayerRec[8][1].Action = kActNone;
     pv().RaisesThisRound = pv().MaximumRaises;
+    pv().ToCall[8] = Money(10);
     limitPad().show();
     EXPECT_TRUE(limitPad().foldButton()->isVisible());
     EXPECT_FALSE(limitPad().betRaiseButton()->isEnabled());
     limitPad().Fold();
+}
+
+// Both pads offer what the seat may do: Call and Fold to a seat that owes
+// money, the small blind of live blinds included; Check and no Fold to a
+// seat that owes nothing, the big blind's option included.
+TEST_F(BetPadTest, BothPadsOfferCallAndFoldExactlyToASeatThatOwes) {
+    struct Case {
+        const char* what;
+        bool open;
+        bool liveBlind;  // the seat posted a live blind and nobody raised yet
+        double owed;
+        const char* caption;
+        const char* checkCall;
+        const char* checkCallHint;
+        const char* betRaise;
+        const char* limitRaiseHint;  // the no-limit pad's is "Raise amount in window"
+        const char* checkCallText;
+    };
+    const Case cases[] = {
+        {"the small blind owes $5.00", true, true, 5, "$5.00 to you", "Call", "Call the bet to you",
+         "Raise", "Raise amount in window", "5.00"},
+        {"the big blind's option", true, true, 0, "$0.00 to you", "Check", "No raise", "Raise",
+         "Raise the bet", "0.00"},
+        {"$10.00 owed on the flop", true, false, 10, "$10.00 to you", "Call", "Call the bet to you",
+         "Raise", "Raise amount in window", "10.00"},
+        {"an unopened pot", false, false, 0, "Your bet", "Check", "Check your hand", "Bet",
+         "Bet amount in window", "0.00"},
+    };
+    for (const Case& c : cases) {
+        for (BetPadBase* p :
+             {static_cast<BetPadBase*>(&pad()), static_cast<BetPadBase*>(&limitPad())}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + p->objectName().toStdString());
+            const bool limit = p == &limitPad();
+            pv().Street = c.liveBlind ? 1 : 2;
+            pv().PotOpen = c.open;
+            pv().LiveBlinds = c.liveBlind;
+            pv().Dealer = 1;
+            pv().RaiseMade = 0;
+            pv().PlayerRec[8][1].Action = c.liveBlind ? kActBlind : kActNone;
+            pv().ToCall[8] = Money(c.owed);
+            const bool owes = c.owed > 0;
+            p->SetPlayer(8);
+            p->show();
+            EXPECT_EQ(p->windowTitle(), c.caption);
+            EXPECT_EQ(p->foldButton()->isVisible(), owes);
+            EXPECT_EQ(p->foldButton()->isEnabled(), owes);
+            EXPECT_EQ(p->checkCallButton()->text(), c.checkCall);
+            EXPECT_EQ(p->checkCallButton()->statusTip(), c.checkCallHint);
+            EXPECT_EQ(p->betRaiseButton()->text(), c.betRaise);
+            EXPECT_EQ(p->betRaiseButton()->statusTip(),
+                      limit || !c.open ? c.limitRaiseHint : "Raise amount in window");
+            EXPECT_TRUE(p->betRaiseButton()->isEnabled());
+            if (!limit) {
+                EXPECT_EQ(pad().entry()->statusTip(),
+                          c.open ? "Enter amount to raise" : "Enter amount to bet");
+            }
+            QTest::mouseClick(p->checkCallButton(), Qt::LeftButton);
+            EXPECT_FALSE(p->isVisible());
+            EXPECT_EQ(p->GetBetStr(), c.checkCallText);
+            if (owes) {
+                p->show();
+                QTest::mouseClick(p->foldButton(), Qt::LeftButton);
+                EXPECT_EQ(p->GetBetStr(), "0");
+                EXPECT_EQ(p->GetExitChar(), kPadDecision);
+            }
+        }
+    }
+    pv().PlayerRec[8][1].Action = kActNone;
+    pv().LiveBlinds = 0;
 }
 
 TEST_F(BetPadTest, PlusButtonCountsRightClicksAndReturnsItsText) {

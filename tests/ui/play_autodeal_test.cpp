@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "play_support.h"
@@ -54,14 +55,17 @@ protected:
 TEST_F(AutoDealTest, RunsToTheTargetWithTheCounterAndTheMeter) {
     pv().NumberToAutodeal = 6;
     std::vector<std::pair<int, int>> labelAndMeter;  // hand counter shown, meter
-    QString target;
+    QString target, notANumber;
     auto driver = drive([](BetPadBase& pad) { pad.Fold(); });
     driver->onTick = [&] {
         if (!autoDeal().isVisible()) return;
         target = autoDeal().targetLabel()->text();
         bool ok = false;
         const int shownHands = autoDeal().handNumLabel()->text().toInt(&ok);
-        if (!ok) return;  // "Hand #" before the first hand
+        if (!ok) {
+            notANumber = autoDeal().handNumLabel()->text();
+            return;
+        }
         if (labelAndMeter.empty() || labelAndMeter.back().first != shownHands) {
             labelAndMeter.emplace_back(shownHands, autoDeal().meterValue());
             if (shownHands == 3) {
@@ -78,13 +82,82 @@ TEST_F(AutoDealTest, RunsToTheTargetWithTheCounterAndTheMeter) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back().text, "6 AutoDeals completed.");
     EXPECT_EQ(target, "Target 6");
+    // A number from the start: the hands dealt, 0 before the first.
+    EXPECT_EQ(notANumber.toStdString(), "");
     ASSERT_FALSE(labelAndMeter.empty());
     for (const auto& [hands, meter] : labelAndMeter) {
-        EXPECT_GE(hands, 1);
+        EXPECT_GE(hands, 0);
         EXPECT_EQ(meter, TAutoDealForm::MeterPercent(hands, 6)) << hands;
     }
     EXPECT_EQ(autoDeal().handNumLabel()->text(), "6");
     EXPECT_EQ(autoDeal().meterValue(), 100);
+}
+
+// Notes the text of a label each time it is painted.
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(QLabel* label) : label_(label) { label->installEventFilter(this); }
+    std::vector<QString> texts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) texts.push_back(label_->text());
+        return false;
+    }
+
+private:
+    QLabel* label_;
+};
+
+// The counter shows the table's hand number from the first time it is
+// painted, not the count of the run before: after a run of 4 and 2 hands
+// by hand, and after Clear all reports first. A live player's pad in each
+// hand shows the counter at that hand's number.
+TEST_F(AutoDealTest, TheCounterShowsTheCurrentHandFromTheMomentItOpens) {
+    pv().NumberToAutodeal = 4;
+    form().AutoDeal1Click();
+    ASSERT_EQ(autoDeal().handNumLabel()->text(), "4");
+    form().PlayHandFromUI();
+    form().PlayHandFromUI();
+    ASSERT_EQ(pv().TotalHands, 6);
+    pv().AutoPlay[8] = 0;
+    struct Case {
+        const char* what;
+        bool clearFirst;
+        int target;
+        int firstHand;  // the first hand of the run
+    };
+    const Case cases[] = {
+        {"after 2 hands by hand", false, 8, 7},
+        {"clearing all reports first", true, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pv().NumberToAutodeal = c.target;
+        pv().ClearReportsFirst = c.clearFirst;
+        PaintedTexts painted(autoDeal().handNumLabel());
+        std::map<int, QString> atPad;  // the hand, the counter at its first pad
+        QElapsedTimer padUp;
+        auto driver = drive([&](BetPadBase& pad) {
+            // The counter may wait for the end of the display's frame.
+            if (!padUp.isValid()) padUp.start();
+            const QString counter = autoDeal().handNumLabel()->text();
+            if (counter != QString::number(pv().TotalHands) && padUp.elapsed() < 1000) return;
+            atPad.emplace(pv().TotalHands, counter);
+            padUp.invalidate();
+            pad.Fold();
+        });
+        form().AutoDeal1Click();
+        ASSERT_EQ(pv().TotalHands, c.target);
+        ASSERT_FALSE(painted.texts.empty());
+        const int first = painted.texts.front().toInt();
+        EXPECT_TRUE(first == c.firstHand - 1 || first == c.firstHand)
+            << "first painted " << painted.texts.front().toStdString();
+        ASSERT_EQ(atPad.size(), std::size_t(c.target - c.firstHand + 1));
+        EXPECT_EQ(atPad.begin()->first, c.firstHand);
+        for (const auto& [hand, counter] : atPad)
+            EXPECT_EQ(counter.toStdString(), std::to_string(hand));
+    }
 }
 
 TEST_F(AutoDealTest, TheMeterStartsFromTheHandsAlreadyDealt) {

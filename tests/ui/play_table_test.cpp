@@ -111,6 +111,59 @@ TEST_F(PlayTest, EveryPadDecisionBecomesTheSeatsAction) {
     EXPECT_TRUE(limitShot);
 }
 
+// With live blinds, in real hands on both pads: the small blind owing the
+// rest of the bet can call or fold, the big blind's option checks and
+// cannot fold; at every showing Fold is there exactly when the seat owes.
+TEST_F(PlayTest, WithLiveBlindsThePadsOfferFoldExactlyWhenTheSeatOwes) {
+    for (bool limitPad : {true, false}) {
+        SCOPED_TRACE(limitPad ? "fixed-limit pad" : "no-limit pad");
+        SetUp();
+        pv().UseFixedLimitPad = limitPad;
+        pv().BlindsOn = 1;
+        pv().LiveBlinds = 1;
+        pv().BetLimits.Blind1 = Money(5);
+        pv().BetLimits.Blind2 = Money(10);
+        bool smallBlindFolded = false, optionChecked = false;
+        int handOfFold = 0, handOfCheck = 0;
+        auto driver = drive([&](BetPadBase& pad) {
+            const Money owed = pv().ToCall[8];
+            const bool owes = owed > Money();
+            EXPECT_EQ(pad.foldButton()->isVisible(), owes) << "owed " << MoneyText(owed, 2);
+            EXPECT_EQ(pad.checkCallButton()->text(), owes ? "Call" : "Check");
+            // The seat's first decision after its blind, nobody having raised.
+            const bool firstAct =
+                pv().Street == 1 && !pv().RaiseMade && pv().PlayerRec[8][1].Action == kActBlind;
+            if (firstAct && !smallBlindFolded && pv().BlindSeat1 == 8 && owes) {
+                EXPECT_EQ(pad.windowTitle().toStdString(), "$5.00 to you");
+                smallBlindFolded = true;
+                handOfFold = pv().TotalHands;
+                QTest::mouseClick(pad.foldButton(), Qt::LeftButton);
+                return;
+            }
+            if (firstAct && !optionChecked && pv().BlindSeat2 == 8 && !owes) {
+                optionChecked = true;
+                handOfCheck = pv().TotalHands;
+            }
+            QTest::mouseClick(pad.checkCallButton(), Qt::LeftButton);
+        });
+        for (int hand = 0; hand < 100 && !(smallBlindFolded && optionChecked); ++hand) {
+            form().PlayHandFromUI();
+            // What the seat did with the first street's decision.
+            if (handOfFold == pv().TotalHands) {
+                EXPECT_EQ(pv().PlayerRec[8][1].Action, kActFold);
+            }
+            if (handOfCheck == pv().TotalHands) {
+                EXPECT_EQ(pv().PlayerRec[8][1].Action, kActCheck);
+            }
+        }
+        EXPECT_TRUE(smallBlindFolded) << "the small blind was never asked";
+        EXPECT_TRUE(optionChecked) << "the big blind never had its option";
+        ASSERT_FALSE(driver->seen.empty());
+        for (const PadSeen& s : driver->seen)
+            EXPECT_EQ(s.pad, limitPad ? "YourLimitBet" : "YourBet");
+    }
+}
+
 TEST_F(PlayTest, ARefusedBetFlashesItsReasonAndThePadComesBack) {
     pv().MaximumRaises = 0;
     int refusedOnStreet = 0;

@@ -24,6 +24,7 @@
 #include "ui/entryfield.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"
+#include "ui/reportlogic.h"
 #include "ui/reportwindows.h"
 #include "ui_support.h"
 
@@ -232,6 +233,73 @@ TEST_F(ReportWindowsTest, ClassListPicksAClassOrOnlyHides) {
     ext->action("Select1")->trigger();
     QTest::mouseClick(ext->grid()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_FALSE(list->isVisible());
+}
+
+// By keys alone, as a user without a mouse goes: F6 opens the window, Alt+H
+// the hole-card view, F10 the class list, where the arrows move, Enter
+// picks the class as a double click does and Esc hides only the list.
+TEST_F(ReportWindowsTest, ClassListTakesEnterAndEscFromTheKeyboard) {
+    TReportExtended* ext = w().ReportExtended;
+    QListWidget* list = ext->classList();
+    pv().ExtMode = 3;
+    pv().ExtHoleClass = 1;
+    // Keys come through the window system to whatever has the focus.
+    auto type = [](QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(window->windowHandle(), key, mods);
+        QApplication::processEvents();
+    };
+    struct Seen {
+        bool opened = false, listShown = false, listFocused = false;
+        int modeAfterAltH = -1;
+        int classAfterEnter = 0, classAfterEsc = 0, classAfterEmptyEnter = 0;
+        bool listAfterEnter = true, listAfterEsc = true, windowAfterEsc = false;
+        QString panelAfterEnter;
+    } seen;
+    QTimer::singleShot(0, [&] {
+        seen.opened = QApplication::activeModalWidget() == ext;
+        ext->activateWindow();
+        QApplication::processEvents();
+        type(ext, Qt::Key_H, Qt::AltModifier);
+        seen.modeAfterAltH = pv().ExtMode;
+        type(ext, Qt::Key_F10);
+        seen.listShown = list->isVisible();
+        seen.listFocused = list->hasFocus();
+        // The list's cursor starts on the first class: three down is the fourth.
+        for (int i = 0; i < 3; ++i) type(ext, Qt::Key_Down);
+        type(ext, Qt::Key_Return);
+        seen.listAfterEnter = list->isVisible();
+        seen.classAfterEnter = pv().ExtHoleClass;
+        seen.panelAfterEnter = ext->panel()->text();
+        // Esc after moving: the list goes, the class and the window stay.
+        type(ext, Qt::Key_F10);
+        type(ext, Qt::Key_Down);
+        type(ext, Qt::Key_Escape);
+        seen.listAfterEsc = list->isVisible();
+        seen.windowAfterEsc = ext->isVisible();
+        seen.classAfterEsc = pv().ExtHoleClass;
+        // Enter with nothing chosen only hides the list, as a double click does.
+        type(ext, Qt::Key_F10);
+        type(ext, Qt::Key_Enter);
+        seen.classAfterEmptyEnter = list->isVisible() ? -1 : pv().ExtHoleClass;
+        // With the list gone, Esc closes the window.
+        type(ext, Qt::Key_Escape);
+        if (ext->isVisible()) ext->reject();
+    });
+    program->form().action("Extendedreports1")->trigger();
+    EXPECT_TRUE(seen.opened);
+    EXPECT_EQ(seen.modeAfterAltH, 0);
+    EXPECT_TRUE(seen.listShown);
+    EXPECT_TRUE(seen.listFocused);
+    EXPECT_FALSE(seen.listAfterEnter);
+    EXPECT_EQ(seen.classAfterEnter, 4);
+    EXPECT_TRUE(seen.panelAfterEnter.endsWith(
+        "hole cards " + QString::fromStdString(HoleClassCaptionName(pv(), 4)).trimmed()))
+        << seen.panelAfterEnter.toStdString();
+    EXPECT_FALSE(seen.listAfterEsc);
+    EXPECT_TRUE(seen.windowAfterEsc);
+    EXPECT_EQ(seen.classAfterEsc, 4);
+    EXPECT_EQ(seen.classAfterEmptyEnter, 4);
+    EXPECT_FALSE(ext->isVisible());
 }
 
 class ClassesWindowTest : public ReportWindowsTest {

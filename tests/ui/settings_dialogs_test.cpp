@@ -511,7 +511,14 @@ TEST_F(SettingsTest, CaptionsHelpContextsAndClientAreas) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.dialog->windowTitle(), c.caption);
         EXPECT_EQ(c.dialog->helpContext(), c.help) << c.caption;
-        EXPECT_EQ(c.dialog->size(), c.client) << c.caption;
+        if (c.dialog == w().DlgNamesAndStakes) {
+            // Wider where its font needs the room for 16 of the widest
+            // letters in a name field (tests/ui/names_whole_test.cpp).
+            EXPECT_EQ(c.dialog->height(), c.client.height());
+            EXPECT_GE(c.dialog->width(), c.client.width());
+        } else {
+            EXPECT_EQ(c.dialog->size(), c.client) << c.caption;
+        }
     }
     EXPECT_EQ(w().TexasSetup->windowTitle(), "Strategies");
     EXPECT_EQ(w().TexasSetup->helpContext(), 105);
