@@ -24,6 +24,7 @@
 #include "bench/help_figures/strategy_parts.h"
 #include "bench/help_figures/strategy_spot.h"
 #include "bench/help_figures/support.h"
+#include "tests/support/card_text.h"
 
 namespace figures {
 
@@ -313,6 +314,35 @@ Row Random(std::string hand, std::string check, std::string kind, std::string de
     return Row{std::move(hand), std::move(check), "", "", std::move(kind), "", {}, std::move(deal)};
 }
 
+// Any hand over random deals, one row for each kind of board.
+std::vector<Row> AnyHandOnEachBoard() {
+    return {Random("any hand", "", kQuiet), Random("any hand", "", kSuited),
+            Random("any hand", "", kStraight), Random("any hand", "", kPaired)};
+}
+
+// rows, then more rows.
+std::vector<Row> Then(std::vector<Row> rows, const std::vector<Row>& more) {
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
+// Heads-up, facing the first seat's full bet on the flop, or on the turn
+// when the row's board has four cards; no stay rule.
+std::function<Spot(const Row&, int)> HeadsUpFacingABet(const std::string& trait, TStyleRec others) {
+    return [=](const Row& row, int level) {
+        const int street = cardtext::Cards(row.board).size() > 3 ? 3 : 2;
+        return After(street, 2, 2, row.hole, row.board, {3}, WithLevel(trait, level, others),
+                     NoRules());
+    };
+}
+
+// First of three on the flop, nothing owed.
+std::function<Spot(const Row&, int)> NothingOwed(const std::string& trait, TStyleRec others) {
+    return [=](const Row& row, int level) {
+        return After(2, 3, 1, row.hole, row.board, {}, WithLevel(trait, level, others), NoRules());
+    };
+}
+
 // A stay rule that keeps every hand on the street: one card of TWO or
 // higher.
 TStayRules KeepsEveryHand(int street) {
@@ -324,35 +354,31 @@ TStayRules KeepsEveryHand(int street) {
 // The flop's rows: the hands a player meets, on a quiet board and beside
 // each threat, then any hand over random deals of each kind of board.
 std::vector<Row> FlopRows() {
-    return {
-        R("top pair", "top pair", "Kd 7c", "Ks 9h 4c", kQuiet),
-        R("second pair", "second pair", "9c 8d", "Ks 9h 4c", kQuiet),
-        R("pair below the board", "lower pair", "5c 5d", "Kh 9s 2c", kQuiet),
-        R("overpair", "overpair", "Qc Qd", "9s 6h 2c", kQuiet),
-        R("two overcards", "no pair", "Ac Kd", "9s 6h 2c", kQuiet),
-        R("no pair, no draw", "no pair", "7c 3d", "Ks 9h 4c", kQuiet),
-        R("flush draw", "flush draw", "Qh 5h", "Kh 7h 2c", kQuiet),
-        R("open straight draw", "straight draw", "9c 8d", "Ts 7h 2c", kQuiet),
-        R("open straight draw, gutshot above", "straight draw", "Tc 9d", "Ks Jh 8c", kQuiet),
-        R("inside straight draw", "straight draw", "5c 4d", "Kc 7h 3s", kQuiet),
-        R("inside straight draw, ace high", "straight draw", "Ac Td", "Ks Qh 4c", kQuiet),
-        R("inside straight draw, ace to jack", "straight draw", "Ac Kd", "Qs Jh 4c", kQuiet),
-        R("top pair", "top pair", "Kd 7c", "Ks 9s 4s", kSuited),
-        R("second pair", "second pair", "9c 8d", "Kh 9h 4h", kSuited),
-        R("two overcards", "no pair", "Ac Kd", "9h 6h 2h", kSuited),
-        R("open straight draw", "straight draw", "9c 8d", "Th 7h 2h", kSuited),
-        R("top pair", "top pair", "Ac 9d", "Ad Jh Tc", kStraight),
-        R("flush draw", "flush draw", "Ah 5h", "Jh Th 9c", kStraight),
-        R("inside straight draw, both above", "straight draw", "Kc Jd", "9s 8h 7c", kStraight),
-        R("two pairs, own pair above", "two pairs", "Kc 9d", "Ks 5h 5c", kPaired),
-        R("two pairs, own pair below", "two pairs", "Ac 4d", "9s 9h 4c", kPaired),
-        R("overpair", "two pairs", "Qc Qd", "5d 5c 4d", kPaired),
-        R("trips", "trips", "9c 8d", "9s 9h 4c", kPaired),
-        Random("any hand", "", kQuiet),
-        Random("any hand", "", kSuited),
-        Random("any hand", "", kStraight),
-        Random("any hand", "", kPaired),
-    };
+    return Then(
+        {R("top pair", "top pair", "Kd 7c", "Ks 9h 4c", kQuiet),
+         R("second pair", "second pair", "9c 8d", "Ks 9h 4c", kQuiet),
+         R("pair below the board", "lower pair", "5c 5d", "Kh 9s 2c", kQuiet),
+         R("overpair", "overpair", "Qc Qd", "9s 6h 2c", kQuiet),
+         R("two overcards", "no pair", "Ac Kd", "9s 6h 2c", kQuiet),
+         R("no pair, no draw", "no pair", "7c 3d", "Ks 9h 4c", kQuiet),
+         R("flush draw", "flush draw", "Qh 5h", "Kh 7h 2c", kQuiet),
+         R("open straight draw", "straight draw", "9c 8d", "Ts 7h 2c", kQuiet),
+         R("open straight draw, gutshot above", "straight draw", "Tc 9d", "Ks Jh 8c", kQuiet),
+         R("inside straight draw", "straight draw", "5c 4d", "Kc 7h 3s", kQuiet),
+         R("inside straight draw, ace high", "straight draw", "Ac Td", "Ks Qh 4c", kQuiet),
+         R("inside straight draw, ace to jack", "straight draw", "Ac Kd", "Qs Jh 4c", kQuiet),
+         R("top pair", "top pair", "Kd 7c", "Ks 9s 4s", kSuited),
+         R("second pair", "second pair", "9c 8d", "Kh 9h 4h", kSuited),
+         R("two overcards", "no pair", "Ac Kd", "9h 6h 2h", kSuited),
+         R("open straight draw", "straight draw", "9c 8d", "Th 7h 2h", kSuited),
+         R("top pair", "top pair", "Ac 9d", "Ad Jh Tc", kStraight),
+         R("flush draw", "flush draw", "Ah 5h", "Jh Th 9c", kStraight),
+         R("inside straight draw, both above", "straight draw", "Kc Jd", "9s 8h 7c", kStraight),
+         R("two pairs, own pair above", "two pairs", "Kc 9d", "Ks 5h 5c", kPaired),
+         R("two pairs, own pair below", "two pairs", "Ac 4d", "9s 9h 4c", kPaired),
+         R("overpair", "two pairs", "Qc Qd", "5d 5c 4d", kPaired),
+         R("trips", "trips", "9c 8d", "9s 9h 4c", kPaired)},
+        AnyHandOnEachBoard());
 }
 
 // The rows over random deals of the made hands that the levels raise.
@@ -581,10 +607,7 @@ std::vector<TableSpec> Tables() {
                     "Bluff",
                     true,
                     "street",
-                    [](const Row& row, int level) {
-                        return After(row.board.size() > 9 ? 3 : 2, 2, 2, row.hole, row.board, {3},
-                                     Traits(0, level, 0, 1, 0, 0, 0), NoRules());
-                    },
+                    HeadsUpFacingABet("Bluff", Traits(0, 0, 0, 1, 0, 0, 0)),
                     {}};
         Row flop = R("no pair", "no pair", "7c 6d", "Kh 8s 3d", kQuiet);
         flop.where = "the flop, Kh 8s 3d, quiet";
@@ -598,15 +621,12 @@ std::vector<TableSpec> Tables() {
     t.push_back({"Alert 1",
                  "The flop, second of three to act, facing a full bet; a stay rule that keeps "
                  "every hand; Tight 3, Math 1, Betting 1, the other traits 0.",
-                 "Alert",
-                 true,
-                 "board",
+                 "Alert", true, "board",
                  FacingABet(2, "Alert", Traits(3, 0, 0, 1, 0, 0, 1), KeepsEveryHand(2)),
-                 {R("ace high", "no pair", "Ah 5d", "Kc 9s 4d", kQuiet),
-                  R("pair below the board", "lower pair", "5c 5d", "Kh 9s 2c", kQuiet),
-                  R("second pair", "second pair", "9c 8d", "Kh 9h 4h", kSuited),
-                  Random("any hand", "", kQuiet), Random("any hand", "", kSuited),
-                  Random("any hand", "", kStraight), Random("any hand", "", kPaired)}});
+                 Then({R("ace high", "no pair", "Ah 5d", "Kc 9s 4d", kQuiet),
+                       R("pair below the board", "lower pair", "5c 5d", "Kh 9s 2c", kQuiet),
+                       R("second pair", "second pair", "9c 8d", "Kh 9h 4h", kSuited)},
+                      AnyHandOnEachBoard())});
 
     // --- Math
     t.push_back({"Math 1",
@@ -623,10 +643,7 @@ std::vector<TableSpec> Tables() {
                     "Math",
                     true,
                     "pot",
-                    [](const Row& row, int level) {
-                        return After(row.board.size() > 9 ? 3 : 2, 2, 2, row.hole, row.board, {3},
-                                     Traits(0, 0, 0, level, 0, 0, 0), NoRules());
-                    },
+                    HeadsUpFacingABet("Math", Traits(0, 0, 0, 0, 0, 0, 0)),
                     {}};
         const auto pot = [](int p) {
             return [p](Spot& sp) { sp.atTurn = [p](PokerVar& pv) { pv.Pot = Money(p); }; };
@@ -763,60 +780,50 @@ std::vector<TableSpec> Tables() {
                     "Betting",
                     false,
                     "board",
-                    [](const Row& row, int level) {
-                        return After(2, 3, 1, row.hole, row.board, {},
-                                     Traits(0, 0, 0, 1, 0, 0, level), NoRules());
-                    },
-                    {R("top pair", "top pair", "Kd 7c", "Ks 9h 4c", kQuiet),
-                     R("two overcards", "no pair", "Ac Kd", "9s 6h 2c", kQuiet),
-                     R("no pair", "no pair", "7c 6d", "Ks 9h 4c", kQuiet),
-                     R("no pair", "no pair", "7c 6d", "Ks 9s 4s", kSuited),
-                     R("no pair", "no pair", "4c 3d", "Ts 9h 7c", kStraight),
-                     R("no pair", "board pair", "7c 6d", "Ks 9h 9c", kPaired),
-                     Random("any hand", "", kQuiet), Random("any hand", "", kSuited),
-                     Random("any hand", "", kStraight), Random("any hand", "", kPaired)}};
+                    NothingOwed("Betting", Traits(0, 0, 0, 1, 0, 0, 0)),
+                    Then({R("top pair", "top pair", "Kd 7c", "Ks 9h 4c", kQuiet),
+                          R("two overcards", "no pair", "Ac Kd", "9s 6h 2c", kQuiet),
+                          R("no pair", "no pair", "7c 6d", "Ks 9h 4c", kQuiet),
+                          R("no pair", "no pair", "7c 6d", "Ks 9s 4s", kSuited),
+                          R("no pair", "no pair", "4c 3d", "Ts 9h 7c", kStraight),
+                          R("no pair", "board pair", "7c 6d", "Ks 9h 9c", kPaired)},
+                         AnyHandOnEachBoard())};
         t.push_back(s);
     }
     {
         TableSpec s = t.back();
         s.name = "Betting 5";
         s.caption = "As Betting 4, with Tight 3.";
-        s.make = [](const Row& row, int level) {
-            return After(2, 3, 1, row.hole, row.board, {}, Traits(3, 0, 0, 1, 0, 0, level),
-                         NoRules());
-        };
+        s.make = NothingOwed("Betting", Traits(3, 0, 0, 1, 0, 0, 0));
         t.push_back(s);
         s.name = "Betting 6";
         s.caption = "As Betting 4, with Math 0 and Tight 3.";
-        s.make = [](const Row& row, int level) {
-            return After(2, 3, 1, row.hole, row.board, {}, Traits(3, 0, 0, 0, 0, 0, level),
-                         NoRules());
-        };
+        s.make = NothingOwed("Betting", Traits(3, 0, 0, 0, 0, 0, 0));
         s.rows.push_back(R("the board's trips", "trips", "7c 6d", "9s 9h 9c", kPaired));
         t.push_back(s);
     }
     {
         TableSpec s{
             "Betting 7",
-            "The turn, second of three to act, facing a full bet, nobody has raised unless the row says so; no "
-            "stay rule; Math 1, the other traits 0.",
+            "The turn, second of three to act, facing a full bet, nobody has raised unless the "
+            "row says so; no stay rule; Math 1, the other traits 0.",
             "Betting",
             true,
             "board",
             FacingABet(3, "Betting", Traits(0, 0, 0, 1, 0, 0, 0)),
-            {R("trips of jacks", "trips", "Jc Jd", "Js 8h 3c 2d", kQuiet),
-             R("trips of tens", "trips", "Tc Td", "Ts 8h 3c 2d", kQuiet),
-             R("trips of jacks, it called and was raised", "trips", "Jc Jd", "Js 8h 3c 2d", kQuiet,
-               [](Spot& sp) {
-                   sp.script[3] = {3, 2, 4};
-                   sp.turn = 2;
-               }),
-             R("trips of tens", "trips", "Tc Td", "Ts 8h 7c 2d", kStraight),
-             R("straight, jack high", "straight", "Jc 9d", "Ts 8h 7c 2d", kStraight),
-             R("top pair", "top pair", "Kc 7d", "Ks 8h 3c 2d", kQuiet),
-             R("flush draw", "flush draw", "Ah 5h", "Kh 7h 2c 3s", kTwoTwo),
-             Random("any hand", "", kQuiet), Random("any hand", "", kSuited),
-             Random("any hand", "", kStraight), Random("any hand", "", kPaired)}};
+            Then({R("trips of jacks", "trips", "Jc Jd", "Js 8h 3c 2d", kQuiet),
+                  R("trips of tens", "trips", "Tc Td", "Ts 8h 3c 2d", kQuiet),
+                  R("trips of jacks, it called and was raised", "trips", "Jc Jd", "Js 8h 3c 2d",
+                    kQuiet,
+                    [](Spot& sp) {
+                        sp.script[3] = {3, 2, 4};
+                        sp.turn = 2;
+                    }),
+                  R("trips of tens", "trips", "Tc Td", "Ts 8h 7c 2d", kStraight),
+                  R("straight, jack high", "straight", "Jc 9d", "Ts 8h 7c 2d", kStraight),
+                  R("top pair", "top pair", "Kc 7d", "Ks 8h 3c 2d", kQuiet),
+                  R("flush draw", "flush draw", "Ah 5h", "Kh 7h 2c 3s", kTwoTwo)},
+                 AnyHandOnEachBoard())};
         t.push_back(s);
     }
     return t;
