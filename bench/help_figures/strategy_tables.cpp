@@ -620,7 +620,8 @@ std::vector<TableSpec> Tables() {
     // --- Alert
     t.push_back({"Alert 1",
                  "The flop, second of three to act, facing a full bet; a stay rule that keeps "
-                 "every hand; Tight 3, Math 1, Betting 1, the other traits 0.",
+                 "any hand (one card of TWO or higher); Tight 3, Math 1, Betting 1, the other "
+                 "traits 0.",
                  "Alert", true, "board",
                  FacingABet(2, "Alert", Traits(3, 0, 0, 1, 0, 0, 1), KeepsEveryHand(2)),
                  Then({R("ace high", "no pair", "Ah 5d", "Kc 9s 4d", kQuiet),
