@@ -4,6 +4,7 @@
 // longer prints, is named; so is a paragraph or a parenthesis of the topic
 // longer than a player reads at a glance.
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>

@@ -11,6 +11,7 @@
 // Every row's board and hand are checked against the names the row gives
 // them: a mismatch is reported and fails the run.
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -18,9 +19,9 @@
 #include <functional>
 #include <future>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "bench/help_figures/help_figures.h"
 #include "bench/help_figures/strategy_parts.h"
 #include "bench/help_figures/strategy_spot.h"
 #include "bench/help_figures/support.h"
