@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/seats.h"
+#include "engine/sidepots.h"
 
 namespace {
 
@@ -176,49 +177,23 @@ void ApplyAction(Table& t, int seat, Money amount) {
     }
 }
 
-void TopBettor(const PokerVar& pv, int& seat, Money& amount) {
-    if (pv.RaisesThisRound > 0) {
-        seat = pv.LastRaiser;
-    } else if (pv.Street >= 2) {
-        seat = pv.FirstToAct;
-    } else {
-        seat = 0;
-        Money best = Money(-1);
-        for (int s : AllSeats()) {
-            if (pv.InHand[s] && streetRec(pv, s).PutIn > best) {
-                best = streetRec(pv, s).PutIn;
-                seat = s;
-            }
-        }
-        amount = seat ? best : Money();
-        return;
-    }
-    amount = seat >= 1 && seat <= kSeats ? streetRec(pv, seat).PutIn : Money();
-}
-
 void RefundUncalled(Table& t) {
     PokerVar& pv = t.pv;
-    if (!pv.PotOpen || pv.NumInHand == 1) return;
-    int top = 0;
-    Money topAmount;
-    TopBettor(pv, top, topAmount);
-    if (top < 1 || top > kSeats) return;
-    Money second;
-    for (int s : AllSeats())
-        if (s != top && pv.InHand[s] && streetRec(pv, s).PutIn > second)
-            second = streetRec(pv, s).PutIn;
-    const Money refund = topAmount - second;
-    if (refund.cents() <= 0) return;
-    pv.Stakes[top] += refund;
-    pv.HandNet[top] += refund;
-    pv.Pot -= refund;
-    streetRec(pv, top).PutIn -= refund;
-    if (pv.ShowTable) {
-        std::string text = "Refund $" + FormatMoney(refund) + " to Player # " + std::to_string(top);
-        if (text.size() > 80) text.resize(80);
-        t.ui.screen->TimedMessage(text, pv.DelayForMessages);
-        t.ui.screen->ShowPot();
-        t.ui.screen->RefreshSeat(top);
+    // Weighed for every seat before any money moves.
+    SeatArray<Money> refunds;
+    for (int s : AllSeats()) refunds[s] = UnmatchedStake(pv, s);
+    for (int s : AllSeats()) {
+        const Money refund = refunds[s];
+        if (refund.cents() <= 0) continue;
+        ReturnStake(pv, s, refund);
+        if (pv.ShowTable) {
+            std::string text =
+                "Refund $" + FormatMoney(refund) + " to Player # " + std::to_string(s);
+            if (text.size() > 80) text.resize(80);
+            t.ui.screen->TimedMessage(text, pv.DelayForMessages);
+            t.ui.screen->ShowPot();
+            t.ui.screen->RefreshSeat(s);
+        }
     }
 }
 

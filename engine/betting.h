@@ -58,14 +58,10 @@ void GoAllIn(Table& t, int seat);
 // raises.
 void ApplyAction(Table& t, int seat, Money amount);
 
-// The seat that made the highest bet of the round and its PutIn on this
-// street (the last raiser, else the opener after round 1, else the lowest
-// seat with the largest PutIn).
-void TopBettor(const PokerVar& pv, int& seat, Money& amount);
-
-// After a round in money play: gives back to the top bettor the part of its
-// bet that no other seat still in the hand matched, when that is a cent or
-// more.
+// After a round in money play: gives every seat back the part of its stake
+// that no other seat can win (UnmatchedStake), when that is a cent or more:
+// the part of the top bet that no other seat matched, folded seats
+// included, and money of folded seats that nobody still in the hand reached.
 void RefundUncalled(Table& t);
 
 // The smaller of a and b (b when equal), but not below 0.

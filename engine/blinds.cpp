@@ -6,6 +6,7 @@
 #include "engine/betting.h"
 #include "engine/pacing.h"
 #include "engine/seats.h"
+#include "engine/sidepots.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ void CollectAntes(Table& t) {
         pv.Stakes[s] = paid.takenFrom(pv.Stakes[s]);
         pv.HandNet[s] = paid.takenFrom(pv.HandNet[s]);
         pv.Pot = paid.addedTo(pv.Pot);
-        // The antes belong to the main pot, or nobody would win them.
-        if (moneyPlay(pv)) pv.Pots[1].Amount = paid.addedTo(pv.Pots[1].Amount);
+        // In money play an ante is the seat's stake like any bet.
+        if (moneyPlay(pv)) pv.HandPutIn[s] += amount;
         if (pv.ShowTable) t.ui.screen->RefreshSeat(s);
     }
 }
@@ -76,6 +77,9 @@ void PostBlind(Table& t, int seat, int kind, Money& amount) {
         if (!pv.DealerPays) {
             pv.Pot += amount;
             rec.PutIn += amount;
+            // It counts towards what the dealer owes, but it is everyone's
+            // to win, as antes are.
+            if (moneyPlay(pv)) pv.DeadMoney += amount;
         }
         rec.Action = kActBlind;
     } else {
@@ -140,15 +144,7 @@ void TakeRake(Table& t) {
     pv.Pot = pv.Pot - rake;
     // The pot records must shrink with the pot total, or the rake would
     // still be paid out at the showdown.
-    if (moneyPlay(pv)) {
-        Money left = rake;
-        for (int n = 1; n <= kMaxPots && left > Money(); ++n) {
-            TPotRec& pot = pv.Pots[n];
-            const Money take = pot.Amount < left ? pot.Amount : left;
-            pot.Amount -= take;
-            left -= take;
-        }
-    }
+    if (moneyPlay(pv)) TakeRakeFromPots(pv, rake);
     if (pv.ShowTable) t.ui.screen->ShowPot();
 }
 

@@ -11,8 +11,8 @@
 // Blind kinds: the place of the amount inside BetLimits.
 enum : int { kKindDealerFee = 6, kKindBlind1 = 7, kKindBlind2 = 8, kKindBlind3 = 9 };
 
-// Takes the ante from every seated player into the pot (and, in money play,
-// into the main pot record). Called by the hand start when Ante > 0.
+// Takes the ante from every seated player into the pot (in money play it is
+// the seat's first stake in the hand). Called by the hand start when Ante > 0.
 void CollectAntes(Table& t);
 
 // BlindSeat1 := FirstToAct (when Blind1 > 0), BlindSeat2 := the next seated
@@ -34,7 +34,7 @@ void PostBlinds(Table& t);
 // Takes the rake out of the pot after the last betting round: RakePercent
 // of the pot's cents cut towards zero to whole cents, at most MaximumRake
 // (an uncalled last bet is not raked). In money play it also leaves the pot
-// records, main pot first.
+// records, in proportion to their amounts (TakeRakeFromPots).
 void TakeRake(Table& t);
 
 // Every DealsPerHalfHourLive hands (by TotalHands) every playing seat pays

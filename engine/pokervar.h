@@ -161,6 +161,11 @@ struct PokerVar {
     Money LastRaise;
     OneBased<TPotRec, kMaxPots> Pots;
     std::uint8_t PotCount = 0;
+    // Money play: what each seat has put into the pots this hand in earlier
+    // rounds (antes, blinds and bets, less what came back to it), and the
+    // dealer's fee paid into the pot, which is every seat's to win (not saved).
+    SeatArray<Money> HandPutIn;
+    Money DeadMoney;
     std::uint8_t MaximumRaises = 0;
     std::uint8_t MaxRaises2Players = 0;
     std::uint8_t RaisesThisRound = 0;

@@ -1,6 +1,7 @@
 #include "engine/sidepots.h"
 
-#include <cmath>
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/labels.h"
@@ -20,54 +21,77 @@ int potCount(PokerVar& pv) {
     return pv.PotCount;
 }
 
-// Every seat dealt into the hand contends for the main pot until it folds,
-// also one that never put money in during a round (all in by its ante, or
-// when every round was checked).
-void openMainPotToHand(PokerVar& pv) {
-    for (int s : AllSeats())
-        if (pv.InHand[s]) pv.Pots[1].Eligible[s] = 1;
+// The part of the seat's money this round that is a dealer's fee paid into
+// the pot: the dealer's, in the first round, until the round's money joins
+// the stakes.
+Money feeInRound(const PokerVar& pv, int seat) {
+    if (pv.Street != 1 || seat != pv.Dealer || pv.DeadMoney <= Money()) return Money();
+    const Money in = roundPutIn(pv, seat);
+    return in < pv.DeadMoney ? in : pv.DeadMoney;
 }
 
-// A contender of the pot being filled that is all in and put nothing in
-// this round cannot win this round's money: that money needs a pot of its
-// own, contested by the current pot's other contenders.
-void openPotForRoundAfterAllIn(PokerVar& pv) {
-    const int current = potCount(pv);
-    if (current >= kMaxPots) return;
-    bool roundMoney = false;
-    for (int s : AllSeats())
-        if (pv.Playing[s] && roundPutIn(pv, s) != Money()) roundMoney = true;
-    if (!roundMoney) return;
-    auto shutOut = [&](int s) {
-        return pv.InHand[s] && pv.Pots[current].Eligible[s] && roundPutIn(pv, s) == Money() &&
-               pv.Stakes[s] <= Money();
-    };
-    bool any = false;
-    for (int s : AllSeats()) any = any || shutOut(s);
-    if (!any) return;
-    TPotRec& next = pv.Pots[current + 1];
-    for (int s : AllSeats()) next.Eligible[s] = pv.Pots[current].Eligible[s] && !shutOut(s) ? 1 : 0;
-    pv.PotCount = static_cast<std::uint8_t>(current + 1);
-}
+// A pot in the making, in whole cents.
+struct Layer {
+    long long cents = 0;
+    SeatArray<flag> eligible{};
+};
 
-// A pot whose contenders have all folded would be paid to nobody. That
-// cannot happen while the pots are nested, but a seat that was short in a
-// round without being all in (a blind whose option never came, a refused
-// bet) can outlast the contenders of a higher pot, and the pot opened for a
-// round after an all-in may end the round with nobody left to contest it
-// (everybody who put money in it folded). Such a pot's money belongs to
-// the contenders of the pot below it, and the pots above close up. The
-// main pot is left as it is: every seat in the hand contends for it.
-void mergeUncontestedPots(PokerVar& pv) {
-    for (int n = potCount(pv); n >= 2; --n) {
-        bool contested = false;
-        for (int s : AllSeats()) contested = contested || (pv.Pots[n].Eligible[s] && pv.InHand[s]);
-        if (contested) continue;
-        pv.Pots[n - 1].Amount += pv.Pots[n].Amount;
-        for (int k = n; k < pv.PotCount; ++k) pv.Pots[k] = pv.Pots[k + 1];
-        pv.Pots[pv.PotCount] = TPotRec{};
-        --pv.PotCount;
+// The pots of a hand from what each seat has at stake (cents), who is
+// still in it, and the dealer's fee in the pot (dead). Returns the count
+// of layers written, main pot first; this is the one place the rule of who
+// may win what lives.
+int layStakes(const SeatArray<long long>& stake, const SeatArray<flag>& live, long long dead,
+              std::array<Layer, kSeats + 2>& out) {
+    int liveCount = 0;
+    long long total = dead;
+    for (int s : AllSeats()) {
+        liveCount += live[s] ? 1 : 0;
+        total += stake[s];
     }
+    // The last seat in the hand takes everything (and nobody left, nobody).
+    if (liveCount <= 1) {
+        out[0] = Layer{total, live};
+        return 1;
+    }
+    // The fee lies under every stake: each seat in the hand contends for it.
+    int count = 0;
+    out[count++] = Layer{dead, live};
+    // Then one layer for each different amount a seat still in the hand
+    // has at stake, lowest first: it holds every seat's money between the
+    // level below and this one, folded seats' included, and only the seats
+    // in the hand whose money reached this level contend for it.
+    std::array<long long, kSeats> levels{};
+    int levelCount = 0;
+    for (int s : AllSeats())
+        if (live[s] && stake[s] > 0) levels[levelCount++] = stake[s];
+    std::sort(levels.begin(), levels.begin() + levelCount);
+    long long below = 0;
+    for (int i = 0; i < levelCount; ++i) {
+        const long long level = levels[i];
+        if (level == below) continue;
+        Layer layer;
+        for (int s : AllSeats()) {
+            layer.cents += std::max(0LL, std::min(stake[s], level) - below);
+            layer.eligible[s] = live[s] && stake[s] >= level ? 1 : 0;
+        }
+        out[count++] = layer;
+        below = level;
+    }
+    // Money above every stake still in the hand (folded seats' that the
+    // refund has not given back yet) stays with the top pot.
+    for (int s : AllSeats()) out[count - 1].cents += std::max(0LL, stake[s] - below);
+    // An empty fee layer is no pot, and layers with the same contenders are
+    // one pot (the fee joins the main pot when every seat in the hand has
+    // money at stake).
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        if (i == 0 && out[0].cents == 0 && count > 1) continue;
+        if (kept > 0 && out[kept - 1].eligible == out[i].eligible)
+            out[kept - 1].cents += out[i].cents;
+        else
+            out[kept++] = out[i];
+    }
+    return kept;
 }
 
 }  // namespace
@@ -87,84 +111,104 @@ void AwardToWinners(Table& t, Money amount) {
     }
 }
 
-Money SmallestRoundAmount(const PokerVar& pv) {
-    Money least;
-    for (int s : AllSeats()) {
-        const Money in = roundPutIn(pv, s);
-        if (pv.InHand[s] && in != Money() && (least == Money() || in < least)) least = in;
-    }
-    return least;
+void ClearPots(PokerVar& pv) {
+    for (TPotRec& pot : pv.Pots) pot = TPotRec{};
+    pv.PotCount = 1;
+    pv.HandPutIn.fill(Money());
+    pv.DeadMoney = Money();
 }
 
-Money CollectFolded(PokerVar& pv, SeatArray<flag>& eligible) {
-    Money total;
+Money MoneyInHand(const PokerVar& pv, int seat) {
+    return pv.HandPutIn[seat] + roundPutIn(pv, seat) - feeInRound(pv, seat);
+}
+
+Money UnmatchedStake(const PokerVar& pv, int seat) {
+    int inHand = 0;
+    long long others = 0;
     for (int s : AllSeats()) {
-        if (pv.Playing[s] && !pv.InHand[s] && roundPutIn(pv, s) != Money()) {
-            total += roundPutIn(pv, s);
-            roundPutIn(pv, s) = Money();
-            eligible[s] = 0;
-        }
+        inHand += pv.InHand[s] ? 1 : 0;
+        if (s != seat && (pv.InHand[seat] || pv.InHand[s]))
+            others = std::max(others, MoneyInHand(pv, s).cents());
     }
-    return total;
+    const long long own = MoneyInHand(pv, seat).cents();
+    if (inHand < 2 || own <= others) return Money();
+    return Money::fromCents(own - others);
+}
+
+void ReturnStake(PokerVar& pv, int seat, Money amount) {
+    pv.Stakes[seat] += amount;
+    pv.HandNet[seat] += amount;
+    pv.Pot -= amount;
+    // This round's bets go back first (a dealer's fee never does), then
+    // money of earlier rounds or the ante.
+    Money& round = roundPutIn(pv, seat);
+    const Money bets = round - feeInRound(pv, seat);
+    const Money fromRound = amount < bets ? amount : bets;
+    round -= fromRound;
+    pv.HandPutIn[seat] -= amount - fromRound;
 }
 
 void BuildSidePots(PokerVar& pv) {
-    openMainPotToHand(pv);
-    for (int n = potCount(pv); n >= 1; --n)
-        AndFlags(pv.Pots[n].Eligible, pv.InHand, pv.Pots[n].Eligible);
-    mergeUncontestedPots(pv);
-    openPotForRoundAfterAllIn(pv);
-    TPotRec& current = pv.Pots[potCount(pv)];
-    current.Amount += CollectFolded(pv, current.Eligible);
-    for (;;) {
-        bool more = false;
-        Money added;
-        const Money m = SmallestRoundAmount(pv);
-        TPotRec& pot = pv.Pots[pv.PotCount];
-        for (int s : AllSeats()) {
-            if (!pv.InHand[s] || roundPutIn(pv, s) == Money()) continue;
-            roundPutIn(pv, s) -= m;
-            added += m;
-            pot.Eligible[s] = 1;
-            // Less than a cent over the level opens no pot of its own.
-            if (roundPutIn(pv, s).cents() <= 0) {
-                added += roundPutIn(pv, s);
-                roundPutIn(pv, s) = Money();
-            } else {
-                more = true;
-            }
-        }
-        pot.Amount += added;
-        if (!more) break;
-        // Nine pots are all there is: a level beyond the ninth joins pot 9.
-        if (pv.PotCount < kMaxPots) ++pv.PotCount;
+    for (int s : AllSeats()) {
+        pv.HandPutIn[s] = MoneyInHand(pv, s);
+        roundPutIn(pv, s) = Money();
     }
-    mergeUncontestedPots(pv);
+    SeatArray<long long> stake;
+    for (int s : AllSeats()) stake[s] = std::max(0LL, pv.HandPutIn[s].cents());
+    std::array<Layer, kSeats + 2> layers;
+    int count = layStakes(stake, pv.InHand, std::max(0LL, pv.DeadMoney.cents()), layers);
+    // Nine records are all there is. The refund of the unmatched stake
+    // leaves at most nine levels with ten seats; should more come, the
+    // highest join the ninth pot.
+    for (; count > kMaxPots; --count) layers[count - 2].cents += layers[count - 1].cents;
+    for (int n = 1; n <= kMaxPots; ++n)
+        pv.Pots[n] = n <= count
+                         ? TPotRec{Money::fromCents(layers[n - 1].cents), layers[n - 1].eligible}
+                         : TPotRec{};
+    pv.PotCount = static_cast<std::uint8_t>(count);
+}
+
+void TakeRakeFromPots(PokerVar& pv, Money rake) {
+    const int count = potCount(pv);
+    std::array<long long, kMaxPots + 1> amount{}, share{};
+    long long total = 0;
+    for (int n = 1; n <= count; ++n) {
+        amount[n] = std::max(0LL, pv.Pots[n].Amount.cents());
+        total += amount[n];
+    }
+    const long long want = std::min(rake.cents(), total);
+    if (want <= 0) return;
+    long long taken = 0;
+    for (int n = 1; n <= count; ++n) {
+        share[n] = static_cast<long long>(static_cast<__int128>(want) * amount[n] / total);
+        taken += share[n];
+    }
+    // The cents the cutting left: from the largest pot (the lowest of equal
+    // ones), and should it run dry, the next largest.
+    while (taken < want) {
+        int largest = 0;
+        for (int n = 1; n <= count; ++n)
+            if (amount[n] > share[n] && (largest == 0 || amount[n] > amount[largest])) largest = n;
+        if (largest == 0) break;  // cannot be: the rake is at most the pots' total
+        const long long more = std::min(want - taken, amount[largest] - share[largest]);
+        share[largest] += more;
+        taken += more;
+    }
+    for (int n = 1; n <= count; ++n)
+        if (share[n] > 0) pv.Pots[n].Amount = Money::fromCents(amount[n] - share[n]);
 }
 
 void DropLosersFromLowerPots(Table& t, int n) {
     PokerVar& pv = t.pv;
-    const SeatArray<flag> winners = pv.Winner;
-    // A seat that was short in a round without being all in (a blind whose
-    // option never came, a refused bet) can join a higher pot later, so the
-    // pots need not be nested: a loser leaves a lower pot only where a seat
-    // that beat it contends too, or it could lose a pot it should win.
-    auto winnerIn = [&](int k) {
-        for (int w : AllSeats())
-            if (winners[w] && pv.Pots[k].Eligible[w]) return true;
-        return false;
-    };
+    // The pots nest: a loser of pot n contends for every pot below it, as
+    // does the seat that beat it, so it can win none of them.
     for (int s : AllSeats()) {
-        if (!pv.Pots[n].Eligible[s] || winners[s]) continue;
-        bool contends = false;
-        for (int k = 1; k < n; ++k) {
-            if (pv.Pots[k].Eligible[s] && winnerIn(k)) pv.Pots[k].Eligible[s] = 0;
-            if (pv.Pots[k].Eligible[s]) contends = true;
-        }
-        if (pv.ShowTable && !contends) {
+        if (!pv.Pots[n].Eligible[s] || pv.Winner[s]) continue;
+        if (pv.ShowTable) {
             if (pv.RefreshInfoOnAction) t.ui.screen->ClearSeatAction(s);
             t.ui.screen->BlankSeatCards(s, 1, 2);
         }
+        for (int k = 1; k < n; ++k) pv.Pots[k].Eligible[s] = 0;
     }
 }
 
@@ -172,16 +216,14 @@ void ShowdownSidePots(Table& t) {
     PokerVar& pv = t.pv;
     ITableScreen& screen = *t.ui.screen;
     const SeatArray<flag> inHand = pv.InHand;
-    openMainPotToHand(pv);
-    mergeUncontestedPots(pv);
     const int count = potCount(pv);
     int paying = 0;
     for (int n = 1; n <= count; ++n)
         if (pv.Pots[n].Amount.cents() > 0) ++paying;
     for (int n = count; n >= 1; --n) {
         TPotRec& pot = pv.Pots[n];
-        // A pot without a cent in it (a main pot the rake emptied) is not
-        // shown or paid; with no money in any pot the main pot is still
+        // A pot without a cent in it (one the rake emptied) is not shown or
+        // paid; with no money in any pot the main pot is still
         // decided, for the hand's result.
         if (pot.Amount.cents() <= 0 && (paying > 0 || n > 1)) continue;
         pv.InHand = pot.Eligible;

@@ -142,10 +142,7 @@ void ResetTableForHand(Table& t) {
     PokerVar& pv = t.pv;
     ClearScores(pv);
     ClearWinners(pv);
-    if (!pv.MarkerOkay) {
-        for (TPotRec& pot : pv.Pots) pot = TPotRec{};
-        pv.PotCount = 1;
-    }
+    if (!pv.MarkerOkay) ClearPots(pv);
     pv.AutoEnter = 0;
     if (pv.ShowTable) {
         ITableScreen& screen = Screen(t);
@@ -168,8 +165,7 @@ void ClearLastHand(Table& t) {
     pv.CardsDealt = 0;
     pv.Street = 0;
     pv.Pot = Money();
-    for (TPotRec& pot : pv.Pots) pot = TPotRec{};
-    pv.PotCount = 1;
+    ClearPots(pv);
     ResetTableForHand(t);
     if (pv.ShowTable) Screen(t).ClearBet();
 }

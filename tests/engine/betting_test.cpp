@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/blinds.h"
+#include "engine/sidepots.h"
 #include "money_fixture.h"
 
 namespace {
@@ -194,55 +196,99 @@ TEST_F(BettingTest, StreetRecordsKeepTheCheckRaiseHistory) {
     EXPECT_EQ(rec(1).CheckRaised, 1);
 }
 
-TEST_F(BettingTest, RefundGivesTheUnmatchedPartOfTheTopBetBack) {
+// The refund weighs what each seat has at stake in the whole hand, folded
+// seats' money included; it comes out of this round's bets first.
+TEST_F(BettingTest, RefundGivesBackWhatNoOtherSeatMatched) {
     struct Case {
         const char* name;
-        int street, raises, lastRaiser, firstToAct;
-        flag potOpen;
-        std::vector<std::pair<int, double>> putIns;
+        std::vector<std::pair<int, double>> earlier, putIns;  // HandPutIn, this round
         std::vector<int> folded;
         int top;
-        double refund;
+        double refund, refundFromEarlier;
     } cases[] = {
-        {"opener called short", 2, 0, 0, 1, 1, {{1, 100}, {2, 40}}, {}, 1, 60},
-        {"raiser over a short call", 3, 2, 2, 1, 1, {{1, 50}, {2, 120}, {3, 80}}, {}, 2, 40},
-        {"folded seats do not count", 2, 0, 0, 1, 1, {{1, 100}, {2, 40}, {3, 90}}, {3}, 1, 60},
-        {"matched bet", 2, 0, 0, 1, 1, {{1, 100}, {2, 100}}, {}, 1, 0},
-        {"first round tie: lowest seat", 1, 0, 0, 1, 1, {{3, 2}, {5, 2}, {7, 1}}, {}, 3, 0},
-        {"first round largest blind", 1, 0, 0, 1, 1, {{3, 1}, {5, 2}}, {}, 5, 1},
-        {"everyone folded to the bettor", 2, 0, 0, 1, 1, {{1, 100}, {2, 20}}, {2, 3, 5, 7}, 0, 0},
-        {"pot never opened", 1, 0, 0, 1, 0, {{2, 5}}, {}, 0, 0},
+        {"bet called short", {}, {{1, 100}, {2, 40}}, {}, 1, 60, 0},
+        {"raise over a short call", {}, {{1, 50}, {2, 120}, {3, 80}}, {}, 2, 40, 0},
+        {"a folded seat's money was matched too", {}, {{1, 100}, {2, 40}, {3, 90}}, {3}, 1, 10, 0},
+        {"a folded blind above a short all-in", {}, {{1, 10}, {2, 5}, {3, 0.01}}, {2}, 1, 5, 0},
+        {"matched bet", {}, {{1, 100}, {2, 100}}, {}, 0, 0, 0},
+        {"two blinds of the same size", {}, {{3, 2}, {5, 2}, {7, 1}}, {}, 0, 0, 0},
+        {"the larger blind", {}, {{3, 1}, {5, 2}}, {}, 5, 1, 0},
+        {"a blind nobody called", {}, {{2, 5}}, {}, 2, 5, 0},
+        {"everyone folded to the bettor", {}, {{1, 100}, {2, 20}}, {2, 3, 5, 7}, 0, 0, 0},
+        {"an ante above a short one", {{1, 1}, {2, 0.3}}, {}, {}, 1, 0.7, 0.7},
+        {"a bet and the ante under it", {{1, 1}, {2, 0.3}}, {{1, 2}}, {}, 1, 2.7, 0.7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         seat({{1, 500}, {2, 500}, {3, 500}, {5, 500}, {7, 500}});
         ft.fake.log.clear();
-        pv.Street = static_cast<std::uint8_t>(c.street);
-        pv.RaisesThisRound = static_cast<std::uint8_t>(c.raises);
-        pv.LastRaiser = static_cast<seat_t>(c.lastRaiser);
-        pv.FirstToAct = static_cast<seat_t>(c.firstToAct);
-        pv.PotOpen = c.potOpen;
+        pv.Street = 2;
+        for (auto [s, a] : c.earlier) {
+            pv.Stakes[s] -= Money(a);
+            pv.HandNet[s] -= Money(a);
+            pv.Pot += Money(a);
+            pv.HandPutIn[s] = Money(a);
+        }
         for (auto [s, a] : c.putIns) putIn(s, a);
         for (int s : c.folded) fold(s);
         const Money pot = pv.Pot;
-        if (c.top) {
-            int top = -1;
-            Money amount;
-            TopBettor(pv, top, amount);
-            EXPECT_EQ(top, c.top);
-        }
-        const int topSeat = c.top ? c.top : 1;
-        const Money bank = pv.Stakes[topSeat];
-        const Money topIn = rec(topSeat).PutIn;
+        const SeatArray<Money> banks = pv.Stakes, nets = pv.HandNet, earlier = pv.HandPutIn;
+        SeatArray<Money> round;
+        for (int s : AllSeats()) round[s] = rec(s).PutIn;
 
+        for (int s : AllSeats())
+            EXPECT_EQ(UnmatchedStake(pv, s), s == c.top ? Money(c.refund) : Money()) << s;
         RefundUncalled(t);
 
-        EXPECT_EQ(pv.Stakes[topSeat], bank + Money(c.refund));
-        EXPECT_EQ(pv.HandNet[topSeat], -topIn + Money(c.refund));
-        EXPECT_EQ(pv.Pot, pot - Money(c.refund));
-        EXPECT_EQ(rec(topSeat).PutIn, topIn - Money(c.refund));
+        const Money refund(c.refund), fromEarlier(c.refundFromEarlier);
+        for (int s : AllSeats()) {
+            const bool back = s == c.top;
+            EXPECT_EQ(pv.Stakes[s], banks[s] + (back ? refund : Money())) << s;
+            EXPECT_EQ(pv.HandNet[s], nets[s] + (back ? refund : Money())) << s;
+            EXPECT_EQ(rec(s).PutIn, round[s] - (back ? refund - fromEarlier : Money())) << s;
+            EXPECT_EQ(pv.HandPutIn[s], earlier[s] - (back ? fromEarlier : Money())) << s;
+        }
+        EXPECT_EQ(pv.Pot, pot - refund);
         EXPECT_EQ(ft.fake.calls("TimedMessage").size(), c.refund > 0 ? 1u : 0u);
     }
+}
+
+// Two seats fold under "bet or get out" after antes that the seats still
+// in the hand, all in for less, never reached: nobody can win that money,
+// so each gets back what lies above every stake still in the hand.
+TEST_F(BettingTest, RefundGivesFoldedSeatsWhatNobodyInTheHandReached) {
+    seat({{1, 100}, {2, 0.3}, {3, 0.3}, {9, 100}, {10, 1}});
+    pv.BetLimits.Ante = Money(2);
+    CollectAntes(t);
+    fold(1);
+    fold(9);
+    RefundUncalled(t);
+    for (int s : {1, 9}) {
+        EXPECT_EQ(pv.HandPutIn[s], Money(1)) << s;
+        EXPECT_EQ(pv.Stakes[s], Money(99)) << s;
+    }
+    EXPECT_EQ(pv.Pot, Money(3.6));
+    EXPECT_EQ(ft.fake.calls("TimedMessage").size(), 2u);
+    BuildSidePots(pv);
+    EXPECT_EQ(pv.PotCount, 2);
+    EXPECT_EQ(pv.Pots[1].Amount, Money(1.5));  // 0.30 of each of the five
+    EXPECT_EQ(pv.Pots[2].Amount, Money(2.1));  // seat 10's alone
+}
+
+// A dealer's fee paid into the pot counts towards what the dealer owes but
+// is nobody's stake: it is never refunded.
+TEST_F(BettingTest, RefundLeavesTheDealersFeeInThePot) {
+    seat({{3, 500}, {5, 500}});
+    pv.Dealer = 3;
+    putIn(3, 1);
+    pv.DeadMoney = Money(1);
+    putIn(3, 9);
+    putIn(5, 2);
+    EXPECT_EQ(UnmatchedStake(pv, 3), Money(7));
+    RefundUncalled(t);
+    EXPECT_EQ(rec(3).PutIn, Money(3));
+    EXPECT_EQ(MoneyInHand(pv, 3), Money(2));
+    EXPECT_EQ(pv.Stakes[3], Money(497));
 }
 
 TEST_F(BettingTest, RefundMessageWritesWholeAmountsWithoutCents) {

@@ -142,7 +142,9 @@ TEST_F(BlindsTest, DealersFeeGoesToThePotOrToTheHouse) {
     }
 }
 
-TEST_F(BlindsTest, AntesComeFromEveryPlayerAndBelongToTheMainPot) {
+// In money play an ante is the seat's first stake in the hand; the pot
+// records take it with the first round's money.
+TEST_F(BlindsTest, AntesComeFromEveryPlayerAsTheirStakes) {
     seat({{1, 0.3}, {2, 10}, {4, 10}});
     pv.BetLimits.Ante = Money(0.5);
     CollectAntes(t);
@@ -152,9 +154,9 @@ TEST_F(BlindsTest, AntesComeFromEveryPlayerAndBelongToTheMainPot) {
     EXPECT_EQ(pv.PlayerRec[2][1].AllIn, 0);
     EXPECT_EQ(pv.PlayerRec[1][1].PutIn, Money());
     EXPECT_EQ(pv.Stakes[2], Money(9.5));
-    const Money antes = Money(0.3) + Money(0.5) + Money(0.5);
-    EXPECT_EQ(pv.Pot, antes);
-    EXPECT_EQ(pv.Pots[1].Amount, antes);
+    EXPECT_EQ(pv.Pot, Money(0.3) + Money(0.5) + Money(0.5));
+    EXPECT_EQ(pv.HandPutIn[1], Money(0.3));
+    EXPECT_EQ(pv.HandPutIn[4], Money(0.5));
     EXPECT_EQ(ft.fake.calls("RefreshSeat").size(), 3u);
 
     // On credit the ante is taken in full and the pot records stay unused.
@@ -164,6 +166,7 @@ TEST_F(BlindsTest, AntesComeFromEveryPlayerAndBelongToTheMainPot) {
     EXPECT_EQ(pv.Stakes[1], Money(0.3) - Money(0.5));
     EXPECT_EQ(pv.PlayerRec[1][1].AllIn, 0);
     EXPECT_EQ(pv.Pot, Money(1));
+    EXPECT_EQ(pv.HandPutIn[1], Money());
     EXPECT_EQ(pv.Pots[1].Amount, Money());
 }
 
@@ -205,14 +208,20 @@ TEST_F(BlindsTest, RakeIsCutToCentsAndCapped) {
     }
 }
 
-TEST_F(BlindsTest, RakeLeavesThePotRecordsMainPotFirst) {
+// The rake leaves the pots in proportion to their amounts, each share cut
+// to cents; the cents the cutting leaves come from the largest pot.
+TEST_F(BlindsTest, RakeLeavesThePotRecordsInProportion) {
     struct Case {
         double maximum;
         std::vector<double> before, after;
     } cases[] = {
-        {10, {40, 20}, {37, 20}},
-        {1.5, {1, 29, 10}, {0, 28.5, 10}},
-        {10, {0, 0.5, 39.5}, {0, 0, 38}},
+        {10, {40, 20}, {38, 19}},
+        {1.5, {1, 29, 10}, {0.97, 27.90, 9.63}},
+        {10, {0, 0.5, 39.5}, {0, 0.48, 37.52}},
+        {2.5, {16, 24, 36}, {15.48, 23.22, 34.80}},
+        {10, {0.01, 0.01, 0.01}, {0.01, 0.01, 0.01}},  // 5 per cent of 0.03 is no cent
+        {10, {10, 10, 10.01}, {9.51, 9.51, 9.49}},
+        {0.01, {10, 30, 30}, {10, 29.99, 30}},  // the lowest of the largest pots
     };
     for (const Case& c : cases) {
         seat({{1, 10}, {2, 10}, {3, 10}});
@@ -228,10 +237,10 @@ TEST_F(BlindsTest, RakeLeavesThePotRecordsMainPotFirst) {
         TakeRake(t);
         Money left;
         for (int i = 0; i < std::ssize(c.after); ++i) {
-            EXPECT_EQ(pv.Pots[i + 1].Amount, Money(c.after[i])) << i + 1;
+            EXPECT_EQ(pv.Pots[i + 1].Amount, Money(c.after[i])) << c.before[i] << " pot " << i + 1;
             left += pv.Pots[i + 1].Amount;
         }
-        EXPECT_EQ(left, pv.Pot);
+        EXPECT_EQ(left.cents(), pv.Pot.cents());
     }
 }
 

@@ -2,16 +2,17 @@
 // A small table for the betting, blinds and side-pot tests: seats with
 // banks, the current street, and direct access to the street records.
 
-#include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "engine/seats.h"
+#include "engine/sidepots.h"
 #include "support/fake_ui.h"
 
 struct MoneyTableTest : OnFakeTable {
     // Seats the given (seat, bank) pairs, all in the hand, street 1, money
     // play, a fresh round and empty pot records.
-    void seat(std::initializer_list<std::pair<int, double>> banks) {
+    void seat(const std::vector<std::pair<int, double>>& banks) {
         pv.Playing.fill(0);
         for (auto [s, bank] : banks) {
             pv.Playing[s] = 1;
@@ -22,8 +23,7 @@ struct MoneyTableTest : OnFakeTable {
         for (int s : AllSeats()) pv.PlayerRec[s] = {};
         pv.Street = 1;
         pv.Pot = Money();
-        pv.Pots = {};
-        pv.PotCount = 1;
+        ClearPots(pv);
         pv.MarkerOkay = 0;
         pv.ToCall.fill(Money());
         pv.PotOpen = pv.RaiseMade = 0;

@@ -1,8 +1,9 @@
 // Many random hands under random table rules, played by the hand driver's
 // steps with random decisions and live players typing any amount: after
 // every hand the money must be where it belongs, to the cent; split shares
-// and the rake are exactly what whole-cent arithmetic gives, and no pot,
-// refund or message carries less than a cent.
+// and the rake are exactly what whole-cent arithmetic gives, no pot, refund
+// or message carries less than a cent, and in money play no seat wins from
+// another more than it matched.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "engine/sidepots.h"
 #include "engine/winners.h"
 #include "game/driver.h"
+#include "support/fair_share.h"
 #include "support/fake_ui.h"
 
 namespace {
@@ -200,13 +202,16 @@ private:
         }
         EXPECT_EQ(centsOf(total), centsOf(pv.Pot))
             << when << ": pots " << total.value() << " pot " << pv.Pot.value();
-        for (int s : AllSeats()) {
-            EXPECT_EQ(pv.Pots[1].Eligible[s], pv.InHand[s]) << when << ": main pot, seat " << s;
-            for (int n = 2; n <= pv.PotCount; ++n)
+        // Every contender is in the hand, and the pots nest: a pot's
+        // contenders contend for every pot below it.
+        for (int s : AllSeats())
+            for (int n = 1; n <= pv.PotCount; ++n)
                 if (pv.Pots[n].Eligible[s]) {
                     EXPECT_TRUE(pv.InHand[s]) << when << ": pot " << n << " seat " << s;
+                    if (n > 1) {
+                        EXPECT_TRUE(pv.Pots[n - 1].Eligible[s]) << when << ": pot " << n;
+                    }
                 }
-        }
     }
 
     bool fewerThanTwoCanBet() const {
@@ -252,6 +257,8 @@ private:
         ft_.fake.log.clear();
         const Money before = banks();
         BeginHand(t);
+        FairShare rule;
+        rule.AtHandStart(pv);
         if (credit()) ++creditHands;
         for (int seat : AllSeats())
             if (pv.Playing[seat] && !pv.AutoPlay[seat]) ++liveSeats;
@@ -285,7 +292,11 @@ private:
         EXPECT_GE(unpaidCents, 0);
         const Money unpaid(unpaidCents / 100.0L);
         SeatArray<Money> banksBefore = pv.Stakes;
+        rule.BeforeShowdown(pv);
         Showdown(t);
+        if (!credit()) {
+            EXPECT_EQ(rule.AfterShowdown(pv), "") << "hand " << pv.TotalHands;
+        }
         EndOfHandTallies(t);
         for (int s : AllSeats()) {
             EXPECT_EQ(pv.Stakes[s], banksBefore[s] + Money(won[s] / 100.0L))

@@ -1,6 +1,7 @@
-// A long seeded run of hands under random table rules and random decisions:
-// money is never created, every loss goes to the house, and no hand leaves
-// its run flags set.
+// A long seeded run of hands under random table rules and random decisions,
+// with quits and "Stop?": money is never created, every loss goes to the
+// house, no hand leaves its run flags set, and in money play no seat wins
+// from another more than it matched.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/seats.h"
 #include "game/defaults.h"
 #include "game/driver.h"
+#include "support/fair_share.h"
 #include "support/fake_ui.h"
 
 namespace {
@@ -38,11 +40,18 @@ public:
         ft_.fake.pauses.clear();
 
         SeatArray<Money> before = pv.Stakes;
-        const std::int32_t handsBefore = pv.TotalHands;
-        PlayHand(ft_.table);
+        FairShare rule;
+        if (!PlayHandWeighed(ft_.table, rule)) return;  // nobody left to play
+        if (!pv.MarkerOkay && rule.Contested()) {
+            // Only a quit or "Stop?" ends a hand of two or more before the river.
+            const bool cutShort = pv.CardsDealt < 7;
+            ++weighed;
+            weighedCutShort += cutShort ? 1 : 0;
+            EXPECT_EQ(rule.AfterShowdown(pv), "")
+                << "hand " << pv.TotalHands << (cutShort ? ", cut short" : "");
+        }
         EXPECT_EQ(pv.HandActive, 0);
         EXPECT_EQ(pv.RoundActive, 0);
-        if (pv.TotalHands == handsBefore) return;  // nobody left to play
         ++played;
 
         EXPECT_GE(pv.CardsDealt, 2);
@@ -71,7 +80,10 @@ public:
         }
     }
 
-    int played = 0;
+    // Hands played; money-play showdowns of two or more seats weighed by
+    // the rule of who may win what, and those of them cut short by a quit
+    // or "Stop?".
+    int played = 0, weighed = 0, weighedCutShort = 0;
 
 private:
     int Pick(int n) { return static_cast<int>(gen_() % static_cast<std::uint32_t>(n)); }
@@ -189,14 +201,17 @@ private:
 
 TEST(DriverRun, ThousandsOfRandomHandsKeepTheMoney) {
     RandomRun run(20261214);
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 20000; ++i) {
         run.PlayOne();
         if (::testing::Test::HasFailure()) {
             ADD_FAILURE() << "first failure in hand " << i;
             break;
         }
     }
-    EXPECT_GT(run.played, 2000);
+    EXPECT_GT(run.played, 19000);
+    // The run must reach the cases that matter.
+    EXPECT_GT(run.weighed, 12000);
+    EXPECT_GT(run.weighedCutShort, 1000);
 }
 
 TEST(DriverRun, TheComputerPlayersDecideWhenNothingIsScripted) {
