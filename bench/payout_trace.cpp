@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
             }
         std::printf("%d %016llx", hand, static_cast<unsigned long long>(decisions.h));
         for (int s : AllSeats()) std::printf(" %lld", pv.HandNet[s].cents());
-        const char* verdict = !rule.Contested()              ? "-"
+        const char* verdict = !rule.Contested()                ? "-"
                               : rule.AfterShowdown(pv).empty() ? "ok"
                                                                : "BROKEN";
         std::printf(" rake %lld pots %d best %d %s\n", rule.Rake(), pv.PotCount, pv.NumWinners,
