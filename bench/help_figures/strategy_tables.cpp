@@ -432,10 +432,11 @@ std::string EarlierText(const TurnView& v) {
     std::string out;
     for (int street = 1; street < v.street; ++street) {
         const auto& acts = v.acts[static_cast<std::size_t>(street)];
-        std::string part = RoundText(v, acts);
+        const std::string part = RoundText(v, acts);
         if (part.empty()) continue;
-        out += (out.empty() ? "" : "; ") + std::string(street == 1 ? "before the flop " : "on ") +
-               (street == 1 ? "" : StreetName(street)) + (street == 1 ? "" : " ") + part;
+        const std::string when =
+            street == 1 ? StreetName(1) : "on " + std::string(StreetName(street));
+        out += (out.empty() ? "" : "; ") + when + " " + part;
     }
     return out;
 }
@@ -467,7 +468,9 @@ std::string RulesText(const TurnView& v) {
     }();
     std::vector<std::string> parts;
     if (v.limits.Ante != kDefault.ante) parts.push_back("antes of " + Amount(v.limits.Ante));
-    if (v.blinds) parts.push_back("blinds");
+    if (v.blinds)
+        parts.push_back("blinds of " + Amount(v.limits.Blind1) + ", " + Amount(v.limits.Blind2) +
+                        " and " + Amount(v.limits.Blind3));
     if (v.firstRaise != kDefault.firstRaise)
         parts.push_back("a 1st round, 1st raise of " + Amount(v.firstRaise));
     if (v.maxRaises != kDefault.maxRaises || v.maxRaises2 != kDefault.maxRaises2)
@@ -502,37 +505,41 @@ std::string StayText(const TurnView& v) {
                 on.push_back(std::string(kNames[k]) + " ticked at " +
                              RankName(r[k].Rank, k != kRiverFlush && k != kRiverStraight));
         for (int k : {kRiverTwoPairs, kRiverPair})
-            if (r[k].Value != 255 && r[k].Rank != 0)
+            if (r[k].Value != 255 && r[k].Rank > 2)
                 on.push_back(std::string(kNames[k]) + " unticked at " + RankName(r[k].Rank, true));
     } else {
-        const auto count = [](const TStayItem& item) {
-            return std::to_string(item.Value == 255 ? 2 : item.Value);
-        };
+        // The window's names: before the flop its own for the straight,
+        // inside straight, flush and pair rules.
+        const bool preflop = v.street == 1;
         for (int k = kStayHighCards; k <= kStayTrips; ++k) {
             const TStayItem& item = r[k];
             if (item.Value == 0) continue;
+            const std::string count = std::to_string(item.Value == 255 ? 2 : item.Value);
+            const std::string rank = RankName(item.Rank, false), ranks = RankName(item.Rank, true);
             std::string text;
             switch (k) {
                 case kStayHighCards:
-                    text = "High Card(s) " + count(item) + ", " + RankName(item.Rank, false) +
-                           " or higher";
+                    text = "High Card(s) " + count + ", " + rank + " or higher";
                     if (item.Rank == 2) text += ", which keeps any hand";
                     break;
                 case kStayStraight:
-                    text = "straight " + count(item) + ", " + RankName(item.Rank, false) + " high";
+                    text =
+                        (preflop ? "A 2-card Straight, " : "Cards to a Straight " + count + ", ") +
+                        rank + " high";
                     break;
-                case kStayInside: text = "inside straight, " + count(item) + " hole(s)"; break;
+                case kStayInside:
+                    text =
+                        (preflop ? "An Inside Straight, " : "To Inside Straight " + count + ", ") +
+                        std::to_string(item.Rank) + " hole(s)";
+                    break;
                 case kStayFlush:
-                    text = "flush " + count(item) + ", " + RankName(item.Rank, false) + " high";
+                    text = (preflop ? "A 2-card Flush, " : "Cards to a Flush " + count + ", ") +
+                           rank + " high";
                     break;
-                case kStayPair:
-                    text = "a pair of " + RankName(item.Rank, true) + " or higher";
-                    break;
-                case kStayKicker:
-                    text = "a pair with an overcard of " + RankName(item.Rank, false);
-                    break;
-                case kStayTwoPairs: text = "two pairs, " + RankName(item.Rank, true) + " up"; break;
-                default: text = "trips of " + RankName(item.Rank, true) + " or higher"; break;
+                case kStayPair: text = "A pair of " + ranks + " or higher"; break;
+                case kStayKicker: text = "A pair with a " + rank + " overcard"; break;
+                case kStayTwoPairs: text = "Any two pairs, " + ranks + " up"; break;
+                default: text = "Any trips, " + ranks + " or higher"; break;
             }
             on.push_back(text);
         }
