@@ -46,10 +46,6 @@ void RigCards(PokerVar& pv, const Spot& spot) {
         pv.RigBoard[static_cast<int>(i) + 1] = board[i];
 }
 
-}  // namespace
-
-namespace {
-
 // The bet pad of the seats you play: each showing answers the spot's next
 // act, and tells the recorder first that the seat is about to act.
 class YourPad : public IBetPad {
@@ -219,6 +215,7 @@ std::vector<Tally> SampleEach(const Spot& spot, const std::vector<TStyleRec>& tr
             rec.Places(p);
             if (spot.atTurn) spot.atTurn(p);
             TakeView(p, spot, rec, view);
+            // The decider's traits as the spot names them, whatever the level.
             view.styles[static_cast<std::size_t>(seat)] = spot.traits;
             const std::uint32_t saved = tt.rng.seed();
             for (std::size_t k = 0; k < traits.size(); ++k) {
