@@ -1,11 +1,14 @@
 // Topic 105's tables printed, and held against the help: a table of the
-// help that differs from what the program measures, a table the program
-// prints that the help lacks, or one the help shows that the program no
-// longer prints, is named; so is a paragraph or a parenthesis of the topic
+// help that differs from what the program measures (its caption, written
+// from the spot measured, included), a table the program prints that the
+// help lacks, or one the help shows that the program no longer prints, is
+// named; so are tables shown in another order than printed or numbered out
+// of the order they are read, and a paragraph or a parenthesis of the topic
 // longer than a player reads at a glance.
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -43,8 +46,10 @@ std::string TableName(const std::string& captionLine) {
 }
 
 // The tables among lines, by name: each its caption line, then every line
-// up to the end of the Markdown rows that follow it.
-std::map<std::string, std::vector<std::string>> Tables(const std::vector<std::string>& lines) {
+// up to the end of the Markdown rows that follow it. order receives the
+// names as they come.
+std::map<std::string, std::vector<std::string>> Tables(const std::vector<std::string>& lines,
+                                                       std::vector<std::string>& order) {
     std::map<std::string, std::vector<std::string>> out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!StartsWith(lines[i], kTableStart)) continue;
@@ -53,7 +58,23 @@ std::map<std::string, std::vector<std::string>> Tables(const std::vector<std::st
         while (j < lines.size() && lines[j].empty()) ++j;
         while (j < lines.size() && StartsWith(lines[j], "|")) table.push_back(lines[j++]);
         out[TableName(lines[i])] = table;
+        order.push_back(TableName(lines[i]));
         i = j - 1;
+    }
+    return out;
+}
+
+// The names of order whose number is not the next of their trait's: the
+// tables of a trait are numbered 1, 2, 3 ... in the order they are read.
+std::vector<std::string> OutOfSequence(const std::vector<std::string>& order) {
+    std::map<std::string, int> last;
+    std::vector<std::string> out;
+    for (const std::string& name : order) {
+        const std::size_t space = name.rfind(' ');
+        const std::string trait = name.substr(0, space);
+        const int number = space == std::string::npos ? 0 : std::atoi(name.c_str() + space + 1);
+        if (number != ++last[trait]) out.push_back(name);
+        last[trait] = number;
     }
     return out;
 }
@@ -137,8 +158,27 @@ int CheckHelpTables(const char* helpPath) {
                     mismatches);
         ++failures;
     }
-    const auto measured = Tables(printed);
-    const auto shown = Tables(topic);
+    std::vector<std::string> printedOrder, shownOrder;
+    const auto measured = Tables(printed, printedOrder);
+    const auto shown = Tables(topic, shownOrder);
+    for (const std::string& name : OutOfSequence(printedOrder)) {
+        std::printf("table %s: help_figures numbers it out of the order it prints\n", name.c_str());
+        ++failures;
+    }
+    std::vector<std::string> common;
+    for (const std::string& name : shownOrder)
+        if (measured.count(name)) common.push_back(name);
+    std::vector<std::string> printedCommon;
+    for (const std::string& name : printedOrder)
+        if (shown.count(name)) printedCommon.push_back(name);
+    if (common != printedCommon) {
+        std::printf("the help shows the tables in another order than help_figures prints them:\n");
+        for (std::size_t i = 0; i < common.size(); ++i)
+            if (common[i] != printedCommon[i])
+                std::printf("  help: %s, printed: %s\n", common[i].c_str(),
+                            printedCommon[i].c_str());
+        ++failures;
+    }
     for (const auto& [name, rows] : measured) {
         const auto it = shown.find(name);
         if (it == shown.end()) {

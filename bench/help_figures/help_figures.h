@@ -16,9 +16,9 @@ void PrintStrategyBoardFigures();
 void PrintStrategyTableFigures();
 
 // Holds the tables of topic 105 in the help file at helpPath against those
-// printed by PrintStrategyTableFigures, and the topic's prose against its
-// limits of length; prints what differs, naming the table. Returns 0 when
-// all agree, 1 otherwise.
+// printed by PrintStrategyTableFigures, captions included, and their order
+// and numbering, and the topic's prose against its limits of length; prints
+// what differs, naming the table. Returns 0 when all agree, 1 otherwise.
 int CheckHelpTables(const char* helpPath);
 
 // The count of figures that failed their own checks so far (a row whose

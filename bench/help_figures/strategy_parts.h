@@ -20,9 +20,11 @@ void PrintLevelLimits();
 // The rules' "every", "never" and "always" on a quiet board, beside three of
 // a suit, beside three to a straight and on a paired board.
 void PrintRulesOnBoards();
-// Topic 105's tables of the traits, each as the help shows it (caption,
-// blank line, Markdown rows); mismatches counts the rows whose board or
-// hand is not what the row names it (reported on stderr).
+// Topic 105's tables of the traits in the order the help shows them, each
+// as the help shows it (caption, blank line, Markdown rows), the caption
+// and the third column written from the spot measured; mismatches counts
+// the rows whose board or hand is not what the row names it, and the spots
+// that differ between the deals of one row (reported on stderr).
 std::vector<std::string> StrategyTables(int& mismatches);
 // Topic 160: the amounts of the computer players' bets and raises.
 void PrintBetAmounts();

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
 
+#include "engine/betcorrect.h"
 #include "engine/deck.h"
+#include "engine/queries.h"
 #include "game/defaults.h"
 #include "game/driver.h"
 #include "players/decide.h"
@@ -41,9 +46,133 @@ void RigCards(PokerVar& pv, const Spot& spot) {
         pv.RigBoard[static_cast<int>(i) + 1] = board[i];
 }
 
+// The bet pad of the seats you play: each showing answers the spot's next
+// act, and tells the recorder first that the seat is about to act.
+class YourPad : public IBetPad {
+public:
+    YourPad(const PokerVar& pv, const std::vector<std::string>& acts,
+            std::function<void()> beforeAct)
+        : pv_(pv), acts_(acts), beforeAct_(std::move(beforeAct)) {}
+    void SetPlayer(int /*seat*/) override {}
+    void ShowModal() override {
+        beforeAct_();
+        text_ = "0";
+        if (next_ >= acts_.size()) return;
+        const std::string& act = acts_[next_++];
+        const Money owed = pv_.ToCall[pv_.CurrentSeat];
+        if (act == "call") text_ = MoneyText(owed, 2);
+        if (!act.empty() && act[0] == '+')
+            text_ = MoneyText(owed + Money(std::stold(act.substr(1))), 2);
+    }
+    std::string GetBetStr() override { return text_; }
+    int GetExitChar() override { return kPadDecision; }
+
+private:
+    const PokerVar& pv_;
+    const std::vector<std::string>& acts_;
+    std::function<void()> beforeAct_;
+    std::size_t next_ = 0;
+    std::string text_;
+};
+
+std::string CardsText(const TCardRec* cards, int n) {
+    static const char* kSuits = "hdcs";
+    std::string out;
+    for (int i = 0; i < n; ++i) {
+        const TCardRec& c = cards[i];
+        if (c.Rank < 2 || c.Rank > 14 || c.Suit < kHearts || c.Suit > kSpades) continue;
+        if (!out.empty()) out += ' ';
+        out += RankChars[c.Rank - 2];
+        out += kSuits[c.Suit - kHearts];
+    }
+    return out;
+}
+
+// Writes down every action of the hand as the table books it: an action is
+// read from the seat's street record when the next seat is asked, or at
+// the decider's turn.
+struct Recorder {
+    std::array<std::vector<Act>, 5> acts{};
+    int seat = 0, street = 0;
+    std::array<std::array<int, 11>, 5> places{};
+
+    // The places of the round's seats, from the first seat asked on.
+    void Places(const PokerVar& pv) {
+        auto& p = places[static_cast<std::size_t>(pv.Street)];
+        bool any = false;
+        for (int v : p) any = any || v != 0;
+        if (any) return;
+        int place = 0;
+        for (int k = 0, s = pv.CurrentSeat; k < kSeats; ++k, s = s % kSeats + 1)
+            if (pv.InHand[s]) p[static_cast<std::size_t>(s)] = ++place;
+    }
+    void Settle(const PokerVar& pv) {
+        if (seat != 0) {
+            const TStreetRec& r = pv.PlayerRec[seat][street];
+            if (r.Action != kActBadBet)
+                acts[static_cast<std::size_t>(street)].push_back(Act{
+                    seat, places[static_cast<std::size_t>(street)][static_cast<std::size_t>(seat)],
+                    r.Action, r.PutIn});
+        }
+        seat = 0;
+    }
+    void Begin(const PokerVar& pv) {
+        Settle(pv);
+        Places(pv);
+        seat = pv.CurrentSeat;
+        street = pv.Street;
+    }
+};
+
+void TakeView(const PokerVar& pv, const Spot& spot, const Recorder& rec, TurnView& v) {
+    const int d = spot.decider;
+    v.taken = true;
+    v.street = pv.Street;
+    v.decider = d;
+    v.dealt = 0;
+    for (int s = 1; s <= kSeats; ++s) v.dealt += pv.Playing[s] != 0;
+    v.inHand = pv.NumInHand;
+    v.acts = rec.acts;
+    v.places = rec.places[static_cast<std::size_t>(pv.Street)];
+    v.place = v.places[static_cast<std::size_t>(d)];
+    v.turn = spot.turn;
+    v.owed = pv.ToCall[d];
+    v.pot = pv.Pot;
+    v.raises = pv.RaisesThisRound;
+    v.limits = pv.BetLimits;
+    v.fixed = pv.FixedLimits != 0;
+    v.maxRaises = pv.MaximumRaises;
+    v.maxRaises2 = pv.MaxRaises2Players;
+    v.checkRaise = pv.CheckRaiseOkay != 0;
+    v.credit = pv.MarkerOkay != 0;
+    v.blinds = pv.BlindsOn != 0;
+    v.firstRaise = pv.FirstRoundFirstRaise;
+    v.rules = pv.StayRules[d];
+    for (int s = 1; s <= kSeats; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        v.styles[i] = pv.Styles[s];
+        v.inHandSeats[i] = pv.InHand[s] != 0;
+        v.yours[i] = pv.AutoPlay[s] == 0;
+        v.roundIn[i] = pv.PlayerRec[s][pv.Street].PutIn;
+        v.cards[i] = pv.Playing[s] ? CardsText(&pv.SeatCards[s][1], 2) : "";
+    }
+    v.board = CardsText(&pv.Board[1], pv.CardsDealt > 2 ? pv.CardsDealt - 2 : 0);
+    v.bank = pv.Stakes[d];
+    v.start = pv.OrgStakes[d];
+}
+
 }  // namespace
 
-Tally Sample(const Spot& spot, int samples, std::uint32_t seed) {
+Money TurnView::PotBefore() const {
+    Money in;
+    for (const Money& m : roundIn) in += m;
+    return pot - in;
+}
+
+bool TurnView::AtCap() const { return raises >= (inHand > 2 ? maxRaises : maxRaises2); }
+
+std::vector<Tally> SampleEach(const Spot& spot, const std::vector<TStyleRec>& traits, int samples,
+                              std::uint32_t seed, TurnView* viewOut) {
     FakeTable ft(spot.clock);
     Table& t = ft.table;
     PokerVar& pv = t.pv;
@@ -52,6 +181,8 @@ Tally Sample(const Spot& spot, int samples, std::uint32_t seed) {
     for (int s = 1; s <= spot.players; ++s) pv.Playing[s] = 1;
     pv.InHand = pv.Playing;
     pv.AutoPlay.fill(1);
+    for (int s = 1; s <= kSeats; ++s)
+        if (spot.yours[static_cast<std::size_t>(s)]) pv.AutoPlay[s] = 0;
     pv.ShowTable = 0;
     pv.AutoDealRunning = 1;
     pv.SpeedyAutodeal = 1;
@@ -59,14 +190,20 @@ Tally Sample(const Spot& spot, int samples, std::uint32_t seed) {
     pv.StopTheBuck = 1;
     pv.PermanentBuck = static_cast<std::uint8_t>(spot.players);
     pv.Dealer = static_cast<seat_t>(spot.players);
-    pv.Styles[spot.decider] = spot.traits;
+    pv.Styles[spot.decider] = traits.empty() ? spot.traits : traits.front();
     pv.StayRules[spot.decider] = spot.ownRules ? spot.rules : DefaultStayRules[9];
     if (spot.setup) spot.setup(pv);
     CountPlayers(pv);
     RigCards(pv, spot);
     NewDeck(t);
 
-    Tally tally;
+    TurnView view;
+    Recorder rec;
+    YourPad pad(pv, spot.yourActs, [&] { rec.Begin(pv); });
+    t.ui.noLimitPad = &pad;
+    t.ui.limitPad = &pad;
+
+    std::vector<Tally> tallies(traits.size());
     std::array<std::size_t, 5> next{};
     int deciderTurns = 0;
     t.DecisionSource = [&](Table& tt) -> int {
@@ -74,28 +211,46 @@ Tally Sample(const Spot& spot, int samples, std::uint32_t seed) {
         const int street = p.Street;
         const int seat = p.CurrentSeat;
         if (seat == spot.decider && street == spot.street && ++deciderTurns == spot.turn) {
+            rec.Settle(p);
+            rec.Places(p);
             if (spot.atTurn) spot.atTurn(p);
-            tally.reached = true;
+            TakeView(p, spot, rec, view);
+            // The decider's traits as the spot names them, whatever the level.
+            view.styles[static_cast<std::size_t>(seat)] = spot.traits;
             const std::uint32_t saved = tt.rng.seed();
-            for (int i = 0; i < samples; ++i) {
-                tt.rng.setSeed(SampleSeed(seed + static_cast<std::uint32_t>(i)));
-                Money amount;
-                const int code = ComputerDecide(tt, amount);
-                ++tally.code[static_cast<std::size_t>(code)];
-                ++tally.n;
-                if (p.ComputerWork.ReadVerdict != 1) ++tally.read;
-                ++tally.strength[std::min<std::size_t>(p.ComputerWork.StrengthClass, 4)];
+            for (std::size_t k = 0; k < traits.size(); ++k) {
+                Tally& tally = tallies[k];
+                tally.reached = true;
+                p.Styles[seat] = traits[k];
+                for (int i = 0; i < samples; ++i) {
+                    tt.rng.setSeed(SampleSeed(seed + static_cast<std::uint32_t>(i)));
+                    Money amount;
+                    int code = ComputerDecide(tt, amount);
+                    // The table books a raise past its cap as a call.
+                    if ((code == kDecideRaise || code == kDecideStay) && !CanRaise(p, seat))
+                        code = p.ToCall[seat] > Money() ? kDecideCall : kDecideDrop;
+                    ++tally.code[static_cast<std::size_t>(code)];
+                    ++tally.n;
+                    if (p.ComputerWork.ReadVerdict != 1) ++tally.read;
+                    ++tally.strength[std::min<std::size_t>(p.ComputerWork.StrengthClass, 4)];
+                }
             }
             tt.rng.setSeed(saved);
             return kDecideDrop;
         }
+        rec.Begin(p);
         const auto& queue = spot.script[static_cast<std::size_t>(street)];
         auto& i = next[static_cast<std::size_t>(street)];
         if (i < queue.size()) return queue[i++];
         return p.ToCall[seat] > Money() ? kDecideCall : kDecideDrop;
     };
     PlayHand(t);
-    return tally;
+    if (viewOut) *viewOut = view;
+    return tallies;
+}
+
+Tally Sample(const Spot& spot, int samples, std::uint32_t seed) {
+    return SampleEach(spot, {spot.traits}, samples, seed).front();
 }
 
 TStayRules NoRules() { return TStayRules{}; }
@@ -206,10 +361,9 @@ std::string HandLabel(const PokerVar& pv, int seat) {
     }
     if (pv.Street <= 3 && cat < kStraight) {
         const THandEvalRec& e = pv.SeatEval[seat];
-        if (e.FlushCount() == 4)
-            label += " +flush draw";
-        else if (e.StraightCount() >= 4)
-            label += " +straight draw";
+        if (e.FlushCount() == 4 && HoleCardInFlush(pv, seat, 4)) label += " +flush draw";
+        if (HoleCardInStraight(pv, seat, 4))
+            label += e.StraightGaps() == 0 ? " +open straight draw" : " +inside straight draw";
     }
     return label;
 }

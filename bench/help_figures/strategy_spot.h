@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/money.h"
 #include "engine/pokervar.h"
 #include "engine/table.h"
 #include "tests/players/scene.h"
@@ -50,6 +51,62 @@ struct Spot {
     // The time of day the deal is seeded from (milliseconds): another time,
     // another deal of the cards not chosen.
     std::uint32_t clock = 45'296'789;
+    // Seats played by you (AutoPlay unticked): at each of their turns the
+    // bet pad answers the next of yourActs: "call", "check" (a fold when
+    // something is owed) or "+X", X above what the seat owes (a bet or a
+    // raise of any size without fixed limits).
+    std::array<bool, 11> yours{};
+    std::vector<std::string> yourActs;
+};
+
+// One action of a hand as the table booked it: the seat, its place in
+// the round's order (1 the first to act), the action code (kActCheck,
+// kActCall, kActOpen, kActRaise, kActFold ...) and the seat's money in the
+// round after it.
+struct Act {
+    int seat = 0;
+    int place = 0;
+    int action = 0;
+    Money putIn;
+};
+
+// The decider's turn as its decision can read it, taken at the turn after
+// the spot's own changes: the street, the seats, every action of the hand
+// so far, what is owed, the pot, the table's rules, the decider's rules,
+// banks and traits, and every seat's cards and traits.
+struct TurnView {
+    bool taken = false;
+    int street = 0;
+    int decider = 0;
+    int dealt = 0;
+    int inHand = 0;
+    // The decider's place in the round's order, and its turn on the street.
+    int place = 0;
+    int turn = 1;
+    // Each street's actions up to the turn.
+    std::array<std::vector<Act>, 5> acts{};
+    // The places of the seats on the decision's street, by seat (0: out).
+    std::array<int, 11> places{};
+    Money owed, pot;
+    int raises = 0;
+    TBetLimits limits{};
+    bool fixed = true;
+    int maxRaises = 0, maxRaises2 = 0;
+    bool checkRaise = true, credit = true, blinds = false;
+    Money firstRaise;
+    TStayRules rules{};
+    std::array<TStyleRec, 11> styles{};
+    std::array<std::string, 11> cards{};
+    std::array<bool, 11> yours{};
+    std::array<bool, 11> inHandSeats{};
+    // Each seat's money in the round so far.
+    std::array<Money, 11> roundIn{};
+    std::string board;
+    Money bank, start;
+    // The pot before the round's first bet.
+    Money PotBefore() const;
+    // The round is at its cap of raises: a raise is booked as a call.
+    bool AtCap() const;
 };
 
 // Action codes 1..4 counted over the samples; reached is false when the
@@ -68,8 +125,15 @@ struct Tally {
     double raises() const { return pct(4); }
 };
 
-// Takes the decision samples times at the spot, seeds from seed on.
+// Takes the decision samples times at the spot, seeds from seed on. A
+// raise that the table books as a call (at the round's cap of raises)
+// counts as a call.
 Tally Sample(const Spot& spot, int samples, std::uint32_t seed = 1);
+// The same for each of traits: the decider's traits set at its turn, then
+// samples decisions from seed on; the hand up to the turn is played once.
+// view, when given, receives the turn as the decisions read it.
+std::vector<Tally> SampleEach(const Spot& spot, const std::vector<TStyleRec>& traits, int samples,
+                              std::uint32_t seed, TurnView* view = nullptr);
 
 // No stay rule holds (but with nothing owed every player stays).
 TStayRules NoRules();
@@ -105,8 +169,10 @@ std::string Lv(const char* name, int v);
 
 // What the decider holds at its turn, as the help names hands: "no pair",
 // "top pair K", "overpair Q", "second pair 9", "lower pair 5", "board pair",
-// "two pairs", "trips", "straight", "flush", "full house or better"; with
-// draws marked " +flush draw" / " +straight draw" before the river.
+// "two pairs", "trips", "straight", "flush", "full house or better"; before
+// the river followed by each draw the player counts (one that holds a hole
+// card): " +flush draw", then " +open straight draw" or " +inside straight
+// draw".
 std::string HandLabel(const PokerVar& pv, int seat);
 // The board as the help names its threats: "three of a suit", "three to a
 // straight" (within five ranks), "paired", "two of a suit and two to a
