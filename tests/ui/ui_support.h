@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -19,6 +18,7 @@
 #include "engine/deck.h"
 #include "engine/seats.h"
 #include "game/defaults.h"
+#include "ui/help.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"
 #include "ui/uitext.h"
@@ -68,13 +68,7 @@ inline void TypeText(QWidget* target, const QString& text) {
 }
 
 // The topic the help window shows; 0 while it is hidden.
-inline int ShownHelpTopic() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "HelpWindow" && w->isVisible())
-            if (auto* list = w->findChild<QListWidget*>())
-                if (list->currentItem()) return list->currentItem()->data(Qt::UserRole).toInt();
-    return 0;
-}
+inline int ShownHelpTopic() { return ShownHelpContext(); }
 
 // What a fixture does to the table after SetDefaults; see SetUpTable.
 struct TableSetUp {
