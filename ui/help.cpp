@@ -57,8 +57,10 @@ struct ShownTopic {
 
 QPushButton* button(const QString& text, const QString& tip, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
-    // Enter belongs to the field or the tree it is typed in, never to a button.
+    // Enter belongs to the field or the tree it is typed in, never to a
+    // button; a click leaves the keys where they were.
     b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::TabFocus);
     b->setToolTip(tip);
     return b;
 }
@@ -342,7 +344,7 @@ private:
         const HelpTopics& topics = ProgramHelpTopics();
         if (!target || !topics.count(target->context)) return;
         int position = 0;
-        if (const auto entry = TableEntry(topics.at(target->context), target->table))
+        if (const auto entry = NamedEntry(topics.at(target->context), target->entry))
             position = shownTopic(target->context).entryPositions[*entry];
         navigate({target->context, position});
     }

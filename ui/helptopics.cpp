@@ -76,6 +76,17 @@ struct Targets {
         return HelpTarget{context, {}};
     }
 
+    // What "(see title)" in the topic of context names: a topic of that
+    // title, else a section of that heading, in this topic first.
+    std::optional<HelpTarget> seen(const QString& title, int context) const {
+        for (const auto& [c, topic] : *topics)
+            if (topic.title == title) return HelpTarget{c, {}};
+        if (NamedEntry(topics->at(context), title)) return HelpTarget{context, title};
+        for (const auto& [c, topic] : *topics)
+            if (NamedEntry(topic, title)) return HelpTarget{c, title};
+        return std::nullopt;
+    }
+
     // "Table Tight 1", "Tables Betting 2 and 3", "topic 170", "topics 170 and
     // 175": a keyword, then numbers joined by commas, "and" or "or".
     QRegularExpression references() const {
@@ -86,8 +97,8 @@ struct Targets {
                   [](const QString& a, const QString& b) { return a.size() > b.size(); });
         QString keyword = R"((?<topic>[Tt]opics?\s+))";
         if (!names.isEmpty())
-            keyword = R"((?:(?<table>Tables?\s+(?<name>)" + names.join('|') + R"()\s+)|)" +
-                      keyword + ")";
+            keyword =
+                R"((?:(?<table>Tables?\s+(?<name>)" + names.join('|') + R"()\s+)|)" + keyword + ")";
         return QRegularExpression(R"(\b)" + keyword +
                                   R"((?<first>\d+)(?<rest>(?:(?:,\s*|\s+and\s+|\s+or\s+)\d+)*)\b)");
     }
@@ -121,10 +132,25 @@ QString linkReferences(const QString& text, const Targets& targets, const QRegul
     return out + text.mid(done);
 }
 
+// "(see The table)": the title a reference names, made a link when the
+// help has it.
+QString linkSeen(const QString& text, const Targets& targets, int context) {
+    static const QRegularExpression see(R"(\(see ([^()`\[\]]+)\))");
+    QString out;
+    qsizetype done = 0;
+    for (auto it = see.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(done, m.capturedStart(1) - done);
+        done = m.capturedEnd(1);
+        out += link(m.captured(1), targets.seen(m.captured(1).simplified(), context));
+    }
+    return out + text.mid(done);
+}
+
 // One line of a topic's text with its references made links; code spans,
 // links and autolinks already there and a table's own caption are left as
 // they are.
-QString linkLine(const QString& line, const Targets& targets, const QRegularExpression& re) {
+QString linkLine(QString line, const Targets& targets, const QRegularExpression& re, int context) {
     static const QRegularExpression kept(R"((`+).*?\1|\[[^\]]*\]\([^)]*\)|<[^>\s]+>)");
     QString out;
     qsizetype done = 0;
@@ -133,6 +159,7 @@ QString linkLine(const QString& line, const Targets& targets, const QRegularExpr
         out = caption.captured(0);
         done = caption.capturedEnd();
     }
+    line = line.left(done) + linkSeen(line.mid(done), targets, context);
     for (auto it = kept.globalMatch(line, done); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         out += linkReferences(line.mid(done, m.capturedStart() - done), targets, re);
@@ -179,7 +206,7 @@ QString HelpLinkAddress(const HelpTarget& target) {
     QUrl url;
     url.setScheme(kLinkScheme);
     url.setPath(QString::number(target.context));
-    if (!target.table.isEmpty()) url.setFragment(target.table);
+    if (!target.entry.isEmpty()) url.setFragment(target.entry);
     return url.toString(QUrl::FullyEncoded);
 }
 
@@ -202,7 +229,7 @@ QString ShownTopicMarkdown(const HelpTopics& topics, int context) {
     for (const QString& line : it->second.body.split('\n')) {
         if (codeFence().match(line).hasMatch()) inCode = !inCode;
         const bool plain = inCode || line.startsWith('#');
-        lines << (plain ? line : linkLine(line, targets, references));
+        lines << (plain ? line : linkLine(line, targets, references, context));
     }
     return "# " + it->second.title + "\n\n" + lines.join('\n');
 }
@@ -216,10 +243,9 @@ bool StartsEntry(const HelpEntry& entry, const QString& blockText, int headingLe
     return text.size() == entry.title.size() || !text[entry.title.size()].isDigit();
 }
 
-std::optional<std::size_t> TableEntry(const HelpTopic& topic, const QString& name) {
+std::optional<std::size_t> NamedEntry(const HelpTopic& topic, const QString& title) {
     for (std::size_t i = 0; i < topic.entries.size(); ++i)
-        if (topic.entries[i].kind == HelpEntry::Kind::Table && topic.entries[i].title == name)
-            return i;
+        if (topic.entries[i].title == title) return i;
     return std::nullopt;
 }
 

@@ -36,11 +36,12 @@ using HelpTopics = std::map<int, HelpTopic>;
 // entries are its "##" and deeper headings and its table captions.
 HelpTopics ParseHelpTopics(const QString& text);
 
-// Where a link of the help leads: a topic, and in it a table (by its name,
-// "Table Tight 1") or, with no table, the topic's start.
+// Where a link of the help leads: a topic, and in it an entry (a table by
+// its name, "Table Tight 1", or a section by its heading) or, with none,
+// the topic's start.
 struct HelpTarget {
     int context = 0;
-    QString table;
+    QString entry;
     bool operator==(const HelpTarget&) const = default;
 };
 
@@ -52,9 +53,10 @@ std::optional<HelpTarget> ParseHelpLinkAddress(const QString& address);
 // The topic as the help window shows it, in Markdown: its title as a
 // heading, then its body with every reference made a link: "topic 170" to
 // that topic, "Table Tight 1" (and "Tables Betting 2 and 3") to that table
-// of whichever topic holds it. A reference to a topic or table the help
-// does not have, and anything in a code span, stay as they are. Empty for
-// a context with no topic.
+// of whichever topic holds it, "(see The table)" to the topic or the
+// section of that title (of this topic first). A reference to a topic,
+// table or section the help does not have, and anything in a code span,
+// stay as they are. Empty for a context with no topic.
 QString ShownTopicMarkdown(const HelpTopics& topics, int context);
 
 // Whether a block of the shown topic (its text, and its heading level: 0
@@ -62,9 +64,9 @@ QString ShownTopicMarkdown(const HelpTopics& topics, int context);
 // caption of a table.
 bool StartsEntry(const HelpEntry& entry, const QString& blockText, int headingLevel);
 
-// The index of the table named name ("Table Tight 1") among the topic's
-// entries; none when the topic has no such table.
-std::optional<std::size_t> TableEntry(const HelpTopic& topic, const QString& name);
+// The index of the first of the topic's entries titled title (a table's
+// name, "Table Tight 1", or a section's heading); none when it has none.
+std::optional<std::size_t> NamedEntry(const HelpTopic& topic, const QString& title);
 
 // A match of a find: the topic's index in the order searched, and where in
 // that topic's text the match starts.

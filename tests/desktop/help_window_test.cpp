@@ -64,7 +64,8 @@ bool HelpInFrontOf(QWidget* w, const QString& shot) {
     if (!help) return false;
     Settle(400);
     const QRect overlap = help->geometry().intersected(OuterFrame(w));
-    EXPECT_FALSE(overlap.isEmpty()) << "the help does not overlap " << w->objectName().toStdString();
+    EXPECT_FALSE(overlap.isEmpty())
+        << "the help does not overlap " << w->objectName().toStdString();
     const QImage screen = GrabScreen();
     screen.copy(OuterFrame(help).united(OuterFrame(w))).save(DesktopShotPath(shot));
     const QImage own = help->grab().toImage().copy(
@@ -177,11 +178,11 @@ protected:
         const std::string name = GetParam();
         if (name == "AboutBox") return round == 1 ? 11 : 10;
         const std::map<std::string, int> topics = {
-            {"DlgAutodeal", 100},        {"DlgNamesAndStakes", 104}, {"TexasSetup", 105},
-            {"YourBet", 110},            {"YourLimitBet", 115},      {"PlusButton", 120},
-            {"PokerCalc", 135},          {"ReportWins", 140},        {"ReportLastCard", 145},
-            {"ReportExtended", 150},     {"DlgReportStandards", 155}, {"DlgSetBets", 160},
-            {"DlgActionControl", 165},   {"DlgRigTheGame", 170},     {"HoleCardClasses", 175}};
+            {"DlgAutodeal", 100},      {"DlgNamesAndStakes", 104},  {"TexasSetup", 105},
+            {"YourBet", 110},          {"YourLimitBet", 115},       {"PlusButton", 120},
+            {"PokerCalc", 135},        {"ReportWins", 140},         {"ReportLastCard", 145},
+            {"ReportExtended", 150},   {"DlgReportStandards", 155}, {"DlgSetBets", 160},
+            {"DlgActionControl", 165}, {"DlgRigTheGame", 170},      {"HoleCardClasses", 175}};
         return topics.at(name);
     }
 
@@ -219,11 +220,12 @@ protected:
         ASSERT_TRUE(HelpReady()) << "no help came up";
         const int context = topic(round);
         EXPECT_EQ(ShownHelpContext(), context);
-        EXPECT_EQ(ShownHelp()->windowTitle(),
-                  HelpWindowTitle(ProgramHelpTopics().at(context).title));
+        EXPECT_EQ(ShownHelp()->windowTitle().toStdString(),
+                  HelpWindowTitle(ProgramHelpTopics().at(context).title).toStdString());
         EXPECT_TRUE(HelpInFrontOf(w, QString("help-in-front-%1-%2").arg(GetParam()).arg(round)));
         auto* tree = HelpPart<QTreeWidget>("HelpContents");
-        QTreeWidgetItem* other = tree->topLevelItem(tree->currentItem() == tree->topLevelItem(1) ? 2 : 1);
+        QTreeWidgetItem* other =
+            tree->topLevelItem(tree->currentItem() == tree->topLevelItem(1) ? 2 : 1);
         ClickAt(tree->viewport()->mapToGlobal(tree->visualItemRect(other).center()));
         EXPECT_TRUE(WaitFor([&] { return tree->currentItem() == other; }, 3000))
             << "the help took no click";
@@ -375,7 +377,7 @@ TEST_F(HelpDesktopTest, TheContentsLeadToATableByKeysAndByMouse) {
     ASSERT_NE(strategies, nullptr);
     ClickAt(tree->viewport()->mapToGlobal(tree->visualItemRect(strategies).center()));
     ASSERT_TRUE(WaitFor([] { return ShownHelpContext() == 105; }));
-    EXPECT_EQ(ShownHelp()->windowTitle(), "CV Texas Holdem Help - Strategies");
+    EXPECT_EQ(ShownHelp()->windowTitle().toStdString(), "CV Texas Holdem Help - Strategies");
     // Keys: + opens an entry, Down moves on, Enter shows the entry chosen.
     const auto downTo = [&](const QString& title) {
         for (int i = 0; i < 30 && tree->currentItem()->text(0) != title; ++i) {
@@ -440,7 +442,8 @@ TEST_F(HelpDesktopTest, ALinkLeadsToItsTableAndBackReturns) {
     // Back by the button, Forward and Back again by the keys.
     const auto backWhereItWas = [&] {
         return WaitFor([&] {
-            return bar->value() <= before && bar->value() > before - text->fontMetrics().lineSpacing();
+            return bar->value() <= before &&
+                   bar->value() > before - text->fontMetrics().lineSpacing();
         });
     };
     ClickOn(back);
@@ -473,11 +476,12 @@ TEST_F(HelpDesktopTest, FindByKeysGoesThroughEveryTopic) {
     }
     const int next = ShownHelpContext();
     EXPECT_NE(next, 1);
-    EXPECT_EQ(highlighted(), "rigged");
-    EXPECT_EQ(ShownHelp()->windowTitle(), HelpWindowTitle(ProgramHelpTopics().at(next).title));
+    EXPECT_EQ(highlighted().toStdString(), "rigged");
+    EXPECT_EQ(ShownHelp()->windowTitle().toStdString(),
+              HelpWindowTitle(ProgramHelpTopics().at(next).title).toStdString());
     Xdotool({"key", "shift+F3"});
     EXPECT_TRUE(WaitFor([] { return ShownHelpContext() == 1; }));
-    EXPECT_EQ(highlighted(), "rigged");
+    EXPECT_EQ(highlighted().toStdString(), "rigged");
     // Nothing to find: said in the window.
     Xdotool({"key", "ctrl+a"});
     Xdotool({"type", "--delay", "20", "qqzzxx"});

@@ -291,7 +291,7 @@ TEST_F(HelpWindowTest, ContentsLeadToEverySectionAndTableOfATopic) {
     ASSERT_NE(table, nullptr);
     tree->setCurrentItem(table);
     EXPECT_EQ(ShownHelpContext(), 105);
-    EXPECT_EQ(HelpWindowShown()->windowTitle(), "CV Texas Holdem Help - Strategies");
+    EXPECT_EQ(HelpWindowShown()->windowTitle().toStdString(), "CV Texas Holdem Help - Strategies");
     EXPECT_TRUE(TopLine(text).startsWith("Table Tight 1. ")) << TopLine(text).toStdString();
 
     // Every entry of the topic, in the tree's order, shows at its place.
@@ -308,7 +308,7 @@ TEST_F(HelpWindowTest, ContentsLeadToEverySectionAndTableOfATopic) {
     int tables = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const HelpEntry& entry = strategies.entries[i];
-        EXPECT_EQ(items[i]->text(0), entry.title);
+        EXPECT_EQ(items[i]->text(0).toStdString(), entry.title.toStdString());
         tree->setCurrentItem(items[i]);
         const int at = text->document()->find(entry.title).selectionStart();
         QTextCursor start(text->document());
@@ -375,28 +375,28 @@ TEST_F(HelpWindowTest, FindGoesThroughEveryTopicAndSaysWhenThereIsNone) {
     field->setText("RIGGED");
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(ShownHelpContext(), 1);
-    EXPECT_EQ(highlighted(), "rigged");
+    EXPECT_EQ(highlighted().toStdString(), "rigged");
     // On through the topic and into the next that holds it.
     std::vector<int> topics = {1};
     for (int i = 0; i < 40 && topics.size() < 3; ++i) {
         QTest::keyClick(field, Qt::Key_Return);
-        EXPECT_EQ(highlighted().toLower(), "rigged");
+        EXPECT_EQ(highlighted().toLower().toStdString(), "rigged");
         if (ShownHelpContext() != topics.back()) topics.push_back(ShownHelpContext());
     }
     ASSERT_EQ(topics.size(), 3u);
     EXPECT_GT(topics[1], topics[0]);
-    EXPECT_EQ(HelpWindowShown()->windowTitle(),
-              HelpWindowTitle(ProgramHelpTopics().at(topics[2]).title));
+    EXPECT_EQ(HelpWindowShown()->windowTitle().toStdString(),
+              HelpWindowTitle(ProgramHelpTopics().at(topics[2]).title).toStdString());
     EXPECT_TRUE(status->text().isEmpty());
     // Back over the topic's first match into the one before.
     const int now = ShownHelpContext();
     for (int i = 0; i < 40 && ShownHelpContext() == now; ++i) previous->click();
     EXPECT_EQ(ShownHelpContext(), topics[1]);
-    EXPECT_EQ(highlighted().toLower(), "rigged");
+    EXPECT_EQ(highlighted().toLower().toStdString(), "rigged");
 
     field->setText("qqzzxx");
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(status->text(), "Not found");
+    EXPECT_EQ(status->text().toStdString(), "Not found");
     EXPECT_TRUE(text->extraSelections().isEmpty());
 
     // Esc leaves the field; a second Esc closes the window.

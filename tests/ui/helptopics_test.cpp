@@ -18,7 +18,7 @@ std::string S(const QString& s) { return s.toStdString(); }
 // Two topics in the help file's form: sections, tables under them.
 const char* const kFixture = R"(<!-- a note before the topics -->
 # 7 Strategies
-Intro, see topic 12.
+Intro, see topic 12 (see Traits).
 
 ## Traits
 Each trait.
@@ -46,6 +46,7 @@ Plain.
 # 12 Rig the Game
 As Table Tight 2 and Tables Tight 1 and 2 show, and Table Weak hands 1; not Table Tight 3.
 Topics 7 and 99 and topic 12, `topic 7` and `Table Tight 1`, [Table Tight 2](https://example.org).
+Titles (see Strategies) (see Stay rules) (see above).
 )";
 
 TEST(HelpTopics, ContentsHoldSectionsAndTablesUnderTheirHeadings) {
@@ -58,9 +59,9 @@ TEST(HelpTopics, ContentsHoldSectionsAndTablesUnderTheirHeadings) {
         const char* title;
     };
     const std::vector<Want> want = {
-        {K::Section, 1, "Traits"},           {K::Section, 2, "Tight"},
-        {K::Table, 3, "Table Tight 1"},      {K::Table, 3, "Table Tight 2"},
-        {K::Section, 2, "Weak hands"},       {K::Table, 3, "Table Weak hands 1"},
+        {K::Section, 1, "Traits"},      {K::Section, 2, "Tight"},
+        {K::Table, 3, "Table Tight 1"}, {K::Table, 3, "Table Tight 2"},
+        {K::Section, 2, "Weak hands"},  {K::Table, 3, "Table Weak hands 1"},
         {K::Section, 1, "Stay rules"},
     };
     const std::vector<HelpEntry>& entries = topics.at(7).entries;
@@ -71,8 +72,9 @@ TEST(HelpTopics, ContentsHoldSectionsAndTablesUnderTheirHeadings) {
         EXPECT_EQ(S(entries[i].title), want[i].title) << i;
     }
     EXPECT_TRUE(topics.at(12).entries.empty());
-    EXPECT_EQ(TableEntry(topics.at(7), "Table Weak hands 1"), 5u);
-    EXPECT_FALSE(TableEntry(topics.at(7), "Table Tight 9"));
+    EXPECT_EQ(NamedEntry(topics.at(7), "Table Weak hands 1"), 5u);
+    EXPECT_EQ(NamedEntry(topics.at(7), "Stay rules"), 6u);
+    EXPECT_FALSE(NamedEntry(topics.at(7), "Table Tight 9"));
 }
 
 TEST(HelpTopics, ReferencesBecomeLinksToTheirTopicsAndTables) {
@@ -89,14 +91,20 @@ TEST(HelpTopics, ReferencesBecomeLinksToTheirTopicsAndTables) {
         "[Topics 7]" + to(7, {}) + " and 99 and [topic 12]" + to(12, {}),
         // Code spans and links stay as they are.
         "`topic 7` and `Table Tight 1`, [Table Tight 2](https://example.org)",
+        // A title a reference names: a topic's, else a section's.
+        "(see [Strategies]" + to(7, {}) + ") (see [Stay rules]" + to(7, "Stay rules") +
+            ") (see above)",
     };
-    for (const QString& link : links) EXPECT_TRUE(shown.contains(link)) << S(link) << "\n" << S(shown);
+    for (const QString& link : links)
+        EXPECT_TRUE(shown.contains(link)) << S(link) << "\n" << S(shown);
     EXPECT_TRUE(shown.startsWith("# Rig the Game\n\n"));
 
     // A caption keeps its own name; a reference after it is a link.
     const QString strategies = ShownTopicMarkdown(topics, 7);
     EXPECT_TRUE(strategies.contains("**Table Tight 2.** As Tight 1.")) << S(strategies);
-    EXPECT_TRUE(strategies.contains("Intro, see [topic 12]" + to(12, {}))) << S(strategies);
+    EXPECT_TRUE(strategies.contains("Intro, see [topic 12]" + to(12, {}) + " (see [Traits]" +
+                                    to(7, "Traits") + ")"))
+        << S(strategies);
     EXPECT_TRUE(strategies.contains("## not a heading\n**Table Tight 9.** not a caption"));
     EXPECT_TRUE(ShownTopicMarkdown(topics, 8).isEmpty());
 }
