@@ -32,21 +32,9 @@
 
 namespace {
 
-QWidget* ShownHelp() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "HelpWindow" && w->isVisible()) return w;
-    return nullptr;
-}
-
-template <class T>
-T* HelpPart(const char* name) {
-    QWidget* help = ShownHelp();
-    return help ? help->findChild<T*>(name) : nullptr;
-}
-
 bool HelpReady() {
     return WaitFor([] {
-        QWidget* help = ShownHelp();
+        QWidget* help = ShownHelpWindow();
         return help && Ready(help);
     });
 }
@@ -57,10 +45,14 @@ bool ClickAt(QPoint at) {
 
 bool ClickOn(QWidget* w) { return ClickAt(w->mapToGlobal(w->rect().center())); }
 
+bool ClickItem(QTreeWidget* tree, QTreeWidgetItem* item) {
+    return item && ClickAt(tree->viewport()->mapToGlobal(tree->visualItemRect(item).center()));
+}
+
 // Whether the screen shows the help as it draws itself where it overlaps
 // the window's frame: nothing of the window, or of anything else, over it.
 bool HelpInFrontOf(QWidget* w, const QString& shot) {
-    QWidget* help = ShownHelp();
+    QWidget* help = ShownHelpWindow();
     if (!help) return false;
     Settle(400);
     const QRect overlap = help->geometry().intersected(OuterFrame(w));
@@ -71,16 +63,6 @@ bool HelpInFrontOf(QWidget* w, const QString& shot) {
     const QImage own = help->grab().toImage().copy(
         QRect(overlap.topLeft() - help->geometry().topLeft(), overlap.size()));
     return !overlap.isEmpty() && SameShare(screen, overlap, own) > 0.99;
-}
-
-// Where the view's top line starts, and the text of its paragraph.
-int TopPosition(QTextBrowser* text) {
-    return text->cursorForPosition(QPoint(-text->horizontalScrollBar()->value(), 2)).position();
-}
-QString TopLine(QTextBrowser* text) {
-    QTextCursor c(text->document());
-    c.setPosition(TopPosition(text));
-    return c.block().text();
 }
 
 class HelpDesktopTest : public DesktopTest {
@@ -220,13 +202,13 @@ protected:
         ASSERT_TRUE(HelpReady()) << "no help came up";
         const int context = topic(round);
         EXPECT_EQ(ShownHelpContext(), context);
-        EXPECT_EQ(ShownHelp()->windowTitle().toStdString(),
+        EXPECT_EQ(ShownHelpWindow()->windowTitle().toStdString(),
                   HelpWindowTitle(ProgramHelpTopics().at(context).title).toStdString());
         EXPECT_TRUE(HelpInFrontOf(w, QString("help-in-front-%1-%2").arg(GetParam()).arg(round)));
         auto* tree = HelpPart<QTreeWidget>("HelpContents");
         QTreeWidgetItem* other =
             tree->topLevelItem(tree->currentItem() == tree->topLevelItem(1) ? 2 : 1);
-        ClickAt(tree->viewport()->mapToGlobal(tree->visualItemRect(other).center()));
+        ClickItem(tree, other);
         EXPECT_TRUE(WaitFor([&] { return tree->currentItem() == other; }, 3000))
             << "the help took no click";
     }
@@ -237,18 +219,18 @@ TEST_P(HelpFromWindowTest, HelpComesInFrontAtTheWindowsTopic) {
     ASSERT_TRUE(f1OnMain());
     bool asked = false;
     const auto inside = [&](QWidget* w) {
-        ASSERT_TRUE(ShownHelp()) << "the help closed when the window opened";
+        ASSERT_TRUE(ShownHelpWindow()) << "the help closed when the window opened";
         ASSERT_TRUE(ask(w, 1));
         asked = true;
         expectInFront(w, 1);
         // Esc closes the help and gives the keys back to the window.
         Xdotool({"key", "Escape"});
-        EXPECT_TRUE(WaitFor([] { return !ShownHelp(); }));
+        EXPECT_TRUE(WaitFor([] { return !ShownHelpWindow(); }));
         EXPECT_TRUE(WaitFor([&] { return Ready(w); })) << "the window did not get the keys back";
         ASSERT_TRUE(ask(w, 2));
         expectInFront(w, 2);
         Xdotool({"key", "Escape"});
-        WaitFor([] { return !ShownHelp(); });
+        WaitFor([] { return !ShownHelpWindow(); });
     };
     if (std::string(GetParam()) == "PokerCalc")
         whileCalculatorShown(inside);
@@ -274,14 +256,14 @@ TEST_F(HelpDesktopTest, F1OnTheMainWindowBringsTheHelpInFrontAgain) {
     const QRect bar = TitleBar(&form());
     ClickAt({bar.left() + bar.width() / 4, bar.center().y()});
     ASSERT_TRUE(WaitFor([&] { return Ready(&form()); }));
-    ASSERT_TRUE(ShownHelp());
+    ASSERT_TRUE(ShownHelpWindow());
     EXPECT_FALSE(HelpInFrontOf(&form(), "help-main-behind")) << "the help covers the window in use";
     ASSERT_TRUE(Xdotool({"key", "F1"}));
     ASSERT_TRUE(HelpReady());
     EXPECT_TRUE(HelpInFrontOf(&form(), "help-main-2"));
     // Closed by Esc, it gives the main window the keys; F1 opens it again.
     Xdotool({"key", "Escape"});
-    ASSERT_TRUE(WaitFor([] { return !ShownHelp(); }));
+    ASSERT_TRUE(WaitFor([] { return !ShownHelpWindow(); }));
     ASSERT_TRUE(WaitFor([&] { return Ready(&form()); })) << "the main window did not get the keys";
     ASSERT_TRUE(Xdotool({"key", "F1"}));
     ASSERT_TRUE(HelpReady());
@@ -313,17 +295,13 @@ protected:
 // allows, and never larger than the screen.
 TEST_P(HelpSizeTest, OpensWithTheStrategyTablesWholeWithinTheScreen) {
     ASSERT_TRUE(activateMain() && Xdotool({"key", "F1"}) && HelpReady());
-    QWidget* help = ShownHelp();
+    QWidget* help = ShownHelpWindow();
     const QRect screen = help->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(OuterFrame(help))) << "the frame leaves the screen";
     EXPECT_GE(help->width(), std::min(960, screen.width() - 20));
     // The strategy topic, chosen in the contents.
     auto* tree = HelpPart<QTreeWidget>("HelpContents");
-    QTreeWidgetItem* strategies = nullptr;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        if (tree->topLevelItem(i)->text(0) == "Strategies") strategies = tree->topLevelItem(i);
-    ASSERT_NE(strategies, nullptr);
-    ClickAt(tree->viewport()->mapToGlobal(tree->visualItemRect(strategies).center()));
+    ASSERT_TRUE(ClickItem(tree, ContentsItem(tree, {"Strategies"})));
     ASSERT_TRUE(WaitFor([] { return ShownHelpContext() == 105; }));
     auto* text = HelpPart<QTextBrowser>("HelpText");
     int tables = 0;
@@ -342,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(ScreenSizes, HelpSizeTest,
 
 TEST_F(HelpDesktopTest, KeepsThePlaceAndSizeTheUserGivesIt) {
     ASSERT_TRUE(f1OnMain());
-    QWidget* help = ShownHelp();
+    QWidget* help = ShownHelpWindow();
     const QString id = QString::number(help->winId());
     // As a user drags the window and its corner.
     ASSERT_TRUE(Xdotool({"windowmove", id, "60", "50", "windowsize", id, "900", "640"}));
@@ -350,14 +328,14 @@ TEST_F(HelpDesktopTest, KeepsThePlaceAndSizeTheUserGivesIt) {
     Settle(300);
     const QRect frame = OuterFrame(help);
     Xdotool({"key", "Escape"});
-    ASSERT_TRUE(WaitFor([] { return !ShownHelp(); }));
+    ASSERT_TRUE(WaitFor([] { return !ShownHelpWindow(); }));
     // F1 from another window reopens it there.
     QDialog* strategies = windows().TexasSetup;
     QRect again;
     QTimer::singleShot(0, [&] {
         if (WaitFor([&] { return Ready(strategies); }) && Xdotool({"key", "F1"}) && HelpReady()) {
             Settle(300);
-            again = OuterFrame(ShownHelp());
+            again = OuterFrame(ShownHelpWindow());
         }
         strategies->reject();
     });
@@ -371,13 +349,10 @@ TEST_F(HelpDesktopTest, TheContentsLeadToATableByKeysAndByMouse) {
     ASSERT_TRUE(f1OnMain());
     auto* tree = HelpPart<QTreeWidget>("HelpContents");
     auto* text = HelpPart<QTextBrowser>("HelpText");
-    QTreeWidgetItem* strategies = nullptr;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        if (tree->topLevelItem(i)->text(0) == "Strategies") strategies = tree->topLevelItem(i);
-    ASSERT_NE(strategies, nullptr);
-    ClickAt(tree->viewport()->mapToGlobal(tree->visualItemRect(strategies).center()));
+    QTreeWidgetItem* strategies = ContentsItem(tree, {"Strategies"});
+    ASSERT_TRUE(ClickItem(tree, strategies));
     ASSERT_TRUE(WaitFor([] { return ShownHelpContext() == 105; }));
-    EXPECT_EQ(ShownHelp()->windowTitle().toStdString(), "CV Texas Holdem Help - Strategies");
+    EXPECT_EQ(ShownHelpWindow()->windowTitle().toStdString(), "CV Texas Holdem Help - Strategies");
     // Keys: + opens an entry, Down moves on, Enter shows the entry chosen.
     const auto downTo = [&](const QString& title) {
         for (int i = 0; i < 30 && tree->currentItem()->text(0) != title; ++i) {
@@ -410,7 +385,7 @@ TEST_F(HelpDesktopTest, TheContentsLeadToATableByKeysAndByMouse) {
         if (tree->currentItem()->child(i)->text(0) == "Table Tight 2")
             table2 = tree->currentItem()->child(i);
     ASSERT_NE(table2, nullptr);
-    ClickAt(tree->viewport()->mapToGlobal(tree->visualItemRect(table2).center()));
+    ClickItem(tree, table2);
     EXPECT_TRUE(WaitFor([&] { return TopLine(text).startsWith("Table Tight 2. "); }))
         << TopLine(text).toStdString();
 }
@@ -477,7 +452,7 @@ TEST_F(HelpDesktopTest, FindByKeysGoesThroughEveryTopic) {
     const int next = ShownHelpContext();
     EXPECT_NE(next, 1);
     EXPECT_EQ(highlighted().toStdString(), "rigged");
-    EXPECT_EQ(ShownHelp()->windowTitle().toStdString(),
+    EXPECT_EQ(ShownHelpWindow()->windowTitle().toStdString(),
               HelpWindowTitle(ProgramHelpTopics().at(next).title).toStdString());
     Xdotool({"key", "shift+F3"});
     EXPECT_TRUE(WaitFor([] { return ShownHelpContext() == 1; }));
@@ -490,9 +465,9 @@ TEST_F(HelpDesktopTest, FindByKeysGoesThroughEveryTopic) {
     // Esc leaves the field; a second Esc closes the window.
     Xdotool({"key", "Escape"});
     EXPECT_TRUE(WaitFor([&] { return text->hasFocus(); }));
-    EXPECT_TRUE(ShownHelp());
+    EXPECT_TRUE(ShownHelpWindow());
     Xdotool({"key", "Escape"});
-    EXPECT_TRUE(WaitFor([] { return !ShownHelp(); }));
+    EXPECT_TRUE(WaitFor([] { return !ShownHelpWindow(); }));
     EXPECT_TRUE(WaitFor([&] { return Ready(&form()); }));
 }
 

@@ -226,28 +226,6 @@ TEST(Help, HelpOnTheWebWithoutAnAddressSaysSo) {
 
 // ---- The help window -------------------------------------------------------------
 
-QWidget* HelpWindowShown() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "HelpWindow" && w->isVisible()) return w;
-    return nullptr;
-}
-
-template <class T>
-T* HelpPart(const char* name) {
-    QWidget* help = HelpWindowShown();
-    return help ? help->findChild<T*>(name) : nullptr;
-}
-
-// Where the view's top line starts, and the text of its paragraph.
-int TopPosition(QTextBrowser* text) {
-    return text->cursorForPosition(QPoint(-text->horizontalScrollBar()->value(), 2)).position();
-}
-QString TopLine(QTextBrowser* text) {
-    QTextCursor c(text->document());
-    c.setPosition(TopPosition(text));
-    return c.block().text();
-}
-
 // Whether the view shows position on its top line, or, at the end of the
 // text, on the screen.
 bool ShowsAtTop(QTextBrowser* text, int position) {
@@ -258,22 +236,6 @@ bool ShowsAtTop(QTextBrowser* text, int position) {
     if (bar->value() == bar->maximum())
         return r.top() >= 0 && r.bottom() <= text->viewport()->height();
     return r.top() >= 0 && r.top() < r.height();
-}
-
-// The tree item of an entry, found by the titles on its way down.
-QTreeWidgetItem* ContentsItem(QTreeWidget* tree, const std::vector<QString>& path) {
-    QTreeWidgetItem* item = nullptr;
-    for (const QString& title : path) {
-        QTreeWidgetItem* next = nullptr;
-        const int n = item ? item->childCount() : tree->topLevelItemCount();
-        for (int i = 0; i < n && !next; ++i) {
-            QTreeWidgetItem* c = item ? item->child(i) : tree->topLevelItem(i);
-            if (c->text(0) == title) next = c;
-        }
-        if (!next) return nullptr;
-        item = next;
-    }
-    return item;
 }
 
 class HelpWindowTest : public ::testing::Test {
@@ -291,7 +253,7 @@ TEST_F(HelpWindowTest, ContentsLeadToEverySectionAndTableOfATopic) {
     ASSERT_NE(table, nullptr);
     tree->setCurrentItem(table);
     EXPECT_EQ(ShownHelpContext(), 105);
-    EXPECT_EQ(HelpWindowShown()->windowTitle().toStdString(), "CV Texas Holdem Help - Strategies");
+    EXPECT_EQ(ShownHelpWindow()->windowTitle().toStdString(), "CV Texas Holdem Help - Strategies");
     EXPECT_TRUE(TopLine(text).startsWith("Table Tight 1. ")) << TopLine(text).toStdString();
 
     // Every entry of the topic, in the tree's order, shows at its place.
@@ -330,7 +292,7 @@ TEST_F(HelpWindowTest, ALinkLeadsToItsTableAndBackReturns) {
     auto* back = HelpPart<QPushButton>("HelpBack");
     auto* forward = HelpPart<QPushButton>("HelpForward");
     ASSERT_TRUE(text && back && forward);
-    HelpWindowShown()->resize(900, 600);
+    ShownHelpWindow()->resize(900, 600);
     // The first link to Table Bluff 4, in the text about Bluff.
     const QString address = HelpLinkAddress({105, "Table Bluff 4"});
     int at = -1;
@@ -385,7 +347,7 @@ TEST_F(HelpWindowTest, FindGoesThroughEveryTopicAndSaysWhenThereIsNone) {
     }
     ASSERT_EQ(topics.size(), 3u);
     EXPECT_GT(topics[1], topics[0]);
-    EXPECT_EQ(HelpWindowShown()->windowTitle().toStdString(),
+    EXPECT_EQ(ShownHelpWindow()->windowTitle().toStdString(),
               HelpWindowTitle(ProgramHelpTopics().at(topics[2]).title).toStdString());
     EXPECT_TRUE(status->text().isEmpty());
     // Back over the topic's first match into the one before.
@@ -400,7 +362,7 @@ TEST_F(HelpWindowTest, FindGoesThroughEveryTopicAndSaysWhenThereIsNone) {
     EXPECT_TRUE(text->extraSelections().isEmpty());
 
     // Esc leaves the field; a second Esc closes the window.
-    QWidget* help = HelpWindowShown();
+    QWidget* help = ShownHelpWindow();
     field->setFocus();
     SendKey(help->focusWidget(), QEvent::KeyPress, Qt::Key_Escape);
     EXPECT_TRUE(help->isVisible());
