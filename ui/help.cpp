@@ -321,6 +321,7 @@ private:
             }
             show();
         }
+        if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
         raise();
         activateWindow();
     }
