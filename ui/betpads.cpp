@@ -424,7 +424,7 @@ bool TYourLimitBet::eventFilter(QObject* watched, QEvent* e) {
     // The plus button has a help topic of its own.
     if (watched == PlusButton && e->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
-        OpenHelp(kPlusButtonHelp);
+        OpenHelp(kPlusButtonHelp, this);
         return true;
     }
     if (watched == PlusButton && e->type() == QEvent::MouseButtonRelease) {

@@ -78,8 +78,8 @@ TableDialog::TableDialog(Table& table, const char* name, const QString& caption,
     setWindowTitle(caption);
 }
 
-void TableDialog::ShowHelp() const {
-    if (helpContext_ != 0) OpenHelp(helpContext_);
+void TableDialog::ShowHelp() {
+    if (helpContext_ != 0) OpenHelp(helpContext_, this);
 }
 
 void TableDialog::keyPressEvent(QKeyEvent* e) {

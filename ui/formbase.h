@@ -25,7 +25,7 @@ public:
 
     int helpContext() const { return helpContext_; }
     // Opens the help at this window's topic.
-    void ShowHelp() const;
+    void ShowHelp();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

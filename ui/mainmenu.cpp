@@ -450,7 +450,7 @@ void TPokerForm::Machineinfo1Click() {
     afterCommand();
 }
 
-void TPokerForm::HelpTopics1Click() { OpenHelpTopics(); }
+void TPokerForm::HelpTopics1Click() { OpenHelpTopics(this); }
 
 void TPokerForm::HelpontheWeb1Click() {
     if (supportPage.trimmed().isEmpty()) {

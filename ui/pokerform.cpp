@@ -191,7 +191,7 @@ bool TPokerForm::event(QEvent* e) {
             break;
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
-                OpenHelp(1);
+                OpenHelp(1, this);
                 return true;
             }
             break;
@@ -211,14 +211,14 @@ bool TPokerForm::eventFilter(QObject* watched, QEvent* e) {
             return true;
         } else if (e->type() == QEvent::KeyPress &&
                    static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
-            OpenHelp(1);
+            OpenHelp(1, this);
             return true;
         }
     } else if (auto* menu = qobject_cast<QMenu*>(watched)) {
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
             const int context = menu->property("helpContext").toInt();
             menu->close();
-            OpenHelp(context);
+            OpenHelp(context, this);
             return true;
         }
     }

@@ -407,7 +407,7 @@ TAboutBox::TAboutBox(Table& t, QWidget* parent) : TableDialog(t, "AboutBox", "Ab
         auto* button = new QPushButton(b.caption, this);
         button->setGeometry(350, b.y, 75, 25);
         const int topic = b.topic;
-        connect(button, &QPushButton::clicked, this, [topic] { OpenHelp(topic); });
+        connect(button, &QPushButton::clicked, this, [this, topic] { OpenHelp(topic, this); });
     }
     auto* ok = new QPushButton("OK", this);
     ok->setGeometry(350, 194, 75, 25);

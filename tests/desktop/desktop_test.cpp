@@ -3,13 +3,13 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstring>
 
 #include "desktop/desktop_support.h"
@@ -232,7 +232,7 @@ TEST_F(DesktopTest, EveryWindowAndBoxShowsItsCaptionWhole) {
     w.YourLimitBet->SetPlayer(8);
     w.ContinueForm->setWindowTitle("Delayed");
     const auto helpWindow = [] {
-        OpenHelp(1);
+        OpenHelp(105);
         return HelpWindow();
     };
     // The windows, shown as they open.
@@ -270,7 +270,7 @@ TEST_F(DesktopTest, EveryWindowAndBoxShowsItsCaptionWhole) {
         {"TexasSetup", asIs(w.TexasSetup), "Strategies"},
         {"AboutBox", asIs(w.AboutBox), "About"},
         {"ContinueForm", asIs(w.ContinueForm), "Delayed"},
-        {"HelpWindow", helpWindow, "CV Texas Holdem Help"},
+        {"HelpWindow", helpWindow, "CV Texas Holdem Help - Strategies"},
         {"FlashForm-short", flash("Check"), "Notice"},
         {"FlashForm-new-deck", flash("New deck in play!"), "Notice"},
     };
@@ -375,13 +375,14 @@ TEST_P(ModalHelpTest, HelpFromAModalWindowComesAboveItAndTakesAClick) {
                 const QImage own = help->grab().toImage().copy(
                     QRect(overlap.topLeft() - help->geometry().topLeft(), overlap.size()));
                 above = !overlap.isEmpty() && SameShare(screen, overlap, own) > 0.9;
-                auto* list = help->findChild<QListWidget*>();
-                const int row = list->currentRow() == 3 ? 4 : 3;
+                auto* tree = help->findChild<QTreeWidget*>();
+                QTreeWidgetItem* item =
+                    tree->topLevelItem(tree->currentItem() == tree->topLevelItem(3) ? 4 : 3);
                 const QPoint at =
-                    list->viewport()->mapToGlobal(list->visualItemRect(list->item(row)).center());
+                    tree->viewport()->mapToGlobal(tree->visualItemRect(item).center());
                 Xdotool(
                     {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-                clicked = WaitFor([&] { return list->currentRow() == row; }, 3000);
+                clicked = WaitFor([&] { return tree->currentItem() == item; }, 3000);
                 help->hide();
             }
         }
@@ -619,7 +620,7 @@ TEST_F(DesktopTest, ClosingTheMainWindowWithHelpOpenEndsTheProgram) {
     // The first start finds no saved game: its error box, then the defaults.
     ASSERT_TRUE(typeOn("^Error$", "Return"));
     ASSERT_TRUE(typeOn("^Corvale Series Texas Holdem$", "F1"));
-    ASSERT_TRUE(found("Help$"));
+    ASSERT_TRUE(found("^CV Texas Holdem Help - The table$"));
     ASSERT_TRUE(typeOn("^Corvale Series Texas Holdem$", "alt+F4"));
     // xdotool stops at the window it closed, before it lets the keys go.
     Xdotool({"keyup", "alt", "F4"});

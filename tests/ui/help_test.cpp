@@ -4,10 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -214,6 +222,153 @@ TEST(Help, HelpOnTheWebWithoutAnAddressSaysSo) {
     program.form().supportPage = "ftp://example.org";
     program.form().HelpontheWeb1Click();
     EXPECT_EQ(shown.size(), 2u);
+}
+
+// ---- The help window -------------------------------------------------------------
+
+// Whether the view shows position on its top line, or, at the end of the
+// text, on the screen.
+bool ShowsAtTop(QTextBrowser* text, int position) {
+    QTextCursor c(text->document());
+    c.setPosition(position);
+    const QRect r = text->cursorRect(c);
+    const QScrollBar* bar = text->verticalScrollBar();
+    if (bar->value() == bar->maximum())
+        return r.top() >= 0 && r.bottom() <= text->viewport()->height();
+    return r.top() >= 0 && r.top() < r.height();
+}
+
+class HelpWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { TestApp(); }
+    void TearDown() override { CloseHelp(); }
+};
+
+TEST_F(HelpWindowTest, ContentsLeadToEverySectionAndTableOfATopic) {
+    OpenHelp(1);
+    auto* tree = HelpPart<QTreeWidget>("HelpContents");
+    auto* text = HelpPart<QTextBrowser>("HelpText");
+    ASSERT_TRUE(tree && text);
+    QTreeWidgetItem* table = ContentsItem(tree, {"Strategies", "Traits", "Tight", "Table Tight 1"});
+    ASSERT_NE(table, nullptr);
+    tree->setCurrentItem(table);
+    EXPECT_EQ(ShownHelpContext(), 105);
+    EXPECT_EQ(ShownHelpWindow()->windowTitle().toStdString(), "CV Texas Holdem Help - Strategies");
+    EXPECT_TRUE(TopLine(text).startsWith("Table Tight 1. ")) << TopLine(text).toStdString();
+
+    // Every entry of the topic, in the tree's order, shows at its place.
+    const HelpTopic& strategies = ProgramHelpTopics().at(105);
+    std::vector<QTreeWidgetItem*> items;
+    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+        for (int i = 0; i < item->childCount(); ++i) {
+            items.push_back(item->child(i));
+            walk(item->child(i));
+        }
+    };
+    walk(ContentsItem(tree, {"Strategies"}));
+    ASSERT_EQ(items.size(), strategies.entries.size());
+    int tables = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const HelpEntry& entry = strategies.entries[i];
+        EXPECT_EQ(items[i]->text(0).toStdString(), entry.title.toStdString());
+        tree->setCurrentItem(items[i]);
+        const int at = text->document()->find(entry.title).selectionStart();
+        QTextCursor start(text->document());
+        for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next())
+            if (StartsEntry(entry, b.text(), b.blockFormat().headingLevel())) {
+                start.setPosition(b.position());
+                break;
+            }
+        EXPECT_GE(at, 0);
+        EXPECT_TRUE(ShowsAtTop(text, start.position())) << entry.title.toStdString();
+        tables += entry.kind == HelpEntry::Kind::Table;
+    }
+    EXPECT_GE(tables, 20);
+}
+
+TEST_F(HelpWindowTest, ALinkLeadsToItsTableAndBackReturns) {
+    OpenHelp(105);
+    auto* text = HelpPart<QTextBrowser>("HelpText");
+    auto* back = HelpPart<QPushButton>("HelpBack");
+    auto* forward = HelpPart<QPushButton>("HelpForward");
+    ASSERT_TRUE(text && back && forward);
+    ShownHelpWindow()->resize(900, 600);
+    // The first link to Table Bluff 4, in the text about Bluff.
+    const QString address = HelpLinkAddress({105, "Table Bluff 4"});
+    int at = -1;
+    for (QTextBlock b = text->document()->begin(); b.isValid() && at < 0; b = b.next())
+        for (auto f = b.begin(); !f.atEnd(); ++f)
+            if (f.fragment().charFormat().anchorHref() == address) {
+                at = f.fragment().position();
+                break;
+            }
+    ASSERT_GE(at, 0);
+    QTextCursor c(text->document());
+    c.setPosition(at + 1);
+    text->setTextCursor(c);
+    text->ensureCursorVisible();
+    QScrollBar* bar = text->verticalScrollBar();
+    const int before = bar->value();
+    const QPoint on = text->cursorRect(c).center();
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, on);
+    EXPECT_TRUE(TopLine(text).startsWith("Table Bluff 4. ")) << TopLine(text).toStdString();
+    ASSERT_TRUE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    back->click();
+    // At the line that was at the top, not more than a line above.
+    EXPECT_LE(bar->value(), before);
+    EXPECT_GT(bar->value(), before - text->fontMetrics().lineSpacing());
+    ASSERT_TRUE(forward->isEnabled());
+    forward->click();
+    EXPECT_TRUE(TopLine(text).startsWith("Table Bluff 4. "));
+}
+
+TEST_F(HelpWindowTest, FindGoesThroughEveryTopicAndSaysWhenThereIsNone) {
+    OpenHelp(1);
+    auto* field = HelpPart<QLineEdit>("HelpFind");
+    auto* text = HelpPart<QTextBrowser>("HelpText");
+    auto* status = HelpPart<QLabel>("HelpFindStatus");
+    auto* previous = HelpPart<QPushButton>("HelpPrevious");
+    ASSERT_TRUE(field && text && status && previous);
+    const auto highlighted = [&] {
+        const QList<QTextEdit::ExtraSelection> s = text->extraSelections();
+        return s.size() == 1 ? s[0].cursor.selectedText() : QString();
+    };
+    field->setText("RIGGED");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(ShownHelpContext(), 1);
+    EXPECT_EQ(highlighted().toStdString(), "rigged");
+    // On through the topic and into the next that holds it.
+    std::vector<int> topics = {1};
+    for (int i = 0; i < 40 && topics.size() < 3; ++i) {
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(highlighted().toLower().toStdString(), "rigged");
+        if (ShownHelpContext() != topics.back()) topics.push_back(ShownHelpContext());
+    }
+    ASSERT_EQ(topics.size(), 3u);
+    EXPECT_GT(topics[1], topics[0]);
+    EXPECT_EQ(ShownHelpWindow()->windowTitle().toStdString(),
+              HelpWindowTitle(ProgramHelpTopics().at(topics[2]).title).toStdString());
+    EXPECT_TRUE(status->text().isEmpty());
+    // Back over the topic's first match into the one before.
+    const int now = ShownHelpContext();
+    for (int i = 0; i < 40 && ShownHelpContext() == now; ++i) previous->click();
+    EXPECT_EQ(ShownHelpContext(), topics[1]);
+    EXPECT_EQ(highlighted().toLower().toStdString(), "rigged");
+
+    field->setText("qqzzxx");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(status->text().toStdString(), "Not found");
+    EXPECT_TRUE(text->extraSelections().isEmpty());
+
+    // Esc leaves the field; a second Esc closes the window.
+    QWidget* help = ShownHelpWindow();
+    field->setFocus();
+    SendKey(help->focusWidget(), QEvent::KeyPress, Qt::Key_Escape);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->focusWidget(), text);
+    SendKey(help->focusWidget(), QEvent::KeyPress, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
 }
 
 TEST(Help, F1AndTheAboutBoxButtonsOpenTheirTopics) {

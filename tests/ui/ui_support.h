@@ -8,9 +8,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QScrollBar>
 #include <QSize>
 #include <QString>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTreeWidget>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -19,6 +22,7 @@
 #include "engine/deck.h"
 #include "engine/seats.h"
 #include "game/defaults.h"
+#include "ui/help.h"
 #include "ui/pokerform.h"
 #include "ui/program.h"
 #include "ui/uitext.h"
@@ -68,12 +72,44 @@ inline void TypeText(QWidget* target, const QString& text) {
 }
 
 // The topic the help window shows; 0 while it is hidden.
-inline int ShownHelpTopic() {
+inline int ShownHelpTopic() { return ShownHelpContext(); }
+
+// The help window while it is shown, and a part of it by its name.
+inline QWidget* ShownHelpWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "HelpWindow" && w->isVisible())
-            if (auto* list = w->findChild<QListWidget*>())
-                if (list->currentItem()) return list->currentItem()->data(Qt::UserRole).toInt();
-    return 0;
+        if (w->objectName() == "HelpWindow" && w->isVisible()) return w;
+    return nullptr;
+}
+template <class T>
+T* HelpPart(const char* name) {
+    QWidget* help = ShownHelpWindow();
+    return help ? help->findChild<T*>(name) : nullptr;
+}
+
+// Where the help view's top line starts, and the text of its paragraph.
+inline int TopPosition(QTextBrowser* text) {
+    return text->cursorForPosition(QPoint(-text->horizontalScrollBar()->value(), 2)).position();
+}
+inline QString TopLine(QTextBrowser* text) {
+    QTextCursor c(text->document());
+    c.setPosition(TopPosition(text));
+    return c.block().text();
+}
+
+// The item of the help's contents found by the titles on its way down.
+inline QTreeWidgetItem* ContentsItem(QTreeWidget* tree, const std::vector<QString>& path) {
+    QTreeWidgetItem* item = nullptr;
+    for (const QString& title : path) {
+        QTreeWidgetItem* next = nullptr;
+        const int n = item ? item->childCount() : tree->topLevelItemCount();
+        for (int i = 0; i < n && !next; ++i) {
+            QTreeWidgetItem* c = item ? item->child(i) : tree->topLevelItem(i);
+            if (c->text(0) == title) next = c;
+        }
+        if (!next) return nullptr;
+        item = next;
+    }
+    return item;
 }
 
 // What a fixture does to the table after SetDefaults; see SetUpTable.
