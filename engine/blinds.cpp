@@ -51,6 +51,7 @@ void CollectAntes(Table& t) {
         if (moneyPlay(pv)) pv.Pots[1].Amount = paid.addedTo(pv.Pots[1].Amount);
         if (pv.ShowTable) t.ui.screen->RefreshSeat(s);
     }
+    if (pv.ShowTable) t.ui.screen->ShowPot();
 }
 
 void ChooseBlindSeats(PokerVar& pv) {
