@@ -52,6 +52,7 @@ void CollectAntes(Table& t) {
         if (moneyPlay(pv)) pv.HandPutIn[s] += amount;
         if (pv.ShowTable) t.ui.screen->RefreshSeat(s);
     }
+    if (pv.ShowTable) t.ui.screen->ShowPot();
 }
 
 void ChooseBlindSeats(PokerVar& pv) {

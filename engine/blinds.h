@@ -12,7 +12,8 @@
 enum : int { kKindDealerFee = 6, kKindBlind1 = 7, kKindBlind2 = 8, kKindBlind3 = 9 };
 
 // Takes the ante from every seated player into the pot (in money play it is
-// the seat's first stake in the hand). Called by the hand start when Ante > 0.
+// the seat's first stake in the hand); a table shown shows the pot with them.
+// Called by the hand start when Ante > 0.
 void CollectAntes(Table& t);
 
 // BlindSeat1 := FirstToAct (when Blind1 > 0), BlindSeat2 := the next seated

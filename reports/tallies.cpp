@@ -201,6 +201,7 @@ bool AskClearReports(Table& t) {
     if (t.ui.messages->MessageBoxYesNo("Clear all reports?", "Reports") != kIdYes) return false;
     ClearAllReports(t);
     t.pv.StateModified = 1;
+    t.ui.screen->RefreshTable();
     return true;
 }
 

@@ -62,6 +62,8 @@ void ClearExtTables(PokerVar& pv);
 // standards, the options and StateModified alone.
 void ClearAllReports(Table& t);
 
-// Asks "Clear all reports?"; on Yes clears them, marks the state modified
-// and returns true; on No changes nothing and returns false.
+// Asks "Clear all reports?"; on Yes clears them, marks the state modified,
+// has the table show the cleared game (the hand number, the banks back at
+// their stakes: RefreshTable) and returns true; on No changes nothing and
+// returns false. Every window's Clear all comes here.
 bool AskClearReports(Table& t);

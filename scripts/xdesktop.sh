@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts or stops the virtual desktops of the desktop tests: one X server
 # (Xvfb) with a window manager (openbox) for each screen size the tests use.
-#   xdesktop.sh start DIR   writes DIR/display-<width>x<height> for each
+#   xdesktop.sh start DIR   writes DIR/display-<width>x<height> for each, and
+#                           the window manager's process id to DIR/wm-<width>x<height>
 #   xdesktop.sh stop DIR    ends the servers and window managers it started
 set -euo pipefail
 
@@ -12,11 +13,13 @@ sizes=(800x600 1280x1024 1920x1080)
 stop() {
   if [ -f "$dir/pids" ]; then
     while read -r pid; do
+      # A window manager a test held (stopped) ends too.
       kill "$pid" 2>/dev/null || true
+      kill -CONT "$pid" 2>/dev/null || true
     done < "$dir/pids"
     rm -f "$dir/pids"
   fi
-  rm -f "$dir"/display-*
+  rm -f "$dir"/display-* "$dir"/wm-*
 }
 
 # Waits until the window manager has announced itself on the display.
@@ -52,6 +55,7 @@ start() {
     rm -f "$fifo"
     DISPLAY=":$number" openbox --sm-disable >"$dir/openbox-$size.log" 2>&1 &
     echo $! >> "$dir/pids"
+    echo $! > "$dir/wm-$size"
     wait_for_wm ":$number"
     echo ":$number" > "$dir/display-$size"
   done

@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <optional>
 
@@ -89,6 +91,27 @@ void TableDialog::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void TableDialog::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) underneath_ = QApplication::activeWindow();
+    QDialog::showEvent(e);
+}
+
+void TableDialog::hideEvent(QHideEvent* e) {
+    QDialog::hideEvent(e);
+    if (e->spontaneous()) return;
+    // Closed from within, the window manager hands the keyboard on as
+    // usual, and another window that has it (the help) keeps it.
+    const QWidget* active = QApplication::activeWindow();
+    if (active == this || (active && active->isVisible())) return;
+    // Closed just after the box above it, it may be the very window a window
+    // manager hands the keyboard to on the box's way out, and so to no window
+    // at all: the keys typed next would be lost until a click.
+    QWidget* next = underneath_ && underneath_->isVisible() && underneath_ != this
+                        ? underneath_.data()
+                        : (parentWidget() ? parentWidget()->window() : nullptr);
+    if (next && next->isVisible()) next->activateWindow();
 }
 
 void TableDialog::FieldError(EntryField& field, int code) {

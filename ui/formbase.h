@@ -3,6 +3,7 @@
 // works on and its help context, opened by F1.
 
 #include <QDialog>
+#include <QPointer>
 #include <vector>
 
 struct Table;
@@ -29,6 +30,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Notes the window that has the keyboard as this one opens.
+    void showEvent(QShowEvent* e) override;
+    // When this window closes just after a box above it, the window
+    // underneath takes the keyboard at once: the one that had it when this
+    // window opened, while it is still shown, else the window this one
+    // belongs to.
+    void hideEvent(QHideEvent* e) override;
 
     // Shows what Validate found in a field of this window: the field's
     // range message for a number it refuses. A window may show texts of
@@ -48,4 +56,5 @@ protected:
 
 private:
     int helpContext_;
+    QPointer<QWidget> underneath_;
 };

@@ -299,7 +299,9 @@ void TPokerForm::AutoDeal1Click() {
     w_->AutoDealForm->exec();
     FlushInput();
     pv_.ShowTable = 1;
-    screenObj_->RefreshSeats();
+    // The seats as the run left them: the banks, and nothing at the seats
+    // it took out of the game.
+    screenObj_->RefreshTable();
     if (dealShown) w_->DealForm->show();
 }
 
@@ -431,12 +433,9 @@ void TPokerForm::HolecarddetailsON1Click() {
 
 void TPokerForm::Clearreports1Click() {
     if (!Idle()) return;
-    if (AskClearReports(t_)) {
-        screenObj_->RefreshTable();
-        // The hand counter starts again from 0: the status bar says so now,
-        // not at the next deal.
-        screenObj_->ShowHandNo();
-    }
+    // On Yes the table shows the hand counter from 0 and the banks at their
+    // stakes at once, not at the next deal.
+    AskClearReports(t_);
     afterCommand();
 }
 

@@ -390,9 +390,13 @@ void TReportExtended::Select1Click() {
         auto* item = new QListWidgetItem(Ui(HoleClassListName(t_.pv, k)), HoleCardListBox);
         item->setSizeHint(QSize(0, 16));
     }
-    HoleCardListBox->setCurrentRow(-1);
+    // The list opens at the class on show, highlighted and in sight: the
+    // arrows move on from it, Enter keeps it.
+    const int row = std::clamp<int>(t_.pv.ExtHoleClass, 1, kHoleClasses) - 1;
+    HoleCardListBox->setCurrentRow(row);
     HoleCardListBox->show();
     HoleCardListBox->raise();
+    HoleCardListBox->scrollToItem(HoleCardListBox->item(row), QAbstractItemView::PositionAtCenter);
     HoleCardListBox->setFocus();
 }
 

@@ -119,8 +119,9 @@ public:
     void N7thcard1Click();
     void Next1Click();
     void Previous2Click();
-    // Shows the class list with the focus; the arrows move in it, Enter picks
-    // as a double click does, Esc hides it and leaves the window open.
+    // Shows the class list with the focus, the class on show highlighted;
+    // the arrows move in it, Enter picks as a double click does, Esc hides
+    // it and leaves the window open.
     void Select1Click();
     void HoleCardListBoxDblClick();
     void GridExtReportsClick();

@@ -207,6 +207,8 @@ void TAutoDealForm::OnIdleAutodeal() {
     if (pv.TotalHands >= pv.NumberToAutodeal) {
         pv.AutoDealRunning = 0;
         pv.ShowTable = 1;
+        // The notice comes over the table as the run left it.
+        t_.ui.screen->RefreshTable();
         idle_.stop();
         ShowProgress();
         ReportAutoDealsDone(t_);

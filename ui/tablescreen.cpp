@@ -46,6 +46,7 @@ void TTableScreen::RefreshTable() {
     form_->RefreshInfoLists();
     ShowRigIndicator();
     ClearSeatsOut();
+    ShowHandNo();
 }
 
 void TTableScreen::ClearSeatsOut() {
@@ -53,7 +54,9 @@ void TTableScreen::ClearSeatsOut() {
         if (pv_.Playing[s]) continue;
         form_->ClearWinnerAt(s);
         BlankSeatCards(s, 1, 2);
-        form_->RefreshInfoList(s);
+        // Also while the table is hidden: a seat taken out of the game
+        // during a speedy AutoDeal shows nothing from then on.
+        if (PlyrInfoList* list = form_->InfoList(s)) list->RefreshRows();
     }
     if (validSeat(pv_.Dealer) && !pv_.Playing[pv_.Dealer]) HideDealerButton();
 }
@@ -128,7 +131,11 @@ void TTableScreen::ClearStatus() {
 
 void TTableScreen::NewHandStatus() {
     ShowHandNo();
-    ClearPot();
+    // The antes are in the pot by now.
+    if (pv_.Pot != Money())
+        ShowPot();
+    else
+        ClearPot();
     ClearBet();
     form_->RefreshInfoLists();
 }

@@ -22,13 +22,17 @@ public:
 
     // Layout
     void ComputeLayout();
-    // Counts the players, lays the table out, redraws the seats' lists and
-    // the rigged-game label, and blanks the seats out of the game
-    // (ClearSeatsOut).
+    // The table shows the game as it stands: counts the players, lays the
+    // table out, redraws the seats' lists (names, banks) and the
+    // rigged-game label, blanks the seats out of the game (ClearSeatsOut)
+    // and writes the hand number. Whatever changed the seats, the banks or
+    // the hand counter between hands (a dialog, cleared reports, an opened
+    // game, the end of a speedy AutoDeal) then shows.
     void RefreshTable() override;
     // A seat out of the game shows nothing: for every seat not Playing, no
-    // cards, no winner sign and an empty list in the normal colours; the
-    // dealer button goes when it stands at such a seat.
+    // cards, no winner sign and an empty list in the normal colours, also
+    // while the table is hidden; the dealer button goes when it stands at
+    // such a seat.
     void ClearSeatsOut();
     void Relayout() override;
     void PlaceTableCards() override;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <QWindow>
+
 #include <algorithm>
 #include <functional>
 
@@ -35,6 +37,39 @@ inline bool UseDesktop(const QString& size) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     return true;
 }
+
+// The process id of the window manager of a screen size's virtual desktop;
+// 0 when unknown.
+inline pid_t WindowManagerPid(const QString& size) {
+    QFile f(qEnvironmentVariable("XDESKTOP_DIR") + "/wm-" + size);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    return static_cast<pid_t>(f.readAll().trimmed().toLong());
+}
+
+// Holds a window manager (stops its process) from Hold() until Release()
+// or the end of the hold: what the program does meanwhile, the window
+// manager sees afterwards all at once, in the order it was done, as a
+// window manager that is slower than the program sees it.
+class WindowManagerHold {
+public:
+    WindowManagerHold() = default;
+    ~WindowManagerHold() { Release(); }
+    WindowManagerHold(const WindowManagerHold&) = delete;
+    WindowManagerHold& operator=(const WindowManagerHold&) = delete;
+    // True when the window manager of process pid is held.
+    bool Hold(pid_t pid) {
+        if (!held() && pid > 0 && kill(pid, SIGSTOP) == 0) pid_ = pid;
+        return held();
+    }
+    void Release() {
+        if (held()) kill(pid_, SIGCONT);
+        pid_ = 0;
+    }
+    bool held() const { return pid_ != 0; }
+
+private:
+    pid_t pid_ = 0;
+};
 
 // Handles events for a while.
 inline void Settle(int millis) {
@@ -158,6 +193,7 @@ protected:
     }
 
     void StartOn(const QString& size) {
+        size_ = size;
         ASSERT_TRUE(UseDesktop(size)) << "no virtual desktop of " << size.toStdString()
                                       << " (scripts/xdesktop.sh starts them)";
         // No key left down by an earlier test.
@@ -180,4 +216,10 @@ protected:
         form().raise();
         return WaitFor([this] { return form().isActiveWindow(); });
     }
+
+    // The window manager of the desktop in use.
+    pid_t windowManager() const { return WindowManagerPid(size_); }
+
+private:
+    QString size_;
 };

@@ -396,11 +396,14 @@ TEST_F(ClearReportsTest, AskClearReportsClearsOnlyOnYes) {
     EXPECT_EQ(pv.ExtTally->Deals, 9);
     EXPECT_EQ(pv.Dealer, 4);
     EXPECT_EQ(pv.StateModified, 0);
+    EXPECT_TRUE(ft.fake.calls("RefreshTable").empty());
 
     ft.fake.yesNoAnswers = {kIdYes};
     EXPECT_TRUE(AskClearReports(ft.table));
     ExpectCleared();
     EXPECT_EQ(pv.StateModified, 1);
+    // The table shows the cleared game: hand counter and banks.
+    EXPECT_EQ(ft.fake.calls("RefreshTable").size(), 1u);
     EXPECT_EQ(ft.fake.calls("MessageBoxYesNo"),
               (std::vector<std::string>(2, "MessageBoxYesNo Reports: Clear all reports?")));
 }

@@ -93,6 +93,46 @@ TEST_F(AutoDealTest, RunsToTheTargetWithTheCounterAndTheMeter) {
     EXPECT_EQ(autoDeal().meterValue(), 100);
 }
 
+// At the end of a speedy run the table shows the seats as the run left
+// them, though it was hidden while they changed: the seats it took out of
+// the game show nothing of what they showed before it, the others their
+// names and banks as they now are.
+TEST_F(AutoDealTest, ASpeedyRunEndsWithTheSeatsAsTheyAre) {
+    clock = SteppingClock(1'000'000, 37);  // a new deal every hand
+    pv().MarkerOkay = 0;                   // money play: a broke seat leaves the game
+    for (int s : AllSeats()) pv().Stakes[s] = pv().OrgStakes[s] = Money(60);
+    program->tableScreen().RefreshTable();
+    form().PlayHandFromUI();  // the table shows this hand: names, banks, actions
+    pv().SpeedyAutodeal = 1;
+    pv().ClearReportsFirst = 0;
+    pv().NumberToAutodeal = pv().TotalHands + 40;
+    auto driver = drive([](BetPadBase&) {});
+    // A run that leaves one player waits for Cancel.
+    driver->onTick = [&] {
+        if (autoDeal().isVisible() && !pv().AutoDealRunning) autoDeal().cancelButton()->click();
+    };
+    form().AutoDeal1Click();
+    ASSERT_FALSE(autoDeal().isVisible());
+    int out = 0;
+    for (int s : AllSeats()) {
+        SCOPED_TRACE(testing::Message() << "seat " << s);
+        const PlyrInfoList* list = form().InfoList(s);
+        if (pv().Playing[s]) {
+            for (int row : {0, 1})
+                EXPECT_EQ(list->rowText(row).toStdString(),
+                          form().PlyrInfoGetItem(s, row).toStdString());
+            continue;
+        }
+        ++out;
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(list->rowText(row).toStdString(), "") << "row " << row;
+        EXPECT_EQ(list->backgroundColor(), kFeltGreen);
+    }
+    EXPECT_GT(out, 0) << "no seat went broke";
+    EXPECT_EQ(form().statusHeader()->section(0), QString("Hand #%1").arg(pv().TotalHands));
+    EXPECT_TRUE(form().grab().save(ScreenshotPath("TableAfterASpeedyRun")));
+}
+
 // Notes the text of a label each time it is painted.
 class PaintedTexts : public QObject {
 public:

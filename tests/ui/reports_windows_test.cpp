@@ -218,6 +218,8 @@ TEST_F(ReportWindowsTest, ClassListPicksAClassOrOnlyHides) {
     EXPECT_EQ(list->geometry(), QRect(200, 64, 146, 230));
 
     // A double click with nothing selected only hides the list.
+    list->setCurrentRow(20, QItemSelectionModel::NoUpdate);
+    list->clearSelection();
     ext->HoleCardListBoxDblClick();
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(pv().ExtHoleClass, 1);
@@ -264,7 +266,7 @@ TEST_F(ReportWindowsTest, ClassListTakesEnterAndEscFromTheKeyboard) {
         type(ext, Qt::Key_F10);
         seen.listShown = list->isVisible();
         seen.listFocused = list->hasFocus();
-        // The list's cursor starts on the first class: three down is the fourth.
+        // The list opens at the class on show, the first: three down is the fourth.
         for (int i = 0; i < 3; ++i) type(ext, Qt::Key_Down);
         type(ext, Qt::Key_Return);
         seen.listAfterEnter = list->isVisible();
@@ -277,7 +279,7 @@ TEST_F(ReportWindowsTest, ClassListTakesEnterAndEscFromTheKeyboard) {
         seen.listAfterEsc = list->isVisible();
         seen.windowAfterEsc = ext->isVisible();
         seen.classAfterEsc = pv().ExtHoleClass;
-        // Enter with nothing chosen only hides the list, as a double click does.
+        // Enter at once keeps the class on show.
         type(ext, Qt::Key_F10);
         type(ext, Qt::Key_Enter);
         seen.classAfterEmptyEnter = list->isVisible() ? -1 : pv().ExtHoleClass;
@@ -300,6 +302,44 @@ TEST_F(ReportWindowsTest, ClassListTakesEnterAndEscFromTheKeyboard) {
     EXPECT_EQ(seen.classAfterEsc, 4);
     EXPECT_EQ(seen.classAfterEmptyEnter, 4);
     EXPECT_FALSE(ext->isVisible());
+}
+
+// The class list opens at the class on show, highlighted and in sight; Down
+// and Up move on from it and Enter picks where they stop.
+TEST_F(ReportWindowsTest, ClassListOpensAtTheClassOnShow) {
+    TReportExtended* ext = w().ReportExtended;
+    QListWidget* list = ext->classList();
+    struct Case {
+        int shown;
+        std::vector<Qt::Key> keys;
+        int picked;
+    };
+    const Case cases[] = {
+        {92, {}, 92},
+        {92, {Qt::Key_Down}, 93},
+        {92, {Qt::Key_Up, Qt::Key_Up}, 90},
+        {1, {Qt::Key_Down}, 2},
+        {1, {Qt::Key_Up}, 1},
+        {169, {Qt::Key_Up}, 168},
+        {169, {Qt::Key_Down}, 169},
+    };
+    pv().ExtMode = 0;
+    ext->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "class " << c.shown << ", " << c.keys.size() << " keys");
+        pv().ExtHoleClass = std::uint8_t(c.shown);
+        ext->action("Select1")->trigger();
+        ASSERT_TRUE(list->isVisible());
+        ASSERT_EQ(list->currentRow(), c.shown - 1);
+        EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->currentItem()});
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())))
+            << "out of sight";
+        for (Qt::Key key : c.keys) QTest::keyClick(list, key);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(pv().ExtHoleClass, c.picked);
+    }
+    ext->hide();
 }
 
 class ClassesWindowTest : public ReportWindowsTest {

@@ -1,6 +1,7 @@
 // The table shows the game in play: a seat taken out of the game between
-// hands shows nothing, and after Open nothing of the game before is left on
-// the table.
+// hands shows nothing, after Open nothing of the game before is left on the
+// table, every way of clearing the reports shows the cleared game at once,
+// and the antes show in the pot as soon as they are in.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,12 @@
 
 #include "files/fileio.h"
 #include "files/statefile.h"
+#include "game/driver.h"
+#include "support/report_setup.h"
 #include "ui/dialogs.h"
+#include "ui/entryfield.h"
 #include "ui/pokerform.h"
+#include "ui/reportwindows.h"
 #include "ui/tablecolors.h"
 #include "ui_support.h"
 
@@ -119,6 +124,105 @@ TEST_F(TableStateTest, ClearReportsShowsTheHandCounterFromNought) {
     Menu("Clearreports1");  // answered Yes
     EXPECT_EQ(pv().TotalHands, 0);
     EXPECT_EQ(status->section(0), "Hand #0");
+}
+
+// Clear all in any window that has it, and OK on a changed class table or
+// standard (each answered Yes), clear the reports: the table then shows
+// the hand counter from 0 and every bank back at its stake, as Alt+C does.
+TEST_F(TableStateTest, EveryClearingOfTheReportsShowsTheClearedGame) {
+    ASSERT_NO_FATAL_FAILURE(AllTalliesOn(program->table()));
+    ProgramWindows& w = windows();
+    // Clear all in the report window the item opens, then the window closes.
+    const auto clearAllIn = [](ReportWindow* report, const char* clearAll) {
+        return [report, clearAll] {
+            report->action(clearAll)->trigger();
+            report->reject();
+        };
+    };
+    struct Case {
+        const char* name;
+        const char* item;  // of the main window's menus
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"Alt+C", "Clearreports1", {}},
+        {"Wins and Stays", "WinsandStays1", clearAllIn(w.ReportWins, "ReportClearall")},
+        {"Last-card Details", "Lastcarddetails1", clearAllIn(w.ReportLastCard, "Clearall1")},
+        {"Extended Reports", "Extendedreports1", clearAllIn(w.ReportExtended, "Clearall1")},
+        {"Tied Hands", "Extendedreports1",
+         [&w] {
+             QTimer::singleShot(0, [&w] {
+                 w.ReportTies->action("Clearall1")->trigger();
+                 w.ReportTies->reject();
+             });
+             w.ReportExtended->action("Ties1")->trigger();
+             w.ReportExtended->reject();
+         }},
+        {"Hole-card Classes", "hOlecardclasses1",
+         [&w] {
+             w.HoleCardClasses->action("Clear1")->trigger();
+             w.HoleCardClasses->OKBtnClick();
+         }},
+        {"Report Standards", "reportStandards1",
+         [&w, this] {
+             EntryField* first = w.DlgReportStandards->standardField(1);
+             first->setText(pv().StandardChar[1] == 'A' ? "K" : "A");
+             w.DlgReportStandards->OKBtnClick();
+         }},
+    };
+    const SectionHeader* status = form().statusHeader();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form().PlayHandFromUI();
+        form().PlayHandFromUI();
+        ASSERT_NE(status->section(0), "Hand #0");
+        std::vector<QString> banksBefore;
+        for (int s : AllSeats()) banksBefore.push_back(form().InfoList(s)->rowText(1));
+        shown.clear();
+        Menu(c.item, c.act);  // every question answered Yes
+        ASSERT_FALSE(shown.empty()) << "nothing asked";
+        ASSERT_EQ(pv().TotalHands, 0) << "the reports were not cleared";
+        EXPECT_EQ(status->section(0).toStdString(), "Hand #0");
+        bool moved = false;
+        for (int s : AllSeats()) {
+            ASSERT_EQ(pv().Stakes[s], pv().OrgStakes[s]);
+            const QString bank = form().InfoList(s)->rowText(1);
+            EXPECT_EQ(bank.toStdString(), form().PlyrInfoGetItem(s, 1).toStdString())
+                << "seat " << s;
+            moved = moved || bank != banksBefore[static_cast<std::size_t>(s - 1)];
+        }
+        EXPECT_TRUE(moved) << "no bank had moved in the hands played";
+    }
+}
+
+// With antes and no blinds the pot panel and the status bar show the pot
+// once the antes are in: while the hole cards are dealt and when the first
+// seat acts, not only after the first bet.
+TEST_F(TableStateTest, TheAntesShowInThePotOnceTheyAreIn) {
+    pv().BetLimits.Ante = Money(2.5);
+    pv().BlindsOn = pv().DealerPaysOn = 0;
+    int players = 0;
+    for (int s : AllSeats()) players += pv().Playing[s];
+    const QString pot = QString::number(2.5 * players, 'f', 2);
+    Table& t = program->table();
+    using Shown = std::pair<QString, QString>;  // the pot panel, the status bar's pot
+    std::vector<Shown> atFirstCard, atFirstDecision;
+    const auto shows = [this] {
+        return Shown{form().potPanel()->caption(), form().statusHeader()->section(2)};
+    };
+    const auto dealt = t.OnCardDealt;
+    t.OnCardDealt = [&](int seat, int card) {
+        if (atFirstCard.empty()) atFirstCard.push_back(shows());
+        dealt(seat, card);
+    };
+    t.DecisionSource = [&](Table&) {
+        if (atFirstDecision.empty()) atFirstDecision.push_back(shows());
+        return int{kDecideCall};
+    };
+    form().PlayHandFromUI();
+    const std::vector<Shown> expected = {{"$" + pot, "Pot $" + pot}};
+    EXPECT_EQ(atFirstCard, expected) << "while the hole cards are dealt";
+    EXPECT_EQ(atFirstDecision, expected) << "when the first seat acts";
 }
 
 TEST_F(TableStateTest, AfterOpenTheTableShowsOnlyTheOpenedGame) {
