@@ -15,9 +15,11 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "desktop/desktop_support.h"
 #include "engine/money.h"
@@ -272,15 +274,27 @@ TEST_F(HelpDesktopTest, F1OnTheMainWindowBringsTheHelpInFrontAgain) {
 
 // ---- Size and place ----------------------------------------------------------------
 
-// Every cell of every table of the topic shown lies on one line.
-int WrappedCells(QTextBrowser* text) {
-    int wrapped = 0;
+// A cell of a table of the topic shown that takes more than one line.
+struct WrappedCell {
+    int column = 0;
+    QTextBlock block;
+};
+
+std::vector<WrappedCell> WrappedCells(QTextBrowser* text) {
+    std::vector<WrappedCell> wrapped;
     for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next()) {
         QTextCursor c(b);
-        if (c.currentTable() && b.layout() && b.layout()->lineCount() > 1) ++wrapped;
+        if (QTextTable* table = c.currentTable();
+            table && b.layout() && b.layout()->lineCount() > 1)
+            wrapped.push_back({table->cellAt(c).column(), b});
     }
     return wrapped;
 }
+
+// The strategy tables' third column says in words what differs from row
+// to row (the board, or the place, the betting and the others' traits, up
+// to a few sentences).
+constexpr int kSpotColumn = 2;
 
 class HelpSizeTest : public DesktopTest, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -308,9 +322,24 @@ TEST_P(HelpSizeTest, OpensWithTheStrategyTablesWholeWithinTheScreen) {
     for (QTextFrame* f : text->document()->rootFrame()->childFrames())
         tables += qobject_cast<QTextTable*>(f) != nullptr;
     EXPECT_GE(tables, 20);
+    const std::vector<WrappedCell> wrapped = WrappedCells(text);
     if (screen.width() >= 1280) {
-        EXPECT_EQ(WrappedCells(text), 0);
+        // A hand's name, its cards and the figures of each level lie on one
+        // line. Only the words of a row's spot may wrap, in their column,
+        // and only where the window is as wide as the screen lets it be.
+        const bool screenWide = OuterFrame(help).width() == screen.width();
+        for (const WrappedCell& cell : wrapped) {
+            EXPECT_EQ(cell.column, kSpotColumn) << "wraps: " << cell.block.text().toStdString();
+            EXPECT_TRUE(screenWide) << "wraps in a window narrower than the screen: "
+                                    << cell.block.text().toStdString();
+        }
     }
+    // For review: the first cell that wraps, as the screen shows it.
+    if (!wrapped.empty()) {
+        text->setTextCursor(QTextCursor(wrapped.front().block));
+        text->ensureCursorVisible();
+    }
+    Settle(300);
     GrabScreen().save(DesktopShotPath(QString("help-size-%1").arg(GetParam())));
 }
 
@@ -410,16 +439,15 @@ TEST_F(HelpDesktopTest, ALinkLeadsToItsTableAndBackReturns) {
     Settle(200);
     QScrollBar* bar = text->verticalScrollBar();
     const int before = bar->value();
+    const int line = TopLineHeight(text);
     ASSERT_TRUE(ClickAt(text->viewport()->mapToGlobal(text->cursorRect(c).center())));
     ASSERT_TRUE(WaitFor([&] { return TopLine(text).startsWith("Table Bluff 4. "); }))
         << TopLine(text).toStdString();
     const int table = bar->value();
-    // Back by the button, Forward and Back again by the keys.
+    // Back by the button, Forward and Back again by the keys: at the line
+    // that was at the top.
     const auto backWhereItWas = [&] {
-        return WaitFor([&] {
-            return bar->value() <= before &&
-                   bar->value() > before - text->fontMetrics().lineSpacing();
-        });
+        return WaitFor([&] { return std::abs(bar->value() - before) < line; });
     };
     ClickOn(back);
     EXPECT_TRUE(backWhereItWas()) << bar->value() << " " << before;

@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -309,15 +310,15 @@ TEST_F(HelpWindowTest, ALinkLeadsToItsTableAndBackReturns) {
     text->ensureCursorVisible();
     QScrollBar* bar = text->verticalScrollBar();
     const int before = bar->value();
+    const int line = TopLineHeight(text);
     const QPoint on = text->cursorRect(c).center();
     QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, on);
     EXPECT_TRUE(TopLine(text).startsWith("Table Bluff 4. ")) << TopLine(text).toStdString();
     ASSERT_TRUE(back->isEnabled());
     EXPECT_FALSE(forward->isEnabled());
     back->click();
-    // At the line that was at the top, not more than a line above.
-    EXPECT_LE(bar->value(), before);
-    EXPECT_GT(bar->value(), before - text->fontMetrics().lineSpacing());
+    // At the line that was at the top.
+    EXPECT_LT(std::abs(bar->value() - before), line) << bar->value() << " " << before;
     ASSERT_TRUE(forward->isEnabled());
     forward->click();
     EXPECT_TRUE(TopLine(text).startsWith("Table Bluff 4. "));

@@ -13,7 +13,9 @@
 #include <QString>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTreeWidget>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -94,6 +96,16 @@ inline QString TopLine(QTextBrowser* text) {
     QTextCursor c(text->document());
     c.setPosition(TopPosition(text));
     return c.block().text();
+}
+
+// The height of the line of text at the help view's top as the layout
+// makes it, which may be a pixel more than the font's rounded line
+// spacing. Back leaves the view within that of where it was: the first
+// line that was in sight, whole or in part, at the top again.
+inline int TopLineHeight(QTextBrowser* text) {
+    const QTextCursor c = text->cursorForPosition(QPoint(text->viewport()->width() / 2, 0));
+    const QTextLine line = c.block().layout()->lineForTextPosition(c.positionInBlock());
+    return line.isValid() ? static_cast<int>(std::ceil(line.height())) : 0;
 }
 
 // The item of the help's contents found by the titles on its way down.
