@@ -180,8 +180,7 @@ void ApplyAction(Table& t, int seat, Money amount) {
 void RefundUncalled(Table& t) {
     PokerVar& pv = t.pv;
     // Weighed for every seat before any money moves.
-    SeatArray<Money> refunds;
-    for (int s : AllSeats()) refunds[s] = UnmatchedStake(pv, s);
+    const SeatArray<Money> refunds = UnmatchedStakes(pv);
     for (int s : AllSeats()) {
         const Money refund = refunds[s];
         if (refund.cents() <= 0) continue;

@@ -59,7 +59,7 @@ void GoAllIn(Table& t, int seat);
 void ApplyAction(Table& t, int seat, Money amount);
 
 // After a round in money play: gives every seat back the part of its stake
-// that no other seat can win (UnmatchedStake), when that is a cent or more:
+// that no other seat can win (UnmatchedStakes), when that is a cent or more:
 // the part of the top bet that no other seat matched, folded seats
 // included, and money of folded seats that nobody still in the hand reached.
 void RefundUncalled(Table& t);

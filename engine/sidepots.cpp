@@ -122,17 +122,22 @@ Money MoneyInHand(const PokerVar& pv, int seat) {
     return pv.HandPutIn[seat] + roundPutIn(pv, seat) - feeInRound(pv, seat);
 }
 
-Money UnmatchedStake(const PokerVar& pv, int seat) {
+SeatArray<Money> UnmatchedStakes(const PokerVar& pv) {
+    SeatArray<Money> unmatched;
+    SeatArray<long long> stake;
     int inHand = 0;
-    long long others = 0;
     for (int s : AllSeats()) {
+        stake[s] = MoneyInHand(pv, s).cents();
         inHand += pv.InHand[s] ? 1 : 0;
-        if (s != seat && (pv.InHand[seat] || pv.InHand[s]))
-            others = std::max(others, MoneyInHand(pv, s).cents());
     }
-    const long long own = MoneyInHand(pv, seat).cents();
-    if (inHand < 2 || own <= others) return Money();
-    return Money::fromCents(own - others);
+    if (inHand < 2) return unmatched;
+    for (int seat : AllSeats()) {
+        long long others = 0;
+        for (int s : AllSeats())
+            if (s != seat && (pv.InHand[seat] || pv.InHand[s])) others = std::max(others, stake[s]);
+        if (stake[seat] > others) unmatched[seat] = Money::fromCents(stake[seat] - others);
+    }
+    return unmatched;
 }
 
 void ReturnStake(PokerVar& pv, int seat, Money amount) {

@@ -30,12 +30,12 @@ void ClearPots(PokerVar& pv);
 // everyone's money).
 Money MoneyInHand(const PokerVar& pv, int seat);
 
-// The part of the seat's stake that no other seat can win: for a seat in
+// Each seat's part of its stake that no other seat can win: for a seat in
 // the hand what lies above every other seat's stake (folded seats'
 // included), for a seat that folded what lies above every stake still in
-// the hand. 0 while fewer than two seats are in the hand: the last one
+// the hand. All 0 while fewer than two seats are in the hand: the last one
 // takes everything.
-Money UnmatchedStake(const PokerVar& pv, int seat);
+SeatArray<Money> UnmatchedStakes(const PokerVar& pv);
 
 // Gives amount of the seat's stake back to its bank: this round's bets
 // first, then money of earlier rounds; Pot and HandNet follow.

@@ -237,7 +237,7 @@ TEST_F(BettingTest, RefundGivesBackWhatNoOtherSeatMatched) {
         for (int s : AllSeats()) round[s] = rec(s).PutIn;
 
         for (int s : AllSeats())
-            EXPECT_EQ(UnmatchedStake(pv, s), s == c.top ? Money(c.refund) : Money()) << s;
+            EXPECT_EQ(UnmatchedStakes(pv)[s], s == c.top ? Money(c.refund) : Money()) << s;
         RefundUncalled(t);
 
         const Money refund(c.refund), fromEarlier(c.refundFromEarlier);
@@ -284,7 +284,7 @@ TEST_F(BettingTest, RefundLeavesTheDealersFeeInThePot) {
     pv.DeadMoney = Money(1);
     putIn(3, 9);
     putIn(5, 2);
-    EXPECT_EQ(UnmatchedStake(pv, 3), Money(7));
+    EXPECT_EQ(UnmatchedStakes(pv)[3], Money(7));
     RefundUncalled(t);
     EXPECT_EQ(rec(3).PutIn, Money(3));
     EXPECT_EQ(MoneyInHand(pv, 3), Money(2));
